@@ -16,6 +16,7 @@
 #include "app/program_parts.h"
 #include "cli/commands.h"
 #include "docview/host.h"
+#include "docview/settings.h"
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
 #include "qor/core.h"
@@ -204,9 +205,24 @@ CommandLineMessages& messages() {
     return m;
 }
 
+// The language last chosen in the desktop: the LANGUAGE setting ("E" or
+// "F") of the profile in the user's data folder `user_data`; ' ' without
+// one.
+char saved_language(const std::string& user_data) {
+    if (user_data.empty()) return ' ';
+    std::error_code ec;
+    const fs::path profile = fs::path(user_data) / "RUVOVAR.INI";
+    if (!fs::is_regular_file(profile, ec)) return ' ';
+    const dv::ProfileFileSettings settings(profile.string());
+    const auto v = settings.get("RUVOVAR", "LANGUAGE");
+    return v && (*v == "E" || *v == "F") ? (*v)[0] : ' ';
+}
+
 // The language asked for: --language, else the LANG of the environment
-// (French for fr*, English for en*); ' ' leaves the last choice.
-bool language_letter(const cli::Context& ctx, char& letter, bool quiet = false) {
+// (French for fr*, English for en*), else the language last chosen in the
+// desktop (the profile of the user's data folder `user_data`); ' ' leaves
+// the core's own (English unless its language file says otherwise).
+bool language_letter(const cli::Context& ctx, const std::string& user_data, char& letter, bool quiet = false) {
     letter = ' ';
     if (ctx.has("--language")) {
         const std::string v = ctx.value("--language");
@@ -225,6 +241,18 @@ bool language_letter(const cli::Context& ctx, char& letter, bool quiet = false) 
         else if (!std::strncmp(v, "en", 2)) letter = 'E';
         break;
     }
+    if (letter == ' ') letter = saved_language(user_data);
+    return true;
+}
+
+// True when `value` ends with `ending`, letters in either case (".WEA"
+// as ".wea").
+bool ends_with_letters(const std::string& value, const std::string& ending) {
+    if (value.size() < ending.size()) return false;
+    for (std::size_t k = 0; k < ending.size(); ++k)
+        if (std::tolower(static_cast<unsigned char>(value[value.size() - ending.size() + k])) !=
+            std::tolower(static_cast<unsigned char>(ending[k])))
+            return false;
     return true;
 }
 
@@ -253,7 +281,31 @@ bool check_combination(const cli::Context& ctx, const cli::Option* action) {
                                  .c_str());
                 return false;
             }
-            if (cli::goes_with(o, command)) continue;
+            if (cli::goes_with(o, command)) {
+                // An option that goes with a command for one kind of file
+                // only (--city with a weather library).
+                const std::string ending = cli::ending_with(o, command);
+                const std::string named = command.substr(0, command.find(' '));
+                if (!ending.empty() && !ends_with_letters(ctx.value(named), ending)) {
+                    std::fprintf(stderr, "%s\n",
+                                 cli::text_or(40862, "ruvovar: %1 goes only with %2 of a %3 file, not with %2 %4",
+                                              {o.name, named, ending, ctx.value(named)})
+                                     .c_str());
+                    return false;
+                }
+                // An option that names a job by its kind, given one of its
+                // kinds where it names a file (--report full with
+                // --calculate): the kind is not taken for a file's name.
+                if (!o.kinds.empty() && command != o.name && command.rfind(o.name + " ", 0) != 0 &&
+                    std::find(o.kinds.begin(), o.kinds.end(), ctx.value(o.name)) != o.kinds.end()) {
+                    std::fprintf(stderr, "%s\n",
+                                 cli::text_or(40863, "ruvovar: with %1, %2 names a file, and %3 is a report kind: for the report %3 give %2 %3 without %1 (--report-of names its house), for a file of that name give %2 ./%3",
+                                              {named, o.name, ctx.value(o.name)})
+                                     .c_str());
+                    return false;
+                }
+                continue;
+            }
             std::fprintf(stderr, "%s\n",
                          cli::text_or(40621, "ruvovar: %1 goes only with %2", {o.name, cli::commands_of(o)}).c_str());
             return false;
@@ -266,6 +318,22 @@ bool check_combination(const cli::Context& ctx, const cli::Option* action) {
         return false;
     }
     return true;
+}
+
+// The program folder when --data names none: the data folder beside the
+// program, where the build puts it (RUVOVAR_DATA_BESIDE, from the
+// program's own folder), so that a copy of the build folder reads its own
+// copy of the data; without one there, the build's data folder.
+std::string default_data_folder() {
+#ifdef RUVOVAR_DATA_BESIDE
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && self.is_absolute()) {
+        const fs::path beside = (self.parent_path() / RUVOVAR_DATA_BESIDE).lexically_normal();
+        if (fs::is_directory(beside, ec)) return beside.string();
+    }
+#endif
+    return RUVOVAR_DEFAULT_DATA;
 }
 
 // The user's data folder when none is given: the XDG data folder.
@@ -306,8 +374,32 @@ bool check_program_folder(const std::string& folder) {
             std::fprintf(stderr, "%s\n", cli::text_or(40624, "ruvovar: data folder %1 not found", {folder}).c_str());
         return false;
     }
-    const bool has_texts = fs::is_regular_file(fs::path(folder) / "EQORNDX8.DAT", ec) ||
-                           fs::is_regular_file(fs::path(folder) / "FQORNDX8.DAT", ec);
+    // A language index that is there but cannot be read (the file, or the
+    // folder's list, closed to the user) is said to be so, with the reason.
+    bool has_texts = false;
+    for (const char* name : {"EQORNDX8.DAT", "FQORNDX8.DAT"}) {
+        const fs::path index = fs::path(folder) / name;
+        const fs::file_status s = fs::status(index, ec);
+        if (ec && ec != std::errc::no_such_file_or_directory) {
+            std::fprintf(stderr, "%s\n",
+                         cli::text_or(40864, "ruvovar: the program file %1 cannot be read: %2",
+                                      {index.string(), rt::reason_text(ec.value())})
+                             .c_str());
+            return false;
+        }
+        if (!fs::is_regular_file(s)) continue;
+        if (std::FILE* f = std::fopen(index.c_str(), "rb")) {
+            std::fclose(f);
+        } else {
+            std::fprintf(stderr, "%s\n",
+                         cli::text_or(40864, "ruvovar: the program file %1 cannot be read: %2",
+                                      {index.string(), rt::reason_text(errno)})
+                             .c_str());
+            return false;
+        }
+        has_texts = true;
+        break;
+    }
     if (!has_texts) {
         std::fprintf(stderr, "%s\n", cli::text_or(40625, "ruvovar: %1 is not a Ruvovar data folder (it has no EQORNDX8.DAT)", {folder}).c_str());
         return false;
@@ -356,21 +448,22 @@ bool prepare_user_folder(const std::string& folder) {
 // asked for: the resources of the program folder named with --data, else
 // of the default one.  With neither, those messages stay English.
 void load_early_texts(int argc, char** argv) {
-    std::string folder, lang;
+    std::string folder, lang, user = default_user_data();
     for (int k = 1; k + 1 < argc; ++k) {
         if (is_option(argv[k], "--data")) folder = argv[k + 1];
         if (is_option(argv[k], "--language")) lang = argv[k + 1];
+        if (is_option(argv[k], "--user-data")) user = absolute_folder(argv[k + 1]);
     }
     cli::Context c;
     if (!lang.empty()) c.options["--language"] = lang;
     char letter = ' ';
     // A wrong --language is told later, in the environment's language.
-    if (!language_letter(c, letter, true)) {
+    if (!language_letter(c, user, letter, true)) {
         c.options.clear();
-        language_letter(c, letter, true);
+        language_letter(c, user, letter, true);
     }
     std::error_code ec;
-    for (const std::string& f : {folder, std::string(RUVOVAR_DEFAULT_DATA)})
+    for (const std::string& f : {folder, default_data_folder()})
         if (!f.empty() && fs::is_directory(fs::path(absolute_folder(f)) / "resources", ec)) {
             // (A damaged source is told when the command loads its texts.)
             (void)cli::load_texts(absolute_folder(f), letter == 'F', false);
@@ -425,20 +518,21 @@ namespace {
 int run_command_line(int argc, char** argv) {
     app::install_program_parts();
     cli::Context ctx;
-    ctx.data = RUVOVAR_DEFAULT_DATA;
+    ctx.data = default_data_folder();
     load_early_texts(argc, argv);
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
             // The help is in the language asked for, from the resources of
             // the program folder named (the options are not parsed yet).
-            std::string folder = ctx.data, lang;
+            std::string folder = ctx.data, lang, user = default_user_data();
             for (int k = 1; k + 1 < argc; ++k) {
                 if (is_option(argv[k], "--data")) folder = argv[k + 1];
                 if (is_option(argv[k], "--language")) lang = argv[k + 1];
+                if (is_option(argv[k], "--user-data")) user = absolute_folder(argv[k + 1]);
             }
             if (!lang.empty()) ctx.options["--language"] = lang;
             char letter = ' ';
-            if (!language_letter(ctx, letter)) return 2;
+            if (!language_letter(ctx, user, letter)) return 2;
             if (!cli::load_texts(absolute_folder(folder), letter == 'F')) return 1;
             usage(stdout);
             return 0;
@@ -489,7 +583,7 @@ int run_command_line(int argc, char** argv) {
     ctx.data = absolute_folder(ctx.data);
     ctx.user_data = ctx.has("--user-data") ? absolute_folder(ctx.value("--user-data")) : default_user_data();
     char language = ' ';
-    if (!language_letter(ctx, language)) return 2;
+    if (!language_letter(ctx, ctx.user_data, language)) return 2;
 
     // The action: the first registered action named, else the default.
     const cli::Option* action = nullptr;

@@ -1,9 +1,10 @@
-// --code KEY --type T [--library FILE]: the construction code of a key as
+// --code KEY [--type T] [--library FILE]: the construction code of a key as
 // the core receives it: the code text, its layers in the core's first
 // user-code slot and its effective resistance through the core's layer
 // routine, metric and imperial.  KEY is a standard code, a favourite "F<n>"
 // or a user-defined code "D<n>" of the library (default: the bundled
-// "StdLibs/codeLib.cod").
+// "StdLibs/codeLib.cod").  Without --type a standard wall, ceiling or floor
+// code takes the type its first character names.
 // --copy-house-codes HOUSE --library FILE: copies the codes of a house file
 // into a library; both are saved through temporary files.
 #include <cctype>
@@ -86,34 +87,56 @@ bool resistance(const std::string& text, bool user, float& rsi, float& r) {
     return true;
 }
 
+// The code type of a standard code without --type: the type whose
+// standard codes start with its first character (1 a wall, 2 a ceiling, 3
+// or 4 a floor, as the libraries' rule has it); 0 for any other key (a
+// favourite, a user-defined code, a window code), whose type must be given.
+long type_of_standard_code(const std::string& key) {
+    if (key.empty() || key[0] == 'F' || key[0] == 'D') return 0;
+    for (const int type : {2, 1, 5})
+        if (librules::StandardCodeStarts(type).find(key[0]) != std::string::npos) return type;
+    return 0;
+}
+
+// True when `lib` is a code library that reads; false with the reason (a
+// file of another kind, a library that cannot be read).
+bool readable_code_library(const std::string& lib) {
+    if (libtext::KindOfPath(lib) != libtext::Kind::code) {
+        cli::say(cli::text(40459, {lib}));
+        return false;
+    }
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+    auto doc = libtext::NewDocument(libtext::Kind::code);
+    if (!CArchive::LoadBytesFromFile(lib, bytes, &why) || !doc->LoadBytes(bytes, &why)) {
+        cli::say(cli::text(40552, {lib, why}));
+        return false;
+    }
+    return true;
+}
+
 int show_code(cli::Context& ctx) {
     LoadLibraryStrings(ctx.data, cli::french());
-    long type = 0;
-    if (!cli::parse_int(ctx.value("--type"), 1, 19, type) || !codelib::IsCodeType(int(type))) {
-        cli::say(cli::text(40500));
-        return 2;
-    }
     const std::string key = ctx.value("--code");
     if (key.empty()) {
         cli::say(cli::text(40501));
         return 2;
     }
+    long type = 0;
+    if (!ctx.has("--type")) {
+        type = type_of_standard_code(key);
+        if (type == 0) {
+            cli::say(cli::text(40860, {key}));
+            return 2;
+        }
+    } else if (!cli::parse_int(ctx.value("--type"), 1, 19, type) || !codelib::IsCodeType(int(type))) {
+        cli::say(cli::text(40500));
+        return 2;
+    }
     const std::string lib = library_of(ctx);
     // A library named is one that can be read, whatever the key: a code
     // looked up in another would be shown as if it were of that library.
-    if (ctx.has("--library")) {
-        std::vector<std::uint8_t> bytes;
-        std::string why;
-        if (libtext::KindOfPath(lib) != libtext::Kind::code) {
-            cli::say(cli::text(40459, {lib}));
-            return 1;
-        }
-        auto doc = libtext::NewDocument(libtext::Kind::code);
-        if (!CArchive::LoadBytesFromFile(lib, bytes, &why) || !doc->LoadBytes(bytes, &why)) {
-            cli::say(cli::text(40552, {lib, why}));
-            return 1;
-        }
-    }
+    if (ctx.has("--library") && !readable_code_library(lib)) return 1;
     codelib::CodeLibrarySettings s;
     s.libraryPath = [lib] { return lib; };
     s.isOpenInEditor = [](const std::string&) { return false; };
@@ -203,6 +226,10 @@ int copy_house_codes(cli::Context& ctx) {
     if (!cli::check_save_target(ctx, fs::absolute(lib).string()) ||
         !cli::check_save_target(ctx, fs::absolute(housePath).string()))
         return 1;
+    // The library copied into is a code library that reads: a house file
+    // or another library named there is said to be what it is, before the
+    // house is read.
+    if (!readable_code_library(lib)) return 1;
     std::unique_ptr<dv::CDocument> made = CreateHouseDocument();
     auto* house = dynamic_cast<CHouseDoc*>(made.get());
     bool read = false;

@@ -165,6 +165,7 @@ cli::Registration r3{{.name = "--fuel-export", .argument = "LIB.flc", .text = 40
                       .run = fuel_export, .order = 62, .heading = 40017}};
 cli::Registration r4{{.name = "--library-report", .argument = "LIB", .text = 40134, .kind = cli::Kind::action,
                       .run = library_report, .order = 63, .heading = 40017}};
-cli::Registration r5{{.name = "--city", .argument = "NAME", .text = 40135, .with = {{"--library-report"}}}};
+cli::Registration r5{{.name = "--city", .argument = "NAME", .text = 40135,
+                      .with = {{.command = "--library-report", .ending = ".wea"}}}};
 
 }  // namespace

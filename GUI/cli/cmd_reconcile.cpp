@@ -81,12 +81,24 @@ bool regular(const std::string& path) {
     return fs::is_regular_file(path, ec);
 }
 
+// A file named that is not a regular file: one that is not there, or
+// cannot be reached, is said so with the system's reason; anything else
+// (a folder) with `not_kind` (the file named).
+void say_not_regular(const std::string& path, unsigned not_kind) {
+    std::error_code ec;
+    const fs::file_status s = fs::status(path, ec);
+    if (ec || !fs::exists(s))
+        cli::say(cli::text(40575, {path, rt::reason_text(ec && ec.value() != ENOENT ? ec.value() : ENOENT)}));
+    else
+        cli::say(cli::text(not_kind, {path}));
+}
+
 int reconcile(cli::Context& ctx) {
     using namespace qor;
     std::error_code ec;
     const std::string house = fs::absolute(ctx.value("--reconcile"), ec).lexically_normal().string();
     if (!regular(house)) {
-        cli::say(cli::text(40571, {house}));
+        say_not_regular(house, 40571);
         return 1;
     }
     if (!ctx.has("--weather-file") || !ctx.has("--years")) {
@@ -102,7 +114,7 @@ int reconcile(cli::Context& ctx) {
     // the later years are looked for beside it.
     const std::string weather = fs::absolute(ctx.value("--weather-file"), ec).lexically_normal().string();
     if (!regular(weather)) {
-        cli::say(cli::text(40574, {weather}));
+        say_not_regular(weather, 40574);
         return 1;
     }
     if (!cli::use_user_folder(ctx)) return 1;
@@ -220,7 +232,10 @@ int reconcile(cli::Context& ctx) {
         return 1;
     }
     if (status != 0) {
-        cli::say(cli::text(40437, {std::to_string(int(status))}));
+        // Named with the house and the file of its readings.
+        const std::string readings =
+            ctx.has("--meters") ? fs::absolute(ctx.value("--meters"), ec).lexically_normal().string() : house;
+        cli::say(cli::text(40437, {std::to_string(int(status)), house, readings}));
         set_plot_proc(nullptr);
         return 1;
     }

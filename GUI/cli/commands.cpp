@@ -84,6 +84,12 @@ bool goes_with(const Option& o, const std::string& command) {
     return false;
 }
 
+std::string ending_with(const Option& o, const std::string& command) {
+    for (const Use& u : o.with)
+        if (names(command, u.command)) return u.ending;
+    return {};
+}
+
 std::string commands_of(const Option& o) {
     std::vector<std::string> commands;
     for (const Use& u : o.with)

@@ -37,9 +37,12 @@ enum class Kind { action, modifier };
 // value names its job ("--report full"); an option's command alone
 // ("--report") stands for every kind of it.
 struct Use {
-    std::string command;
+    std::string command = "";
     std::string argument = "";  // its argument under this command ("": the option's own)
     unsigned text = 0;          // its --help text under this command (0: the option's own)
+    // The file ending the command's value must have for the option to do
+    // anything (".wea": --city only with a weather library); "": any.
+    std::string ending = "";
 };
 
 // One option, declared once where it is implemented: its name, its value,
@@ -47,8 +50,8 @@ struct Use {
 // with any other command (exit 2, the message naming its commands) and
 // --help lists it under each of them.
 struct Option {
-    std::string name;      // "--weather"
-    std::string argument;  // "N" ("" for an option without a value)
+    std::string name = "";      // "--weather"
+    std::string argument = "";  // "N" ("" for an option without a value)
     unsigned text = 0;     // its --help text (a number of the command line's resources)
     Kind kind = Kind::modifier;
     // Actions: runs the job after the core has booted; returns the exit code.
@@ -94,6 +97,9 @@ const Option* find_option(const std::string& name);
 std::string command_of(const Context& ctx, const Option* action);
 // True when option `o` goes with `command`.
 bool goes_with(const Option& o, const std::string& command);
+// The file ending (".wea") the value of `command` must have for `o` to go
+// with it ("" when any does, or `o` does not go with `command`).
+std::string ending_with(const Option& o, const std::string& command);
 // The commands `o` goes with, as the refusal names them ("--compare or
 // --report full").
 std::string commands_of(const Option& o);

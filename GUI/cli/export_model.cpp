@@ -159,7 +159,16 @@ int export_model(Context& ctx) {
             say(text(40714, {dir}));
             return 2;
         }
-        dv::settings().set(espr::kSettingsKey, "Installation", fs::absolute(dir, ec).lexically_normal().string());
+        const std::string installation = fs::absolute(dir, ec).lexically_normal().string();
+        dv::settings().set(espr::kSettingsKey, "Installation", installation);
+        // Without --bps the simulator run is the installation's own.
+        if (ctx.has("--run") && !ctx.has("--bps")) {
+            const std::string bps = espr::SimulatorOfInstallation(installation);
+            if (!espr::UseSimulatorOption(bps, &why)) {
+                say(text(40861, {dir, bps, why}));
+                return 2;
+            }
+        }
     }
     std::string house = ctx.value("--export-model");
     if (house.empty()) {

@@ -689,16 +689,22 @@ void FITMET(const int32& s, const int32& print) {
         return;
     }
     int i0 = 0;
-    int32 last = 0;
     for (int i = 1; i <= W.ANLINT(s); ++i) {
-        last = W.ANLDTE(s, i);
-        if (last > DE) break;
-        if (last < D0) continue;
+        const int32 day = W.ANLDTE(s, i);
+        if (day > DE) break;
+        if (day < D0) continue;
         i0 = i;
         break;
     }
     if (!i0) {
-        REPTCHC.REQSTR = rt::fwrite("(A,2I10)", {" Boo CTEMP", int(last), int(D0)});
+        // Which readings these are and the period they miss, as dates.
+        int32 fy, fm, fd, ly, lm, ld, py, pm, pd, ey, em, ed;
+        ymd(W.ANLDTE(s, 1), fy, fm, fd);
+        ymd(W.ANLDTE(s, std::max<int32>(W.ANLINT(s), 1)), ly, lm, ld);
+        ymd(D0 + 1, py, pm, pd);
+        ymd(DE, ey, em, ed);
+        REPTCHC.REQSTR = layout(5113, {int(s), int(fy), int(fm), int(fd), int(ly), int(lm), int(ld), int(py), int(pm),
+                                       int(pd), int(ey), int(em), int(ed)});
         alert(803, -10008);
         return;
     }
@@ -731,8 +737,14 @@ void FITMET(const int32& s, const int32& print) {
         T = T2;
     }
     if (N < 3) {
-        REPTCHC.ASTRING = " Not Enough Data to Fit";
-        WINMB(" Not Enough Data to Fit");
+        int32 py, pm, pd, ey, em, ed;
+        ymd(D0 + 1, py, pm, pd);
+        ymd(DE, ey, em, ed);
+        const std::string line =
+            layout(5114, {int(s), N, int(py), int(pm), int(pd), int(ey), int(em), int(ed)});
+        REPTCHC.ASTRING = line;
+        WINMSG(line);
+        WINMB(line);
         return;
     }
     const real4 Fl = low - 0.0001f;

@@ -5,7 +5,6 @@
 #include "rt/units.h"
 
 #include <dirent.h>
-#include <pwd.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <signal.h>
@@ -555,6 +554,33 @@ bool in_system_tree(const std::string& f) {
     return false;
 }
 
+// The home folder of the running user as the password file names it, else
+// $HOME; "" with neither.  The file is read directly rather than through
+// the system's user database: the command-line program is linked
+// statically, where that database would need the shared libraries of the
+// very system it was linked on.
+std::string home_of_user() {
+    const std::string uid = std::to_string(::getuid());
+    if (std::FILE* in = std::fopen("/etc/passwd", "r")) {
+        char line[4096];
+        std::string found;
+        while (found.empty() && std::fgets(line, sizeof line, in)) {
+            // name:password:uid:gid:comment:home:shell
+            std::string fields[7];
+            std::size_t n = 0;
+            for (const char* c = line; *c && *c != '\n' && n < 7; ++c) {
+                if (*c == ':') ++n;
+                else if (n < 7) fields[n] += *c;
+            }
+            if (n >= 5 && fields[2] == uid) found = fields[5];
+        }
+        std::fclose(in);
+        if (!found.empty()) return found;
+    }
+    const char* home = std::getenv("HOME");
+    return home ? home : "";
+}
+
 // Folders of the user's inside those trees: one below /var/tmp (as one
 // below /tmp), the user's own folder of the running system
 // (/run/user/<uid>/...) and one inside the user's home folder (which some
@@ -564,8 +590,8 @@ bool users_own_inside(const std::string& f, bool itself) {
     if ((itself || f != "/var/tmp") && path_inside(f, "/var/tmp")) return true;
     const std::string runtime = "/run/user/" + std::to_string(::getuid());
     if ((itself || f != runtime) && path_inside(f, runtime)) return true;
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/' && pw->pw_dir[1] != '\0') {
-        const std::string home = resolved_path(pw->pw_dir);
+    if (const std::string dir = home_of_user(); dir.size() > 1 && dir[0] == '/') {
+        const std::string home = resolved_path(dir);
         if ((itself || f != home) && path_inside(f, home)) return true;
     }
     return false;

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -70,6 +71,18 @@ inline bool same_but_time(const std::string& left, const std::string& whole) {
         if (left[i] != whole[i] && !(std::isdigit((unsigned char)left[i]) && std::isdigit((unsigned char)whole[i])))
             return false;
     return true;
+}
+
+// strace as the traced runs start it with `options`, following every
+// process: with the kernel's filter where this strace has it, so that the
+// calls not traced do not stop the program at all (the same calls are
+// seen, numbered and failed with an error; the runs take a fraction of the
+// time).  A run to be killed at a call (an injected signal, which strace
+// does not deliver under the filter) is traced without it.
+inline std::string strace_command(const std::string& options) {
+    static const bool filter = std::system("strace -f -qq --seccomp-bpf -o /dev/null true >/dev/null 2>&1") == 0;
+    const bool kills = options.find(":signal=") != std::string::npos;
+    return std::string(filter && !kills ? "strace -f -qq --seccomp-bpf " : "strace -f -qq ") + options;
 }
 
 class Command : public ::testing::Test {

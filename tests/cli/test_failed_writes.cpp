@@ -27,7 +27,8 @@ bool strace_works() {
 // The start of a traced run (the leak checker of a sanitizer build cannot
 // work under a tracer).
 std::string traced(const std::string& options) {
-    return "ASAN_OPTIONS=detect_leaks=0 timeout -s KILL 60 strace -f -qq " + options + " \"" + RUVOVAR_BIN + "\" ";
+    return "ASAN_OPTIONS=detect_leaks=0 timeout -s KILL 60 " + strace_command(options) + " \"" + RUVOVAR_BIN +
+           "\" ";
 }
 
 // Every file of the user's folder with its bytes, every folder as
@@ -494,7 +495,7 @@ TEST_F(FailureSaid, PlotsWeatherDirectoryAndLongNamesSayWhy) {
     for (int k = 0; k < 6; ++k) deep /= std::string(48, char('a' + k));
     fs::create_directories(deep);
     fs::copy_file(program / "Reference.hdf", deep / "Reference.hdf");
-    for (const std::string& cmd : {"--calculate ", "--import "}) {
+    for (const std::string& cmd : std::vector<std::string>{"--calculate ", "--import "}) {
         r = run(u + cmd + q(deep / "Reference.hdf"));
         EXPECT_EQ(r.rc, 1) << cmd << r.out;
         EXPECT_NE(r.out.find((deep / "Reference.hdf").string()), std::string::npos) << cmd << r.out;

@@ -153,7 +153,7 @@ TEST_F(Followups, ModelFilesAreFlushedOnceAndKeepTheirModes) {
     fs::permissions(model / "cfg", fs::perms(0700));
     ASSERT_GT(files, 20);
     const fs::path log = root / "calls.txt";
-    const std::string traced = "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e trace=fsync -o " + q(log) + " \"" +
+    const std::string traced = "ASAN_OPTIONS=detect_leaks=0 " + strace_command("-e trace=fsync -o " + q(log)) + " \"" +
                                RUVOVAR_BIN + "\" " + u + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(traced.c_str()), 0);
     const std::string calls = read(log);

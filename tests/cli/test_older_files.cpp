@@ -94,7 +94,8 @@ TEST_F(OlderFiles, MeterFileOfSixtyFourReadingsReconcilesSixtyFiveIsRefused) {
     // a reading; the header takes lines 1 to 4.
     auto meters = [&](int readings, const char* name) {
         std::string t = "meter Gas\nfuel 2\nunit 5\nkind 1\n";
-        const std::tm start{0, 0, 12, 6, 0, 114};
+        std::tm start{};
+        start.tm_hour = 12, start.tm_mday = 6, start.tm_mon = 0, start.tm_year = 114;
         for (int k = 0; k < readings; ++k) {
             std::tm d = start;
             d.tm_mday += 11 * k;

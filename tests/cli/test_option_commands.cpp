@@ -45,7 +45,7 @@ std::vector<Typed> commands() {
         {"--make-library", "--make-library t.txt"}, {"--code", "--code W1"},
         {"--copy-house-codes", "--copy-house-codes h.hse"}, {"--weather-library", "--weather-library d.dir"},
         {"--fuel-import", "--fuel-import f.CST"}, {"--fuel-export", "--fuel-export f.flc"},
-        {"--library-report", "--library-report l.flc"}, {"--export-model", "--export-model"},
+        {"--library-report", "--library-report l.wea"}, {"--export-model", "--export-model"},
         // No action: the default calculation.
         {"--calculate", ""},
     };

@@ -206,7 +206,7 @@ bool strace_works() {
 // The start of a traced run (the leak checker of a sanitizer build cannot
 // work under a tracer).
 std::string traced(const std::string& options) {
-    return "ASAN_OPTIONS=detect_leaks=0 strace -f -qq " + options + " \"" + RUVOVAR_BIN + "\" ";
+    return "ASAN_OPTIONS=detect_leaks=0 " + strace_command(options) + " \"" + RUVOVAR_BIN + "\" ";
 }
 
 // A save reaches the disk before its name replaces the old file's, and the

@@ -2106,6 +2106,25 @@ TEST_F(ExportCommandTest, RunFindsTheInstallationOfTheSimulator) {
     EXPECT_FALSE(fs::exists(cfg_folder() + "fake_bps.args"));
 }
 
+// `--run --espr-installation DIR` without --bps starts the installation's
+// own simulator (DIR/bin/bps); one that has none is a usage error naming
+// where it was looked for.
+TEST_F(ExportCommandTest, RunTakesTheSimulatorOfTheInstallationGiven) {
+    const Outcome none = run_program("", args("--run --time-limit 60"));
+    EXPECT_EQ(none.rc, 2) << none.out;
+    EXPECT_NE(none.out.find("--espr-installation " + install.string() + ": its simulator " +
+                            (install / "bin/bps").string() + " cannot be started"),
+              std::string::npos)
+        << none.out;
+    EXPECT_FALSE(fs::exists(cfg_folder()));
+    fs::create_directories(install / "bin");
+    fs::copy_file(FAKE_BPS, install / "bin/bps");
+    const Outcome ok = run_program("FAKE_BPS_STRICT=1", args("--run --time-limit 60"));
+    EXPECT_EQ(ok.rc, 0) << ok.out;
+    EXPECT_NE(ok.out.find("Simulation status: 0"), std::string::npos) << ok.out;
+    EXPECT_TRUE(fs::exists(cfg_folder() + "fake_bps.args"));
+}
+
 // Houses the wizard makes, across its answers (every front orientation,
 // plan shapes 0-6, one, two and three storeys, every foundation, furnaces,
 // baseboards, heat pumps, oil and wood, old and new, stations across Canada

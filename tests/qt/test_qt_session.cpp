@@ -71,7 +71,6 @@ TEST_F(Session, ImportShowsTheLogTheCommandLineWrites) {
         fs::copy_file(fs::path(RUVOVAR_DATA) / name, old, fs::copy_options::overwrite_existing);
         close_report_windows(mw);
         host::ScopedScript boxes;
-        const auto windows = mw->mdiArea()->subWindowList().size();
         on_next_modal([old](QWidget* w) { answer_file_dialog(w, old.string()); });
         ASSERT_NO_FATAL_FAILURE(trigger_action(mw, 29809));
         ASSERT_TRUE(wait_for([&] { return !report_windows(mw).empty(); })) << "no log window";

@@ -142,7 +142,19 @@ TEST_F(MendingTest, ReadingsThatLeaveNoIntervalAreRefused) {
     readings(2, {{jd(2001, 1, 5), 0}, {jd(2001, 2, 5), 10}, {jd(2001, 3, 5), 20}});
     qor::FITMET(2, 0);
     EXPECT_EQ(qor::MCP001.FITOK(2), 0);
-    EXPECT_EQ(last_box(), " Not Enough Data to Fit");
+    EXPECT_EQ(last_box(), " Meter 2: only  2 intervals between readings lie in the weather years (2001-01-01 to "
+                          "2001-12-31); the fit needs at least 3: give readings on at least 4 different days of those "
+                          "years");
+    // Readings of another year than the weather's: which they are, and
+    // the years they miss.
+    readings(3, {{jd(2002, 1, 5), 0}, {jd(2002, 2, 5), 10}, {jd(2002, 3, 5), 20}, {jd(2002, 4, 5), 30}});
+    qor::FITMET(3, 0);
+    EXPECT_EQ(qor::MCP001.FITOK(3), 0);
+    EXPECT_NE(last_box().find(" Meter 3: its readings run from 2002-01-05 to 2002-04-05, outside the weather years "
+                              "(2001-01-01 to 2001-12-31): give the weather files of the years of the readings"),
+              std::string::npos)
+        << last_box();
+    EXPECT_EQ(last_box().find("CTEMP"), std::string::npos) << last_box();
 }
 
 class CompareTest : public rectest::ReconcileTest {

@@ -151,7 +151,7 @@ TEST_F(ReportUnits, FullReportOfBundledAndWizardHousesInEveryUnitSystem) {
         {"Internal gains used (%)", "Internal gains used (%)", "", 1, 1, 0.01},
         {"Daily hot water use (L)", "Daily hot water use (gal)", "Daily hot water use (US gal)", kGal, kUsGal, 0.01},
     };
-    for (const std::string house : {data("Reference.hdf"), data("House1.Hdf"), data("OldBrick.Hdf"), wizard.string()}) {
+    for (const std::string& house : {data("Reference.hdf"), data("House1.Hdf"), data("OldBrick.Hdf"), wizard.string()}) {
         const std::string stem = fs::path(house).stem().string();
         SCOPED_TRACE(stem);
         const Written w = write(dir.path / stem, "full", "--report-of \"" + house + "\"", stem + "-full.htm");

@@ -254,7 +254,7 @@ protected:
                 coretest::write_file(answers, k == 0 ? text : in_feet(text));
                 t.house[k] = side(k) / (t.name + ".hdf");
                 const fs::path house = t.house[k], user = side(k) / ("build-" + t.name);
-                builds.push_back(std::async(std::launch::async, [=] {
+                builds.push_back(std::async(std::launch::async, [=, this] {
                     if (s.quick) {
                         const std::string cmd = std::string("\"") + RUVOVAR_QEHOUSE + "\" \"" + RUVOVAR_TEST_DATA +
                                                 "\" \"" + answers.string() + "\" \"" + house.string() + "\" > \"" +

@@ -49,7 +49,7 @@ TEST(CommandSequence, NoRunChangesWhatALaterRunPrints) {
     EXPECT_FALSE(fs::exists(user / "Upgrade.Rpt"));
 
     // The commands that failed after it before.
-    for (const std::string args :
+    for (const std::string& args :
          {std::string("--report label"), std::string("--report rating"), std::string("--report basic"),
           std::string("--report label-new"),
           "--report upgrade --report-of " + data("Reference.hdf") + " --upgraded " + data("ReferenceUpgraded.hdf"),
@@ -82,7 +82,7 @@ TEST(CommandSequence, ReportsLeaveOnlyTheirPagesAndWhatTheyShow) {
     std::string out;
     ASSERT_EQ(run(user, "--home-report " + data("House1.Hdf"), &out), 0) << out;
     const std::string schema = coretest::read_file(user / "SCHEMA.INI");
-    for (const std::string args : {std::string("--report label"), std::string("--report rating"),
+    for (const std::string& args : {std::string("--report label"), std::string("--report rating"),
                                    "--report upgrade --report-of " + data("Reference.hdf") + " --upgraded " +
                                        data("ReferenceUpgraded.hdf")})
         ASSERT_EQ(run(user, args, &out), 0) << args << ": " << out;

@@ -10,6 +10,8 @@
 #include <atomic>
 #include <cctype>
 #include <filesystem>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "controls/doc_manager.h"
@@ -381,6 +383,32 @@ static CFuelCostData RateFromCore(int i) {
     return r;
 }
 
+// The number of rates an older fuel cost file gives on its first line (read
+// as the core reads it, a whole number in its first five columns) and the
+// rate lines that follow its second line, the format (lines with more than
+// blanks); false when the first line holds no number.
+static bool fuel_file_counts(const std::string& bytes, int& stated, int& lines) {
+    std::vector<std::string> all;
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::size_t end = bytes.find('\n', at);
+        if (end == std::string::npos) end = bytes.size();
+        std::string line = bytes.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        all.push_back(line);
+        at = end + 1;
+    }
+    if (all.empty()) return false;
+    std::string first;
+    for (char c : all[0].substr(0, 5))
+        if (c != ' ') first += c;
+    if (first.empty() || first.size() > 4 || first.find_first_not_of("0123456789") != std::string::npos) return false;
+    stated = std::stoi(first);
+    lines = 0;
+    for (std::size_t k = 2; k < all.size(); ++k)
+        if (all[k].find_first_not_of(" \t") != std::string::npos) ++lines;
+    return true;
+}
+
 bool ImportLegacyFuelCosts(CFuelCostDoc& doc, const std::string& path) {
     if (!PathFitsCore(path)) return false;
     // A file that is there is handed to the core only when it is a regular
@@ -408,7 +436,17 @@ bool ImportLegacyFuelCosts(CFuelCostDoc& doc, const std::string& path) {
     // The core fills the fuels a file leaves out with default rates: a
     // file that gave no rate of its own is no fuel cost file.
     if (FUELC01.NUMFUEL - fuel_default_rates_added() < 1) {
-        warn(librules::RuleText(3086, "The file %s holds no fuel cost rate that can be read; nothing was imported.", {path}));
+        // A count on the first line above the rate lines that follow makes
+        // the core refuse every rate: said as such, with what to change.
+        int stated = 0, lines = 0;
+        if (there && fuel_file_counts(bytes, stated, lines) && lines > 0 && stated > lines)
+            warn(librules::RuleText(3095,
+                                    "The fuel cost file %s gives %s as its number of rates (its first line), but %s "
+                                    "rate lines follow its format line: set that number to %s, or add the rates that are "
+                                    "missing; nothing was imported.",
+                                    {path, std::to_string(stated), std::to_string(lines), std::to_string(lines)}));
+        else
+            warn(librules::RuleText(3086, "The file %s holds no fuel cost rate that can be read; nothing was imported.", {path}));
         return false;
     }
     // The core holds at most 80 fuels: a larger count is not trusted

@@ -86,12 +86,28 @@ std::string default_user_data() {
     return {};
 }
 
+// The program folder when --data names none: the data folder beside the
+// program, where the build puts it (RUVOVAR_DATA_BESIDE, from the
+// program's own folder), so that a copy of the build folder reads its own
+// copy of the data; without one there, the build's data folder.
+std::string default_data_folder() {
+#ifdef RUVOVAR_DATA_BESIDE
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && self.is_absolute()) {
+        const fs::path beside = (self.parent_path() / RUVOVAR_DATA_BESIDE).lexically_normal();
+        if (fs::is_directory(beside, ec)) return beside.string();
+    }
+#endif
+    return RUVOVAR_DEFAULT_DATA;
+}
+
 // What the start prints comes from the language resources, read before the
 // options are: those of the program folder named with --data (else the
 // default one), in the language of --language (else of the environment).
 // Without them these texts are English.
 void load_start_texts(int argc, char** argv) {
-    std::string data = RUVOVAR_DEFAULT_DATA, lang;
+    std::string data = default_data_folder(), lang;
     for (int i = 1; i + 1 < argc; ++i) {
         if (!std::strcmp(argv[i], "--data")) data = argv[i + 1];
         if (!std::strcmp(argv[i], "--language") || !std::strcmp(argv[i], "--lang")) lang = argv[i + 1];
@@ -104,7 +120,7 @@ void load_start_texts(int argc, char** argv) {
             break;
         }
     std::error_code ec;
-    for (const std::string& folder : {data, std::string(RUVOVAR_DEFAULT_DATA)}) {
+    for (const std::string& folder : {data, default_data_folder()}) {
         const fs::path res = fs::path(folder) / "resources";
         std::string why;
         if (fs::is_directory(res, ec) && dv::load_program_resources(res.string(), &why)) {
@@ -143,7 +159,7 @@ std::string show_list(const char* separator) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string data = RUVOVAR_DEFAULT_DATA, user, lang, show = "main", shot, report;
+    std::string data = default_data_folder(), user, lang, show = "main", shot, report;
     bool splash = true;
     std::vector<std::string> files;
     std::vector<unsigned> commands;

@@ -15,6 +15,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QDropEvent>
@@ -1946,17 +1947,52 @@ std::vector<std::string> QtHost::file_dialog(const dv::FileDialogRequest& req) {
     }
 }
 
+QFont fixed_pitch_font(const QFont& wanted) {
+    // The family each asked-for family comes to (the answer does not change
+    // while the program runs, and the report text asks at every refresh).
+    static std::map<QString, QString> resolved;
+    auto with_family = [&wanted](const QString& family) {
+        QFont f = wanted;
+        f.setFamily(family);
+        f.setStyleHint(QFont::TypeWriter);
+        f.setFixedPitch(true);
+        return f;
+    };
+    auto known = resolved.find(wanted.family());
+    if (known == resolved.end()) {
+        // The face asked for, the system's fixed font, then the usual
+        // monospaced families: the first that Qt confirms fixed pitch.  (A
+        // face that the font configuration gives no spacing, as some
+        // monospaced families have, is not fixed pitch to Qt, and the
+        // columns of a report would not line up in it.)
+        QStringList candidates{wanted.family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family()};
+        candidates << QStringLiteral("DejaVu Sans Mono") << QStringLiteral("Liberation Mono")
+                   << QStringLiteral("Noto Mono") << QStringLiteral("Cousine") << QStringLiteral("Nimbus Mono PS")
+                   << QStringLiteral("FreeMono") << QStringLiteral("Courier New") << QStringLiteral("Courier")
+                   << QStringLiteral("monospace");
+        QString chosen = wanted.family();
+        for (const QString& family : candidates) {
+            if (family.isEmpty()) continue;
+            const QFontInfo info(with_family(family));
+            if (info.fixedPitch()) {
+                chosen = info.family();
+                break;
+            }
+        }
+        known = resolved.emplace(wanted.family(), chosen).first;
+    }
+    return with_family(known->second);
+}
+
 QFont qt_font(const dv::FontDescription& d) {
     QFont f(qs(d.face));
     if (d.height > 0) f.setPixelSize(d.height);
     f.setWeight(d.weight >= 600 ? QFont::Bold : QFont::Normal);
     f.setItalic(d.italic);
-    // A fixed-pitch face that is not installed falls back to a monospaced
-    // one, never to the proportional default.
-    if (d.fixed_pitch) {
-        f.setStyleHint(QFont::TypeWriter);
-        f.setFixedPitch(true);
-    }
+    // A fixed-pitch face that is missing, or that Qt does not take for
+    // fixed pitch, gives way to a monospaced one Qt does, never to the
+    // proportional default.
+    if (d.fixed_pitch) return fixed_pitch_font(f);
     return f;
 }
 

@@ -78,9 +78,8 @@ std::string file_text(const std::string& path) {
 
 QFont fixed_font() {
     QFont f(QStringLiteral("DejaVu Sans Mono"));
-    f.setStyleHint(QFont::Monospace);
     f.setPointSizeF(10);
-    return f;
+    return qthost::fixed_pitch_font(f);
 }
 
 // The browser of one report view: what it shows (a file, or a text written

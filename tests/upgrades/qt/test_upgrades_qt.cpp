@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QToolBar>
 #include <QTest>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -178,7 +179,13 @@ TEST_F(DesktopUpgrades, TextReportShowsItsLinesInTheFixedPitchReportFont) {
     for (QListWidget* l : w.findChildren<QListWidget*>())
         if (l->count() >= 1000) text = l;
     ASSERT_NE(text, nullptr) << "the report's lines";
-    EXPECT_TRUE(QFontInfo(text->font()).fixedPitch()) << QFontInfo(text->font()).family().toStdString();
+    // The font setup of main() makes the report's own face and the
+    // system's fixed font come to a proportional face, as a monospaced
+    // family that the font configuration gives no spacing does: the report
+    // is still shown in a face Qt confirms fixed pitch.
+    const QFontInfo shown(text->font());
+    EXPECT_TRUE(shown.fixedPitch()) << shown.family().toStdString();
+    EXPECT_NE(shown.family().toStdString(), "DejaVu Sans");
     EXPECT_EQ(text->font().pixelSize(), 16);
     // The font command is on the toolbar under its own name.
     QStringList labels;
@@ -188,10 +195,35 @@ TEST_F(DesktopUpgrades, TextReportShowsItsLinesInTheFixedPitchReportFont) {
     EXPECT_TRUE(shoot(w, "textreport.en"));
 }
 
+// The machine's font setup, with the generic "monospace" and the report's
+// default face "Courier New" made to come to the proportional DejaVu Sans
+// first: what a machine whose preferred monospaced family has no spacing in
+// the font configuration (Qt then takes it for proportional) gives, on any
+// machine.
+void use_font_setup_without_fixed_default(const std::string& folder) {
+    const std::string conf = folder + "/fonts.conf";
+    std::FILE* f = std::fopen(conf.c_str(), "w");
+    if (!f) return;
+    std::fputs("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+               "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n",
+               f);
+    for (const char* family : {"monospace", "Monospace", "Courier New"})
+        std::fprintf(f,
+                     "  <match target=\"pattern\"><test name=\"family\"><string>%s</string></test>"
+                     "<edit name=\"family\" mode=\"prepend\" binding=\"strong\"><string>DejaVu Sans</string></edit></match>\n",
+                     family);
+    std::fputs("</fontconfig>\n", f);
+    std::fclose(f);
+    setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+}
+
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     char tmpl[] = "/tmp/ruvovar-upqt-XXXXXX";
-    if (const char* d = mkdtemp(tmpl)) setenv("XDG_RUNTIME_DIR", d, 1);
+    if (const char* d = mkdtemp(tmpl)) {
+        setenv("XDG_RUNTIME_DIR", d, 1);
+        use_font_setup_without_fixed_default(d);
+    }
     QApplication qapp(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int rc = RUN_ALL_TESTS();

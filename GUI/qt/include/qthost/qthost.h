@@ -207,8 +207,11 @@ public:
 };
 
 // The Qt font of a framework font (a fixed-pitch one falls back to a
-// monospaced face when its own is missing).
+// monospaced face when its own is missing or not fixed pitch).
 QFont qt_font(const dv::FontDescription& d);
+// `wanted` in a face Qt confirms fixed pitch: its own, else the system's
+// fixed font, else the first of the usual monospaced families.
+QFont fixed_pitch_font(const QFont& wanted);
 
 // Text of a filter in the framework's form ("Name|*.a;*.b||") in Qt's
 // ("Name (*.a *.b);;...").

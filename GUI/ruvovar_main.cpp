@@ -326,14 +326,10 @@ bool check_combination(const cli::Context& ctx, const cli::Option* action) {
 // copy of the data; without one there, the build's data folder.
 std::string default_data_folder() {
 #ifdef RUVOVAR_DATA_BESIDE
-    std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec && self.is_absolute()) {
-        const fs::path beside = (self.parent_path() / RUVOVAR_DATA_BESIDE).lexically_normal();
-        if (fs::is_directory(beside, ec)) return beside.string();
-    }
-#endif
+    return rt::program_folder_beside(RUVOVAR_DATA_BESIDE, RUVOVAR_DEFAULT_DATA);
+#else
     return RUVOVAR_DEFAULT_DATA;
+#endif
 }
 
 // The user's data folder when none is given: the XDG data folder.

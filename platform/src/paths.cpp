@@ -14,6 +14,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -340,6 +341,17 @@ bool write_file_if_changed(const std::string& target, std::string_view content) 
     std::string now;
     if (read_regular_file(target, content.size(), now) && now == content) return true;
     return write_file_atomic(target, content);
+}
+
+std::string program_folder_beside(std::string_view beside, const std::string& fallback) {
+    if (beside.empty()) return fallback;
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && self.is_absolute()) {
+        const std::filesystem::path there = (self.parent_path() / std::string(beside)).lexically_normal();
+        if (std::filesystem::is_directory(there, ec)) return there.string();
+    }
+    return fallback;
 }
 
 }  // namespace rt

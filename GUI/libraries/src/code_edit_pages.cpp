@@ -7,6 +7,7 @@
 #include "docview/format.h"
 #include "libraries/code_selector.h"
 #include "libraries/code_services.h"
+#include "libraries/library_editors.h"
 #include "qor/codes.h"
 #include "records/library_rules.h"
 #include "rt/host.h"
@@ -101,21 +102,11 @@ void CCodeEditPageBase::OnCancel() {
     app::CEditorPage::OnCancel();
 }
 
-namespace {
-// Counts the handling of a field the program filled (not the user): no
-// change of the library.
-int g_filled = 0;
-struct FilledScope {
-    bool on;
-    explicit FilledScope(bool on_) : on(on_) { g_filled += on; }
-    ~FilledScope() { g_filled -= on; }
-};
-}  // namespace
 
 void CCodeEditPageBase::OnChildNotify(dv::CWnd* child, unsigned code) {
     // A field the page (or another of its handlers) fills while a code is
     // shown is no change of the user's: the library stays unchanged.
-    FilledScope filled(code == dv::EN_CHANGE && !dv::had_user_input(child));
+    CProgramFill filled(code == dv::EN_CHANGE && !dv::had_user_input(child));
     // A field typed away from the text it showed marks the library changed
     // at once (closing its window then asks first), as the other
     // libraries' pages do; the page's own filling of its fields does not.
@@ -157,7 +148,7 @@ bool CCodeEditPageBase::RefusedByRule(const CCodeLayer& layer, float res1, float
 }
 
 void CCodeEditPageBase::OnFieldChanged() {
-    if (g_filled) return;
+    if (CProgramFill::Active()) return;
     SetModified(true);
     if (CCodeEditDoc* d = Doc()) d->SetModifiedFlag(true);
 }

@@ -7,15 +7,13 @@
 #include "docview/user_input.h"
 
 namespace {
-// Counts the handling of a field the program filled (not the user): no
-// change of the library.
+// How many handlings of a field the program filled are under way.
 int g_filled = 0;
-struct FilledScope {
-    bool on;
-    explicit FilledScope(bool on_) : on(on_) { g_filled += on; }
-    ~FilledScope() { g_filled -= on; }
-};
 }  // namespace
+
+CProgramFill::CProgramFill(bool on) : m_on(on) { g_filled += m_on; }
+CProgramFill::~CProgramFill() { g_filled -= m_on; }
+bool CProgramFill::Active() { return g_filled != 0; }
 
 CLibraryTreeView::CLibraryTreeView() {
     AddCommand(ID_EXPAND_ALL, [this] { ExpandAll(true); });
@@ -105,7 +103,7 @@ void CLibraryPage::OnCancel() {
 
 void CLibraryPage::OnChildNotify(dv::CWnd* child, unsigned code) {
     // A field the page fills (an item shown) is no change of the user's.
-    FilledScope filled(code == dv::EN_CHANGE && !dv::had_user_input(child));
+    CProgramFill filled(code == dv::EN_CHANGE && !dv::had_user_input(child));
     if (!m_bLoading && (code == dv::EN_CHANGE || code == dv::CBN_SELENDOK || code == dv::BN_CLICKED)) {
         if (code != dv::BN_CLICKED) OnFieldChanged();
         OnControl(child->GetDlgCtrlID(), code);
@@ -114,7 +112,7 @@ void CLibraryPage::OnChildNotify(dv::CWnd* child, unsigned code) {
 }
 
 void CLibraryPage::OnFieldChanged() {
-    if (g_filled) return;
+    if (CProgramFill::Active()) return;
     SetModified(true);
     if (CLibraryDocument* d = LibDoc()) d->SetModifiedFlag(true);
 }

@@ -65,6 +65,7 @@
 #include "qthost/report_window.h"
 #include <QDialog>
 #include "rt/files.h"
+#include "rt/paths.h"
 #include "editors/geom_wiz_pages.h"
 
 extern "C" const char* __asan_default_options() {
@@ -92,14 +93,10 @@ std::string default_user_data() {
 // copy of the data; without one there, the build's data folder.
 std::string default_data_folder() {
 #ifdef RUVOVAR_DATA_BESIDE
-    std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec && self.is_absolute()) {
-        const fs::path beside = (self.parent_path() / RUVOVAR_DATA_BESIDE).lexically_normal();
-        if (fs::is_directory(beside, ec)) return beside.string();
-    }
-#endif
+    return rt::program_folder_beside(RUVOVAR_DATA_BESIDE, RUVOVAR_DEFAULT_DATA);
+#else
     return RUVOVAR_DEFAULT_DATA;
+#endif
 }
 
 // What the start prints comes from the language resources, read before the

@@ -32,6 +32,12 @@ std::string native_separators(std::string_view path);
 // The stored (Windows) form of a native path: under a mapped drive root
 // it becomes that drive, otherwise Z: with backslashes.
 std::string to_stored_path(std::string_view native);
+// The program folder a program takes when none is named: the folder
+// `beside` names relative to the running program's own folder, where the
+// build puts its data (so that a copy of the build folder reads its own
+// copy), when there is one there; else `fallback`, the build's data
+// folder.  An empty `beside` takes `fallback`.
+std::string program_folder_beside(std::string_view beside, const std::string& fallback);
 // Writes `content` into a new temporary beside `target` (of the target's
 // permissions, see make_temporary_beside) and closes it: its name, or ""
 // with errno the reason (nothing is left then).  The caller renames it

@@ -15,6 +15,21 @@
 #include "docview/controls.h"
 #include "docview/dialog.h"
 #include "docview/windows.h"
+
+// Held while a library page handles the change of a field that the program
+// filled (an item shown), not the user: such a change marks nothing of the
+// library as changed.
+class CProgramFill {
+public:
+    explicit CProgramFill(bool on);
+    ~CProgramFill();
+    CProgramFill(const CProgramFill&) = delete;
+    CProgramFill& operator=(const CProgramFill&) = delete;
+    static bool Active();
+
+private:
+    bool m_on;
+};
 #include "libraries/econ_doc.h"
 #include "records/fuel_doc.h"
 #include "records/report_text_doc.h"

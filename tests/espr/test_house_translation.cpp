@@ -575,14 +575,15 @@ TEST_F(HouseTest, FoundationGroundIsTheCalculations) {
 
 // A crawl space: the floor over it has the house's RSI above the foundation
 // less the two air films the house counts (0.16 above, 0.11 below), the
-// crawl space takes the house's outdoor air (0.1 ac/h closed, 0.5 vented)
-// and not the house's leakage, the attic its own air changes; the main zone
-// schedules no air of its own.
+// crawl space takes the house's outdoor air (0.1 ac/h closed, 0.5 vented,
+// and an open one, which the calculation holds at the outdoor temperature,
+// 20 ac/h: open to the outside air) and not the house's leakage, the attic
+// its own air changes; the main zone schedules no air of its own.
 TEST_F(HouseTest, CrawlSpaceFloorAndAirOfTheHouse) {
     struct Case {
         std::int16_t crawlKind;
         const char* infil;
-    } cases[] = {{3, "0.100"}, {1, "0.500"}};
+    } cases[] = {{3, "    0.100"}, {1, "    0.500"}, {2, "   20.000"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.crawlKind);
         TestHouse h;
@@ -663,7 +664,7 @@ TEST_F(HouseTest, CrawlSpaceFloorAndAirOfTheHouse) {
         EXPECT_NE(espr_test::read_file(root + "zones/attic.con").find(": outside face solar absorptivity\n 0.45"),
                   std::string::npos);
         const std::string crawl = espr_test::read_file(root + "zones/crawl_space.opr");
-        EXPECT_NE(crawl.find(std::string("   0, 24,    ") + c.infil + "     0.000     0     0.000\n"),
+        EXPECT_NE(crawl.find(std::string("   0, 24,") + c.infil + "     0.000     0     0.000\n"),
                   std::string::npos)
             << crawl;
         EXPECT_NE(espr_test::read_file(root + "zones/attic.opr").find("   0, 24,    0.800     0.000     0     0.000\n"),

@@ -298,7 +298,9 @@ public:
     float VentilationFlow = 0;
     // Outdoor air changes per hour the house's calculation gives its attic
     // (the house's attic air-change rate, 0.5 when it has none) and its
-    // crawl space (0.1 closed, 0.5 vented or open).
+    // crawl space (0.1 closed, 0.5 vented; an open one, which has no walls
+    // to hold its air, kOpenCrawlAirChanges).
+    static constexpr float kOpenCrawlAirChanges = 20.0f;
     float AtticAirChanges = 0.5f, CrawlAirChanges = 0.5f;
     float CollectorPumpControl = 0;
     int SecondaryDhwType = 0;

@@ -1015,6 +1015,9 @@ bool EspHouseTranslator::TranslateFoundation(const CFoundationData& r, const CSt
     FourthInsulationCode = str(r.floorAboveCode);
     FourthInsulationNumber = std::atoi(FourthInsulationCode.c_str());
     FloorValue = r.floorAboveRsi;
+    // The calculation counts 0.5 m2K/W more on the floor over an open crawl
+    // space (the still air under it) beside that space's outdoor air.
+    if (kind == 2 && r.crawlSpaceKind == 2 && FloorValue > 0) FloorValue += kOpenCrawlFloorRsi;
     FloorInsulationText = str(r.slabLabel);
     return true;
 }

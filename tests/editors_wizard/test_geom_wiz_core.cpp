@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/rules_editor.h"
+#include "bridge/core_bridge.h"
+#include "model/foundation_data.h"
 #include "app/ruvovar_app.h"
 #include "core_test.h"
 #include "docview/host.h"
@@ -868,6 +870,48 @@ TEST_F(WizPages, FinishedHouseSavesAndReopens) {
     ASSERT_TRUE(again.OnOpenDocument(path));
     EXPECT_EQ(again.m_objectList.GetSize(), components);
     EXPECT_NE(path.find("Lakeside"), std::string::npos);
+}
+
+// The wizard's three crawl spaces are the kinds their names give all the
+// way: the page's item, the core's foundation type the builder stores (6
+// open, 5 vented, 4 closed: 13 less the choice), the house record's
+// crawl-space kind of the finished house (2 open, 1 vented, 3 closed), the
+// foundation editor's name of that kind, and the core's type again when the
+// house goes back to the calculation.
+TEST_F(WizPages, CrawlSpaceChoicesAreTheKindsTheyName) {
+    struct Case {
+        const char* key;
+        const char* page;
+        int coreType, recordKind;
+        const char* editor;
+    } cases[] = {{"7", "Crawl space, open", 6, 2, "Open"},
+                 {"8", "Crawl space, vented", 5, 1, "Vented"},
+                 {"9", "Crawl space, closed", 4, 3, "Closed"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        open();
+        ASSERT_TRUE(next());
+        choose(p2->m_foundation, c.key);
+        EXPECT_EQ(p2->m_foundation.GetSelectedText(), c.page);
+        for (int i = 1; i < 4; ++i) ASSERT_TRUE(next()) << i << ": " << last_box();
+        ASSERT_TRUE(finish());
+        EXPECT_EQ(qor::BSMT96.IFNDATN(1, 1), c.coreType);
+        // The wizard never heats a crawl space.
+        EXPECT_EQ(std::string(qor::RAWCHR.CSBSMT(1).view()), "U");
+        CHouseDoc doc;
+        doc.ImportHouseFromCore(0);
+        close();
+        const CFoundationData* f = nullptr;
+        for (int i = 0; i < doc.m_objectList.GetSize(); ++i)
+            if (const auto* r = doc.m_objectList.GetAt(i)->GetDataAs<CFoundationData>()) f = r;
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->foundationKind, CFoundationData::kCrawlSpace);
+        EXPECT_EQ(f->crawlSpaceKind, c.recordKind);
+        app::CPopupList editor;
+        editor.LoadItemsSelectInt(6631, 6632, f->crawlSpaceKind, -1);
+        EXPECT_EQ(editor.GetSelectedText(), c.editor);
+        EXPECT_EQ(CoreFoundationType(f->foundationKind, f->crawlSpaceKind), c.coreType);
+    }
 }
 
 // The wizard's wording of a refusal names the page and the field the user

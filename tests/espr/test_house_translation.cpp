@@ -574,15 +574,18 @@ TEST_F(HouseTest, FoundationGroundIsTheCalculations) {
 }
 
 // A crawl space: the floor over it has the house's RSI above the foundation
-// less the two air films the house counts (0.16 above, 0.11 below), the
-// crawl space takes the house's outdoor air (0.1 ac/h closed, 0.5 vented)
-// and not the house's leakage, the attic its own air changes; the main zone
-// schedules no air of its own.
+// less the two air films the house counts (0.16 above, 0.11 below), and
+// over an open crawl space the 0.5 the calculation adds there; the
+// crawl space takes the house's outdoor air (0.1 ac/h closed, 0.5 vented,
+// and an open one, which the calculation holds at the outdoor temperature,
+// 100 ac/h: open to the outside air) and not the house's leakage, the attic
+// its own air changes; the main zone schedules no air of its own.
 TEST_F(HouseTest, CrawlSpaceFloorAndAirOfTheHouse) {
     struct Case {
         std::int16_t crawlKind;
         const char* infil;
-    } cases[] = {{3, "0.100"}, {1, "0.500"}};
+        double floorRsi;
+    } cases[] = {{3, "    0.100", 1.2 - 0.27}, {1, "    0.500", 1.2 - 0.27}, {2, "  100.000", 1.2 + 0.5 - 0.27}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.crawlKind);
         TestHouse h;
@@ -602,7 +605,7 @@ TEST_F(HouseTest, CrawlSpaceFloorAndAirOfTheHouse) {
         const std::string cfg = export_house(h);
         ASSERT_FALSE(cfg.empty());
         const std::string root = fs::path(cfg).parent_path().parent_path().string() + "/";
-        EXPECT_NEAR(surface_layer_rsi(root + "zones/", "main", "to_bsm"), 1.2 - 0.27, 0.01);
+        EXPECT_NEAR(surface_layer_rsi(root + "zones/", "main", "to_bsm"), c.floorRsi, 0.01);
         EXPECT_NEAR(surface_layer_rsi(root + "zones/", "crawl_space", "bsm_Front"), 0.5 - 0.157, 0.01);
         // The walls' code is the configuration's ("SCN"), which names no
         // materials: no default material stands in for one.
@@ -663,7 +666,7 @@ TEST_F(HouseTest, CrawlSpaceFloorAndAirOfTheHouse) {
         EXPECT_NE(espr_test::read_file(root + "zones/attic.con").find(": outside face solar absorptivity\n 0.45"),
                   std::string::npos);
         const std::string crawl = espr_test::read_file(root + "zones/crawl_space.opr");
-        EXPECT_NE(crawl.find(std::string("   0, 24,    ") + c.infil + "     0.000     0     0.000\n"),
+        EXPECT_NE(crawl.find(std::string("   0, 24,") + c.infil + "     0.000     0     0.000\n"),
                   std::string::npos)
             << crawl;
         EXPECT_NE(espr_test::read_file(root + "zones/attic.opr").find("   0, 24,    0.800     0.000     0     0.000\n"),

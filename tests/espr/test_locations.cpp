@@ -293,11 +293,13 @@ TEST_F(LocationTest, ClosestClimateFileWeighsDegreeDaysAndTheColdestMonth) {
     EXPECT_EQ(espr::EsprOwnClimateFile("miami"), "USA_FL_Miami_iwec");
 }
 
-// The stand-in by climate, then by place: of the files within 5 % of the
-// station's heating degree-days (or 2 points of the closest file's
-// difference), the nearest (a file of no known place 5000 km away).
-// Victoria (48.65 N, 123.43 W) is 61.9 km from Vancouver's station (49.18 N,
-// 123.17 W), 2329 km from Duluth's (46.83 N, 92.18 W).
+// The stand-in by climate, then by place, for a station with no file close
+// by: of the files within 5 % of the station's heating degree-days (or 2
+// points of the closest file's difference), the nearest (a file of no known
+// place 5000 km away).  Victoria (48.65 N, 123.43 W) is 61.9 km from
+// Vancouver's station (49.18 N, 123.17 W), 2329 km from Duluth's (46.83 N,
+// 92.18 W); a station out at sea (49 N, 135 W) is 861 km from Vancouver's
+// and 3158 km from Duluth's, beyond the 400 km of a file close by.
 TEST_F(LocationTest, StandInIsCloseByClimateThenPlace) {
     auto flat = [](double t) {
         std::array<double, 12> a{};
@@ -313,26 +315,76 @@ TEST_F(LocationTest, StandInIsCloseByClimateThenPlace) {
     EXPECT_FALSE(espr::EsprClimatePlace("GBR_Hemsby", lat, lon));
     // Station 8 C all year: 365 x 10 = 3650 dd.  Vancouver at 7.6 C:
     // 365 x 10.4 = 3796 dd, +4 %, within 5 % and nearer than an English file
-    // of the very climate: Vancouver; at 7.4 C (+6 %) outside: the very
-    // climate wins, Duluth (of known place) before the English file.
+    // of the very climate: Vancouver; at 7.4 C (+6 %) Vancouver is still the
+    // file close by of Victoria, but not of the station at sea, where the
+    // very climate wins, Duluth (of known place) before the English file.
+    const double seaLat = 49.0, seaLon = -135.0;
     const std::vector<espr::EsprClimate> files = {
         {"GBR_Hemsby", flat(8)}, {"CAN_BC_Vancouver_CWEC", flat(7.6)}, {"USA_MN_Duluth_iwec", flat(8)}};
     EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43, files), "CAN_BC_Vancouver_CWEC");
     EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43, {files[0], files[2]}), "USA_MN_Duluth_iwec");
     EXPECT_EQ(espr::ClosestClimateFile(flat(8), {files[0], files[1]}), "GBR_Hemsby");
-    EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43, {{"CAN_BC_Vancouver_CWEC", flat(7.4)}, files[0]}),
-              "GBR_Hemsby");
+    const std::vector<espr::EsprClimate> cooler = {{"CAN_BC_Vancouver_CWEC", flat(7.4)}, files[0]};
+    EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43, cooler), "CAN_BC_Vancouver_CWEC");
+    EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), seaLat, seaLon, cooler), "GBR_Hemsby");
     // No file within 5 %: the closest by degree-days and those within 2
     // points of it.  Vancouver at 7 C (+10 %), Duluth at 7.3 C (365 x 10.7,
     // +7 %): Duluth's 7 % is the closest, Vancouver's 10 % is 3 points off.
-    EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43,
+    EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), seaLat, seaLon,
                                            {{"CAN_BC_Vancouver_CWEC", flat(7)}, {"USA_MN_Duluth_iwec", flat(7.3)}}),
               "USA_MN_Duluth_iwec");
     // Duluth at 7.1 C (+9 %): Vancouver is within 2 points and nearer.
-    EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43,
+    EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), seaLat, seaLon,
                                            {{"CAN_BC_Vancouver_CWEC", flat(7)}, {"USA_MN_Duluth_iwec", flat(7.1)}}),
               "CAN_BC_Vancouver_CWEC");
     EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43, {}), "");
+}
+
+// A file close by comes first: the nearest file of known place within
+// 400 km whose degree-days are within 15 % of the station's, else the
+// stand-in by climate.  Station 8 C all year (3650 dd); Toronto's file at
+// 7 C is 365 x 11 = 4015 dd (+10 %), at 6.6 C 4161 dd (+14 %), at 6.4 C
+// 4234 dd (+16 %); Sapporo's (no known place) at 8.2 C 3577 dd (-2 %).
+// London, Ontario (43.03 N, 81.15 W) is 142.0 km from Toronto's station
+// (43.67 N, 79.63 W), Goose Bay (53.32 N, 60.42 W) 1766.8 km; 3.55 degrees
+// due north of Toronto's station is 394.7 km, 3.65 degrees 405.9 km.
+TEST_F(LocationTest, FileCloseByWithinTheToleranceComesFirst) {
+    auto flat = [](double t) {
+        std::array<double, 12> a{};
+        a.fill(t);
+        return a;
+    };
+    using Rule = espr::StandInRule;
+    struct Case {
+        const char* what;
+        double latitude, longitude, toronto;
+        const char* file;
+        Rule rule;
+        double km;
+    } cases[] = {
+        {"London ON, Toronto +10 %", 43.03, -81.15, 7.0, "CAN_ON_Toronto_CWEC", Rule::kNearby, 142.0},
+        {"London ON, Toronto +14 %", 43.03, -81.15, 6.6, "CAN_ON_Toronto_CWEC", Rule::kNearby, 142.0},
+        {"London ON, Toronto +16 %", 43.03, -81.15, 6.4, "JPN_Sapporo", Rule::kByClimate, 5000.0},
+        {"394.7 km away", 43.67 + 3.55, -79.63, 7.0, "CAN_ON_Toronto_CWEC", Rule::kNearby, 394.7},
+        {"405.9 km away", 43.67 + 3.65, -79.63, 7.0, "JPN_Sapporo", Rule::kByClimate, 5000.0},
+        // Far from every file: the stand-in by climate, Toronto's at +3 %
+        // (7.7 C, 3759.5 dd) within 5 % and nearer than Sapporo's.
+        {"Goose Bay, Toronto +3 %", 53.32, -60.42, 7.7, "CAN_ON_Toronto_CWEC", Rule::kByClimate, 1766.8},
+        {"Goose Bay, Toronto +10 %", 53.32, -60.42, 7.0, "JPN_Sapporo", Rule::kByClimate, 5000.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<espr::EsprClimate> files = {{"JPN_Sapporo", flat(8.2)},
+                                                      {"CAN_ON_Toronto_CWEC", flat(c.toronto)}};
+        Rule rule = Rule::kNone;
+        double km = -1;
+        EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), c.latitude, c.longitude, files, &rule, &km), c.file);
+        EXPECT_EQ(rule, c.rule);
+        EXPECT_NEAR(km, c.km, 0.1);
+    }
+    Rule rule = Rule::kByClimate;
+    EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 43.03, -81.15, {}, &rule), "");
+    EXPECT_EQ(rule, Rule::kNone);
 }
 
 // Two stand-ins at the same distance (here both of no known place, 5000 km

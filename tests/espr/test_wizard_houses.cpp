@@ -206,7 +206,7 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
     EXPECT_GT(pumpsCooling, 0);
     EXPECT_GT(inFeet, 0);
     EXPECT_EQ(types.size(), std::size(storeys));
-    EXPECT_EQ(foundations.size(), 10u);  // every foundation, the open crawl space (9) among them
+    EXPECT_EQ(foundations.size(), 10u);  // every foundation, the open crawl space (7) among them
     EXPECT_EQ(attachments.size(), 4u);
     EXPECT_EQ(narrowest, 6.0);
     EXPECT_GT(movedNotes, 0);

@@ -297,10 +297,12 @@ void choose_climate_file(const EspHouseTranslator& translator, EspProject& proje
     // The station's place: the location table's row (degrees west but for
     // the New Zealand rows, which hold degrees east).
     std::string best;
+    StandInRule rule = StandInRule::kByClimate;
+    double km = 0;
     if (db.cityIndex < EspLocationDatabase::kCities) {
         const double west = db.Longitude();
         const bool nz = db.cityIndex >= EspLocationDatabase::kCanadian && db.Latitude() < 0;
-        best = ClosestClimateFileNear(t, db.Latitude(), nz ? west : -west, files);
+        best = ClosestClimateFileNear(t, db.Latitude(), nz ? west : -west, files, &rule, &km);
     } else {
         best = ClosestClimateFile(t, files);
     }
@@ -310,15 +312,29 @@ void choose_climate_file(const EspHouseTranslator& translator, EspProject& proje
     double fileDd = dd;
     for (const EsprClimate& f : files)
         if (f.file == best) fileDd = MonthlyDegreeDays(f.monthlyMean);
-    EspLog("Weather file: %s, of the installation's climate list the closest in place, heating degree-days and "
-           "coldest month to the house's station (%.0f degree-days below 18 C, coldest month %.1f C)\n",
-           best.c_str(), dd, *std::min_element(t.begin(), t.end()));
-    // The user is told which weather stands in and how far its heating
-    // season is from the station's.
+    const bool nearby = rule == StandInRule::kNearby;
+    if (nearby)
+        EspLog("Weather file: %s, of the installation's climate list the nearest file within %.0f km of the house's "
+               "station (%.0f km) whose heating degree-days are within %.0f %% of the station's (%.0f degree-days "
+               "below 18 C)\n",
+               best.c_str(), kNearbyKm, km, 100 * kNearbyDegreeDayBand, dd);
+    else
+        EspLog("Weather file: %s, of the installation's climate list the closest in place, heating degree-days and "
+               "coldest month to the house's station (%.0f degree-days below 18 C, coldest month %.1f C)\n",
+               best.c_str(), dd, *std::min_element(t.begin(), t.end()));
+    // The user is told which weather stands in, why, and how far its
+    // heating season is from the station's.
     char diff[32];
     std::snprintf(diff, sizeof diff, "%+.0f", dd > 0 ? 100.0 * (fileDd - dd) / dd : 0.0);
-    EsprPost(33280, {best, translator.CityName, std::to_string(static_cast<long>(std::lround(fileDd))),
-                     std::to_string(static_cast<long>(std::lround(dd))), diff});
+    const std::string fileDays = std::to_string(static_cast<long>(std::lround(fileDd)));
+    const std::string stationDays = std::to_string(static_cast<long>(std::lround(dd)));
+    if (nearby)
+        EsprPost(33290, {best, translator.CityName, std::to_string(static_cast<long>(std::lround(km))),
+                         std::to_string(static_cast<long>(std::lround(kNearbyKm))),
+                         std::to_string(static_cast<long>(std::lround(100 * kNearbyDegreeDayBand))), fileDays,
+                         stationDays, diff});
+    else
+        EsprPost(33280, {best, translator.CityName, fileDays, stationDays, diff});
 }
 
 // The shared road of both operations up to the written model: project,

@@ -944,8 +944,11 @@ bool EspHouseTranslator::TranslateFoundation(const CFoundationData& r, const CSt
             m.Basement.InsulationRsi = g.SetBasementInsulation(placement, InsulationInterior, DefaultRsi, InsulationExterior);
             FoundationHeight = r.totalWallHeight;
             FoundationDepth = 0.05f;
-            // Kind 3 closed, 1 vented, 2 open.
-            CrawlAirChanges = r.crawlSpaceKind == 3 ? 0.1f : 0.5f;
+            // Kind 3 closed, 1 vented, 2 open: the calculation's 0.1 and 0.5
+            // air changes of the enclosed kinds; an open crawl space, which
+            // the calculation holds at the outdoor temperature, is open to
+            // the outside air.
+            CrawlAirChanges = r.crawlSpaceKind == 3 ? 0.1f : r.crawlSpaceKind == 2 ? kOpenCrawlAirChanges : 0.5f;
             break;
         case 3:
             byLength ? rectangle() : by_perimeter_strip();
@@ -1012,6 +1015,9 @@ bool EspHouseTranslator::TranslateFoundation(const CFoundationData& r, const CSt
     FourthInsulationCode = str(r.floorAboveCode);
     FourthInsulationNumber = std::atoi(FourthInsulationCode.c_str());
     FloorValue = r.floorAboveRsi;
+    // The calculation counts 0.5 m2K/W more on the floor over an open crawl
+    // space (the still air under it) beside that space's outdoor air.
+    if (kind == 2 && r.crawlSpaceKind == 2 && FloorValue > 0) FloorValue += kOpenCrawlFloorRsi;
     FloorInsulationText = str(r.slabLabel);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "espr/esp_location_database.h"
@@ -640,30 +641,46 @@ double climate_distance(const std::array<double, 12>& station, const EsprClimate
 }  // namespace
 
 std::string ClosestClimateFileNear(const std::array<double, 12>& station, double latitude, double longitude,
-                                   const std::vector<EsprClimate>& files) {
+                                   const std::vector<EsprClimate>& files, StandInRule* why, double* km) {
     const double dd = MonthlyDegreeDays(station);
     auto gap = [&](const EsprClimate& f) { return std::fabs(MonthlyDegreeDays(f.monthlyMean) - dd) / std::max(dd, 100.0); };
-    double closest = 0;
-    for (std::size_t k = 0; k < files.size(); ++k) {
-        const double g = gap(files[k]);
-        if (k == 0 || g < closest) closest = g;
-    }
-    const double limit = std::max(kStandInDegreeDayBand, closest + kStandInDegreeDaySlack);
-    std::string best;
-    double bestKm = 0, bestClimate = 0;
-    for (const EsprClimate& f : files) {
-        if (gap(f) > limit) continue;
-        const double d = climate_distance(station, f);
+    auto distance = [&](const EsprClimate& f) {
         double lat = 0, lon = 0;
-        const double km = EsprClimatePlace(f.file, lat, lon) ? DistanceKm(latitude, longitude, lat, lon)
-                                                             : kUnknownPlaceKm;
-        if (best.empty() || km < bestKm || (km == bestKm && d < bestClimate)) {
-            best = f.file;
-            bestKm = km;
-            bestClimate = d;
+        return EsprClimatePlace(f.file, lat, lon) ? DistanceKm(latitude, longitude, lat, lon) : kUnknownPlaceKm;
+    };
+    // The nearest of the files close by of much the same heating season.
+    auto pick = [&](double band, double withinKm, double& bestKm) {
+        std::string best;
+        double bestClimate = 0;
+        for (const EsprClimate& f : files) {
+            if (gap(f) > band) continue;
+            const double k = distance(f);
+            if (k > withinKm) continue;
+            const double d = climate_distance(station, f);
+            if (best.empty() || k < bestKm || (k == bestKm && d < bestClimate)) {
+                best = f.file;
+                bestKm = k;
+                bestClimate = d;
+            }
         }
+        return best;
+    };
+    double chosenKm = 0;
+    std::string chosen = pick(kNearbyDegreeDayBand, kNearbyKm, chosenKm);
+    StandInRule rule = chosen.empty() ? StandInRule::kNone : StandInRule::kNearby;
+    if (chosen.empty()) {
+        double closest = 0;
+        for (std::size_t k = 0; k < files.size(); ++k) {
+            const double g = gap(files[k]);
+            if (k == 0 || g < closest) closest = g;
+        }
+        chosen = pick(std::max(kStandInDegreeDayBand, closest + kStandInDegreeDaySlack),
+                      std::numeric_limits<double>::infinity(), chosenKm);
+        if (!chosen.empty()) rule = StandInRule::kByClimate;
     }
-    return best;
+    if (why) *why = rule;
+    if (km) *km = chosenKm;
+    return chosen;
 }
 
 std::string ClosestClimateFile(const std::array<double, 12>& station, const std::vector<EsprClimate>& files) {

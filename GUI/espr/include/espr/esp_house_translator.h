@@ -298,7 +298,15 @@ public:
     float VentilationFlow = 0;
     // Outdoor air changes per hour the house's calculation gives its attic
     // (the house's attic air-change rate, 0.5 when it has none) and its
-    // crawl space (0.1 closed, 0.5 vented or open).
+    // crawl space (0.1 closed, 0.5 vented; an open one, which has no walls
+    // to hold its air and which the calculation holds at the outdoor
+    // temperature, kOpenCrawlAirChanges: at 100 an hour the simulated space
+    // stays within a few per cent of the outdoor air's temperature, where
+    // the wind through a space 0.6 m high can change its air far faster).
+    static constexpr float kOpenCrawlAirChanges = 100.0f;
+    // The resistance the calculation adds to the floor over an open crawl
+    // space, m2K/W.
+    static constexpr float kOpenCrawlFloorRsi = 0.5f;
     float AtticAirChanges = 0.5f, CrawlAirChanges = 0.5f;
     float CollectorPumpControl = 0;
     int SecondaryDhwType = 0;

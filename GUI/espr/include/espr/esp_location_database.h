@@ -148,9 +148,20 @@ std::string ClosestClimateFile(const std::array<double, 12>& station, const std:
 // climate close by (Vancouver for Victoria) wins over a file of the same
 // climate across an ocean, and no near file of another heating season wins
 // over a far one of the station's.
+//
+// Before all that, a file close by: of the files of known place within
+// kNearbyKm of the station whose degree-days are within kNearbyDegreeDayBand
+// of the station's, the nearest (of two equally near, the closer climate).
+// So a house at London, Ontario takes Toronto's file 160 km away (10 % more
+// degree-days) and not a file of a closer heating season across an ocean.
+// `why`, when given, says which rule chose: kNearby or kByClimate (kNone
+// for no file); `km`, when given, receives the chosen file's distance.
 inline constexpr double kStandInDegreeDayBand = 0.05, kStandInDegreeDaySlack = 0.02, kUnknownPlaceKm = 5000.0;
+inline constexpr double kNearbyKm = 400.0, kNearbyDegreeDayBand = 0.15;
+enum class StandInRule { kNone, kNearby, kByClimate };
 std::string ClosestClimateFileNear(const std::array<double, 12>& station, double latitude, double longitude,
-                                   const std::vector<EsprClimate>& files);
+                                   const std::vector<EsprClimate>& files, StandInRule* why = nullptr,
+                                   double* km = nullptr);
 // Where an ESP-r 13 weather file of the Americas or of New Zealand was
 // recorded (latitude north, longitude east); false for another file.
 bool EsprClimatePlace(const std::string& file, double& latitude, double& longitude);

@@ -76,7 +76,8 @@ TEST_F(OutputInput, FullStandardOutputFailsEveryCommandThatPrints) {
 }
 
 // A conversion onto its own input, by its name, through a link, a hard
-// link or another spelling of the path: refused, the input untouched.
+// link or another spelling of the path: refused, the input untouched.  The
+// reconciliation's working copy the same.
 TEST_F(OutputInput, ConversionNeverWritesOverItsInput) {
     fs::copy_file(program / "ReferenceUpgraded.hdf", user / "q.hdf");
     ASSERT_EQ(go("--to-hse %U/q.hdf --save %U/q.hse").rc, 0);
@@ -87,15 +88,28 @@ TEST_F(OutputInput, ConversionNeverWritesOverItsInput) {
         fs::create_hard_link(input, user / (std::string("hard.") + ext));
     }
     const std::string hdf = read(user / "q.hdf"), hse = read(user / "q.hse");
-    for (const char* args :
-         {"--to-hse %U/q.hdf --save %U/q.hdf", "--to-hse %U/q.hdf --save %U/link.hdf", "--to-hse %U/q.hdf --save %U/hard.hdf",
-          "--to-hse %U/q.hdf --save %U/sub/../q.hdf", "--to-hse %U/link.hdf --save %U/q.hdf",
-          "--to-hdf %U/q.hse --save %U/q.hse", "--to-hdf %U/q.hse --save %U/link.hse", "--to-hdf %U/q.hse --save %U/hard.hse",
-          "--to-hdf %U/sub/../q.hse --save %U/./q.hse"}) {
+    const char* converted = "is not saved over the file it was converted from";
+    const char* reconciled = "the working copy is not saved over the house it is made from";
+#define RECONCILE "--weather-file %P/Reconcile/Ottawa2014.WTH --years 2 --meters %P/Reconcile/Reference.meters --reconcile "
+    for (auto [args, said] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"--to-hse %U/q.hdf --save %U/q.hdf", converted},
+             {"--to-hse %U/q.hdf --save %U/link.hdf", converted},
+             {"--to-hse %U/q.hdf --save %U/hard.hdf", converted},
+             {"--to-hse %U/q.hdf --save %U/sub/../q.hdf", converted},
+             {"--to-hse %U/link.hdf --save %U/q.hdf", converted},
+             {"--to-hdf %U/q.hse --save %U/q.hse", converted},
+             {"--to-hdf %U/q.hse --save %U/link.hse", converted},
+             {"--to-hdf %U/q.hse --save %U/hard.hse", converted},
+             {"--to-hdf %U/sub/../q.hse --save %U/./q.hse", converted},
+             {RECONCILE "%U/q.hdf --save %U/q.hdf", reconciled},
+             {RECONCILE "%U/q.hdf --save %U/link.hdf", reconciled},
+             {RECONCILE "%U/q.hdf --save %U/hard.hdf", reconciled},
+             {RECONCILE "%U/link.hdf --save %U/sub/../q.hdf", reconciled}}) {
         const Outcome r = go(args);
         EXPECT_EQ(r.rc, 1) << args << "\n" << r.out;
-        EXPECT_TRUE(has(r, "is not saved over the file it was converted from")) << args << "\n" << r.out;
+        EXPECT_TRUE(has(r, said)) << args << "\n" << r.out;
     }
+#undef RECONCILE
     EXPECT_EQ(read(user / "q.hdf"), hdf);
     EXPECT_EQ(read(user / "q.hse"), hse);
     // Another file beside it is written.

@@ -151,7 +151,11 @@ void close_report(rt::int32& status) {
     in.file = rt::resolve_path(s.report);
     in.status = rt::OpenStatus::Old;
     in.action = rt::Action::Read;
+    errno = 0;
     int st = s.report.empty() ? rt::IOSTAT_BAD_OPEN : rt::unit_open(D.LO, in);
+    // The report just written that cannot be read back is told with the
+    // file and the system's reason.
+    const int read_error = st != 0 && !s.report.empty() ? (errno != 0 ? errno : EIO) : 0;
     bool copy_open = false;
     std::string copy_temp;
     const std::string copy_target = rt::resolve_path(s.copy);
@@ -169,7 +173,10 @@ void close_report(rt::int32& status) {
     }
     if (st != 0) {
         if (rt::unit_is_open(D.LO)) rt::unit_close(D.LO);
-        WINMB("Boo, not able to find Report file");
+        if (read_error != 0)
+            WINMB(in.file + " cannot be read (" + rt::reason_text(read_error) + ")");
+        else
+            WINMB("Boo, not able to find Report file");
         status = 0;
         return;
     }

@@ -153,9 +153,11 @@ void close_report(rt::int32& status) {
     in.action = rt::Action::Read;
     errno = 0;
     int st = s.report.empty() ? rt::IOSTAT_BAD_OPEN : rt::unit_open(D.LO, in);
-    // The report just written that cannot be read back is told with the
-    // file and the system's reason.
-    const int read_error = st != 0 && !s.report.empty() ? (errno != 0 ? errno : EIO) : 0;
+    // The report just written that is there but cannot be read back is told
+    // with the file and the system's reason (one that was never made was
+    // told when it was opened).
+    int read_error = st != 0 && !s.report.empty() ? (errno != 0 ? errno : EIO) : 0;
+    if (read_error == ENOENT) read_error = 0;
     bool copy_open = false;
     std::string copy_temp;
     const std::string copy_target = rt::resolve_path(s.copy);

@@ -18,6 +18,7 @@
 #include "model/model_context.h"
 #include "qor/blocks/all.h"
 #include "qor/house.h"
+#include "qor/services.h"
 #include "rt/host.h"
 #include "rt/paths.h"
 
@@ -179,6 +180,7 @@ std::string house_file_for_calculation(const Context& ctx, const std::string& ho
         say(text(40438, {house}));
         return std::string();
     }
+    qor::name_house_copy(fs::path(target).filename().string(), fs::path(house).filename().string());
     return target;
 }
 

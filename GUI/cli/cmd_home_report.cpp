@@ -2,7 +2,9 @@
 // of a house data file (and, for the modes of two houses, its upgraded
 // copy).  The core reads copies of the named houses in the run's working
 // folder; the home report files (named after the houses), the pass file
-// "CheersRM.Qor" and SCHEMA.INI are written into the user's data folder.
+// "CheersRM.Qor" and SCHEMA.INI are written there too and put in the
+// user's data folder together (runs that overlap, or one stopped on the
+// way, leave one run's whole set).
 // The command line takes one value per option, so the upgraded house is
 // named with --upgraded rather than as a second positional name.
 #include <cerrno>
@@ -52,6 +54,42 @@ bool home_report_names_free(const cli::Context& ctx, const std::string& house, c
     return true;
 }
 
+// The run's files, made in its working folder, put in the data folder as
+// one set: each home report file (and its fuel-use file ".Sup" when the
+// run wrote one), SCHEMA.INI, and the pass file, whose list of home report
+// files is rewritten to name them where they are put.  `written` gets the
+// home report files' places in the data folder.
+bool deliver_home_report(const cli::Context& ctx, const cli::WorkFolder& work, const std::vector<std::string>& made,
+                         std::vector<std::string>& written) {
+    const fs::path user(ctx.user_data), folder(work.path());
+    std::error_code ec;
+    const fs::path pass = folder / "CheersRM.Qor";
+    std::string list, why;
+    if (!rt::read_regular_file(pass.string(), std::size_t(1) << 20, list, &why)) {
+        cli::say(why);
+        return false;
+    }
+    cli::OutputSet outputs(ctx);
+    for (const std::string& m : made) {
+        const fs::path there = user / fs::path(m).filename();
+        outputs.add(m, there.string());
+        written.push_back(there.string());
+        const fs::path sup = fs::path(m).replace_extension(".Sup");
+        if (fs::is_regular_file(sup, ec)) outputs.add(sup.string(), (user / sup.filename()).string());
+        const std::string line = m + "\r\n";
+        for (std::size_t at = 0; (at = list.find(line, at)) != std::string::npos; at += there.string().size() + 2)
+            list.replace(at, line.size(), there.string() + "\r\n");
+    }
+    const fs::path listed = folder / "CheersRM-listed.Qor";
+    if (!rt::write_file_atomic(listed.string(), list)) {
+        cli::say(cli::text(40606, {listed.string(), rt::reason_text(errno)}));
+        return false;
+    }
+    outputs.add((folder / "SCHEMA.INI").string(), (user / "SCHEMA.INI").string());
+    outputs.add(listed.string(), (user / "CheersRM.Qor").string());
+    return outputs.deliver();
+}
+
 int home_report(cli::Context& ctx) {
     using namespace qor;
     long mode = 1;
@@ -79,9 +117,10 @@ int home_report(cli::Context& ctx) {
             if (copy.empty() || !cli::house_data_readable(copy, fs::absolute(h, ec).lexically_normal().string()))
                 return 1;
         }
-        written = cli::home_report_files(ctx, work, int(mode), ctx.value("--home-report"),
-                                         two ? ctx.value("--upgraded") : std::string(), ctx.user_data);
-        if (written.empty()) return 1;
+        const std::vector<std::string> made = cli::home_report_files(
+            ctx, work, int(mode), ctx.value("--home-report"), two ? ctx.value("--upgraded") : std::string());
+        if (made.empty() || cli::write_failed()) return 1;
+        if (!deliver_home_report(ctx, work, made, written)) return 1;
     } else {
         install_runs_steps();
         PFILE1.FILELIST(1).blank();

@@ -111,6 +111,7 @@ std::string WorkFolder::copy_house(const std::string& given, int n, const std::s
         fs::remove(target, ec);
         return {};
     }
+    qor::name_house_copy(target.filename().string(), fs::path(house).filename().string());
     return target.string();
 }
 

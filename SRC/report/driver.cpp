@@ -151,7 +151,13 @@ void close_report(rt::int32& status) {
     in.file = rt::resolve_path(s.report);
     in.status = rt::OpenStatus::Old;
     in.action = rt::Action::Read;
+    errno = 0;
     int st = s.report.empty() ? rt::IOSTAT_BAD_OPEN : rt::unit_open(D.LO, in);
+    // The report just written that is there but cannot be read back is told
+    // with the file and the system's reason (one that was never made was
+    // told when it was opened).
+    int read_error = st != 0 && !s.report.empty() ? (errno != 0 ? errno : EIO) : 0;
+    if (read_error == ENOENT) read_error = 0;
     bool copy_open = false;
     std::string copy_temp;
     const std::string copy_target = rt::resolve_path(s.copy);
@@ -169,7 +175,10 @@ void close_report(rt::int32& status) {
     }
     if (st != 0) {
         if (rt::unit_is_open(D.LO)) rt::unit_close(D.LO);
-        WINMB("Boo, not able to find Report file");
+        if (read_error != 0)
+            WINMB(in.file + " cannot be read (" + rt::reason_text(read_error) + ")");
+        else
+            WINMB("Boo, not able to find Report file");
         status = 0;
         return;
     }

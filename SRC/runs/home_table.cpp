@@ -193,7 +193,8 @@ void EXPECM(const rt::int32& mode, const rt::int32& submode, rt::real4 orig) {
     std::string cval = " Undefined";
     rt::real4 rval = -1.0f;
     rt::int32 ival = -1;
-    const std::string hfiln = FILNAM.HFILN.str();
+    // The house file the user opened, not the run's copy of it.
+    const std::string hfiln = house_copy_shown(FILNAM.HFILN.str());
     auto fuel_sum = [&](int k) {
         rt::real4 x = 0;
         for (int e = 1; e <= 22; ++e)
@@ -426,7 +427,7 @@ void EXPIRV(std::string& name, rt::int32& status) {
         WINMSG(" FuelkWh" + rt::fwrite("(I3,4F10.1)", {k, fk[k][1], fk[k][2], fk[k][3], fk[k][4]}));
         for (int u = 1; u <= 4; ++u) fk[k][u] *= kwh;
     }
-    std::string id = RAWCHR.FileID.is_blank() ? FILNAM.HFILN.str().substr(0, 32) : RAWCHR.FileID.str();
+    std::string id = RAWCHR.FileID.is_blank() ? house_copy_shown(FILNAM.HFILN.str()).substr(0, 32) : RAWCHR.FileID.str();
     id = rtrim(id);
     if (id.empty()) id.assign(1, ' ');
     id = tab_safe(id.substr(0, 10));

@@ -7,6 +7,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <cstring>
 #include <sstream>
@@ -781,8 +782,36 @@ void BOOTIT(rt::int32& status) {
 // -------------------------------------------------------------------- reset
 void set_boot_weather_loader(BootWeatherStep step) { boot_weather_step() = step; }
 
+namespace {
+std::map<std::string, std::string>& copy_names() {
+    static std::map<std::string, std::string> names;
+    return names;
+}
+std::string file_name_only(std::string_view name) {
+    std::string n = svc::trim_right(name);
+    const std::size_t cut = n.find_last_of("/\\");
+    return cut == std::string::npos ? n : n.substr(cut + 1);
+}
+}  // namespace
+
+void name_house_copy(std::string_view copy, std::string_view shown) {
+    const std::string c = file_name_only(copy), s = file_name_only(shown);
+    if (c.empty()) return;
+    if (s.empty() || s == c)
+        copy_names().erase(c);
+    else
+        copy_names()[c] = s;
+}
+
+std::string house_copy_shown(std::string_view copy) {
+    const std::string c = file_name_only(copy);
+    const auto it = copy_names().find(c);
+    return it == copy_names().end() ? c : it->second;
+}
+
 void reset_services() {
     reset_winmsg();
+    copy_names().clear();
     boot_weather_step() = nullptr;
     store() = TextStore{};
     reset_units();

@@ -161,12 +161,15 @@ void wth::weather_report(rt::int32 station, rt::int32& region, rt::int32& status
 
     write_page(station, region, units);
 
+    // A report that could not be closed and read back is a failed report.
+    bool closed = true;
     if (own_file) {
         rt::int32 st = 0;
         RPTDRV(2, FILNAM.HFILE1, st);
+        closed = st == 1;
     }
     found.restore();
-    status = 1;
+    status = closed ? 1 : 0;
 }
 
 }  // namespace qor

@@ -606,7 +606,10 @@ int unit_open(int unit, const OpenSpec& how) {
         }
         fd = open_file(how, exists, u.action);
         if (fd < 0) {
-            if (exists && how.action == Action::Read) note_program_file_lost(how.file, errno);
+            // The open's reason stays in errno for the caller to tell.
+            const int err = errno;
+            if (exists && how.action == Action::Read) note_program_file_lost(how.file, err);
+            errno = err;
             return IOSTAT_BAD_OPEN;
         }
         u.name = how.file;

@@ -76,7 +76,8 @@ TEST_F(OutputInput, FullStandardOutputFailsEveryCommandThatPrints) {
 }
 
 // A conversion onto its own input, by its name, through a link, a hard
-// link or another spelling of the path: refused, the input untouched.
+// link or another spelling of the path: refused, the input untouched.  The
+// reconciliation's working copy the same.
 TEST_F(OutputInput, ConversionNeverWritesOverItsInput) {
     fs::copy_file(program / "ReferenceUpgraded.hdf", user / "q.hdf");
     ASSERT_EQ(go("--to-hse %U/q.hdf --save %U/q.hse").rc, 0);
@@ -87,15 +88,28 @@ TEST_F(OutputInput, ConversionNeverWritesOverItsInput) {
         fs::create_hard_link(input, user / (std::string("hard.") + ext));
     }
     const std::string hdf = read(user / "q.hdf"), hse = read(user / "q.hse");
-    for (const char* args :
-         {"--to-hse %U/q.hdf --save %U/q.hdf", "--to-hse %U/q.hdf --save %U/link.hdf", "--to-hse %U/q.hdf --save %U/hard.hdf",
-          "--to-hse %U/q.hdf --save %U/sub/../q.hdf", "--to-hse %U/link.hdf --save %U/q.hdf",
-          "--to-hdf %U/q.hse --save %U/q.hse", "--to-hdf %U/q.hse --save %U/link.hse", "--to-hdf %U/q.hse --save %U/hard.hse",
-          "--to-hdf %U/sub/../q.hse --save %U/./q.hse"}) {
+    const char* converted = "is not saved over the file it was converted from";
+    const char* reconciled = "the working copy is not saved over the house it is made from";
+#define RECONCILE "--weather-file %P/Reconcile/Ottawa2014.WTH --years 2 --meters %P/Reconcile/Reference.meters --reconcile "
+    for (auto [args, said] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"--to-hse %U/q.hdf --save %U/q.hdf", converted},
+             {"--to-hse %U/q.hdf --save %U/link.hdf", converted},
+             {"--to-hse %U/q.hdf --save %U/hard.hdf", converted},
+             {"--to-hse %U/q.hdf --save %U/sub/../q.hdf", converted},
+             {"--to-hse %U/link.hdf --save %U/q.hdf", converted},
+             {"--to-hdf %U/q.hse --save %U/q.hse", converted},
+             {"--to-hdf %U/q.hse --save %U/link.hse", converted},
+             {"--to-hdf %U/q.hse --save %U/hard.hse", converted},
+             {"--to-hdf %U/sub/../q.hse --save %U/./q.hse", converted},
+             {RECONCILE "%U/q.hdf --save %U/q.hdf", reconciled},
+             {RECONCILE "%U/q.hdf --save %U/link.hdf", reconciled},
+             {RECONCILE "%U/q.hdf --save %U/hard.hdf", reconciled},
+             {RECONCILE "%U/link.hdf --save %U/sub/../q.hdf", reconciled}}) {
         const Outcome r = go(args);
         EXPECT_EQ(r.rc, 1) << args << "\n" << r.out;
-        EXPECT_TRUE(has(r, "is not saved over the file it was converted from")) << args << "\n" << r.out;
+        EXPECT_TRUE(has(r, said)) << args << "\n" << r.out;
     }
+#undef RECONCILE
     EXPECT_EQ(read(user / "q.hdf"), hdf);
     EXPECT_EQ(read(user / "q.hse"), hse);
     // Another file beside it is written.
@@ -292,6 +306,51 @@ TEST_F(OutputInput, EachFailureGivesItsTrueReason) {
     EXPECT_TRUE(has(r, "Input/output error")) << r.out;
     EXPECT_FALSE(has(r, "Ruvovar: ")) << r.out;
     EXPECT_FALSE(fs::exists(user / "o.hse"));
+}
+
+// The weather report read back after it is written (for its pages): an
+// open that fails there ends the run with exit 1 naming the file and the
+// reason, and no weather report put in the data folder.  The call is found
+// in a traced run (the opens of the program's first thread); the opens
+// next to it are failed in turn until one is the report's, and every run
+// ends exit 1 with a reason or exit 0 with the whole report.
+TEST_F(OutputInput, AWeatherReportThatCannotBeReadBackFailsItsRun) {
+    if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace cannot trace here";
+    ASSERT_EQ(go("--weather 13").rc, 0);
+    const std::string whole = read(user / "Weather.Rpt");
+    ASSERT_FALSE(whole.empty());
+    const fs::path log = root / "opens.txt";
+    ASSERT_EQ(traced("-o " + q(log) + " -e trace=openat", "--weather 13").rc, 0);
+    int n = 0, at = 0;
+    {
+        std::ifstream in(log);
+        std::string first;
+        for (std::string line; std::getline(in, line) && at == 0;) {
+            const std::string pid = line.substr(0, line.find(' '));
+            if (first.empty()) first = pid;
+            if (pid != first || line.find(" openat(") == std::string::npos) continue;
+            ++n;
+            if (line.find("/Browse.Rpt\", O_RDONLY|O_NONBLOCK") != std::string::npos) at = n;
+        }
+    }
+    ASSERT_GT(at, 0) << "the report was not read back";
+    bool hit = false;
+    for (int delta = 0; delta <= 12 && !hit; ++delta) {
+        const int k = at + (delta % 2 ? (delta + 1) / 2 : -(delta / 2));
+        SCOPED_TRACE("open " + std::to_string(k));
+        fs::remove(user / "Weather.Rpt");
+        const Outcome r = traced("-o /dev/null -e trace=openat -e inject=openat:error=EIO:when=" + std::to_string(k),
+                                 "--weather 13");
+        ASSERT_TRUE(r.rc == 0 || r.rc == 1) << r.out;
+        EXPECT_FALSE(has(r, "Boo")) << r.out;
+        if (r.rc == 0) EXPECT_TRUE(same_but_time(read(user / "Weather.Rpt"), whole));
+        hit = has(r, "Browse.Rpt cannot be read (Input/output error)");
+        if (!hit) continue;
+        EXPECT_EQ(r.rc, 1) << r.out;
+        EXPECT_TRUE(has(r, "the weather report was not written")) << r.out;
+        EXPECT_FALSE(fs::exists(user / "Weather.Rpt"));
+    }
+    EXPECT_TRUE(hit) << "no failed open was of the report read back";
 }
 
 }  // namespace

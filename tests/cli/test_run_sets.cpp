@@ -50,6 +50,10 @@ std::string names_of(const Files& f) {
     return s;
 }
 
+// (Houses whose home report lines differ in more than their digits.)
+#define kHomeReportAB "--home-report %R/a/X.hdf --upgraded %R/c/X.hdf --mode 2"
+#define kHomeReportBA "--home-report %R/c/X.hdf --upgraded %R/a/X.hdf --mode 2"
+
 class RunSets : public Command {
 protected:
     std::string u;
@@ -59,6 +63,8 @@ protected:
         fs::create_directories(root / "b");
         fs::copy_file(program / "Reference.hdf", root / "a" / "X.hdf");
         fs::copy_file(program / "ReferenceUpgraded.hdf", root / "b" / "X.hdf");
+        fs::create_directories(root / "c");
+        fs::copy_file(program / "House1.Hdf", root / "c" / "X.hdf");
         u = data() + "--user-data " + q(user) + " ";
     }
     std::string fill(std::string s) const {
@@ -90,6 +96,9 @@ TEST_F(RunSets, OverlappingRunsEachEndWhole) {
         {"--report full --report-of %R/a/X.hdf", "--report full --report-of %R/b/X.hdf", 4, 2},
         {"--report rating --report-of %R/a/X.hdf", "--report rating --report-of %R/b/X.hdf", 5, 2},
         {"--compare %R/a/X.hdf --house2 %R/b/X.hdf", "--compare %R/b/X.hdf --house2 %R/a/X.hdf", 3, 2},
+        // Two houses of one name: X-B.Txt and X-U.Txt, SCHEMA.INI and the
+        // pass file.
+        {kHomeReportAB, kHomeReportBA, 4, 2},
     };
     for (const Overlap& o : table) {
         SCOPED_TRACE(o.first);
@@ -144,6 +153,7 @@ TEST_F(RunSets, KilledAtEveryRenameLeavesOneRunsSet) {
         {"--report --calculate %R/a/X.hdf", "--report --calculate %R/b/X.hdf"},
         {"--report rating --report-of %R/a/X.hdf", "--report rating --report-of %R/b/X.hdf"},
         {"--reconcile %R/a/X.hdf" + years, "--reconcile %R/b/X.hdf" + years},
+        {kHomeReportAB, kHomeReportBA},
     };
     // Opens the data folder (and finishes what a killed run left), writes
     // nothing: a station's report of a station there is not.

@@ -593,6 +593,30 @@ TEST_F(BasicReport, TheEditorStaysShownAfterItsDialog) {
     }
 }
 
+// The report of a house file the user opened names that file (its
+// identifier is blank): Basic.hse, not the run's copy Basic.hdf.
+TEST_F(BasicReport, ItNamesTheHouseFileOpened) {
+    host::ScopedScript boxes;
+    const fs::path house = root / "user" / "Basic.hse";
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    ASSERT_NO_FATAL_FAILURE(open(house));
+    const fs::path reports = root / "user" / "Reports";
+    std::error_code ec;
+    fs::remove_all(reports, ec);
+    answered([&] { trigger_action(mw, app::ID_REPORT_BASIC); }, Answer::Ok);
+    close_report_windows(mw);
+    int pages = 0;
+    for (fs::recursive_directory_iterator it(root / "user", ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".htm") {
+            const std::string page = text_of(it->path());
+            if (page.find("Basic") == std::string::npos) continue;
+            ++pages;
+            EXPECT_NE(page.find("Basic.hse"), std::string::npos) << it->path();
+            EXPECT_EQ(page.find("Basic.hdf"), std::string::npos) << it->path();
+        }
+    EXPECT_GT(pages, 0) << "no report page names the house";
+}
+
 using UneditedWall = Session;
 
 // A wall of 2.4384 m (8 ft) shown, another tab of its editor clicked, then

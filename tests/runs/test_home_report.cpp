@@ -154,6 +154,20 @@ TEST_F(HomeTable, ColumnValuesFollowTheirRules) {
     RAWCHR.FileID.blank();
     // The whole identifier, not its first 14 characters.
     EXPECT_EQ(value("AuditID"), "\"longhousename.hse" + std::string(15, ' ') + "\"");
+    // A run's copy named by the house file it was made of (the user's
+    // Basic.hse, read as Basic-1.hdf in a working folder): the file opened,
+    // in the identifier and the house file's column; another copy keeps its
+    // own name, and so does the copy once named by itself again.
+    name_house_copy("/work/Basic-1.hdf", "/home/u/Basic.hse");
+    FILNAM.HFILN = "Basic-1.hdf";
+    EXPECT_EQ(value("AuditID"), "\"Basic.hse" + std::string(23, ' ') + "\"");
+    EXPECT_EQ(value("HouseFile").substr(0, 7), "\"Basic ");
+    FILNAM.HFILN = "Other.hdf";
+    EXPECT_EQ(value("AuditID"), "\"Other.hdf" + std::string(23, ' ') + "\"");
+    name_house_copy("Basic-1.hdf", "Basic-1.hdf");
+    FILNAM.HFILN = "Basic-1.hdf";
+    EXPECT_EQ(value("AuditID"), "\"Basic-1.hdf" + std::string(21, ' ') + "\"");
+    FILNAM.HFILN = "longhousename.hse";
     EXPECT_EQ(value("Builder"), "\"               \"");
     // Storeys: 1, 1, 2, 2, 3 for 1..5, 2 above.
     const int storeys[][2] = {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 2}};

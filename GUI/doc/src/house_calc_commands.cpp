@@ -14,6 +14,7 @@
 #include "model/house_object.h"
 #include "qor/blocks/fuel.h"
 #include "qor/blocks/rawdat.h"
+#include "qor/services.h"
 
 namespace {
 
@@ -77,7 +78,13 @@ HouseCommandSteps standins() {
         std::string name = folder + title + ".hdf";
         std::error_code ec;
         for (int i = 1; std::filesystem::exists(name, ec); ++i) name = folder + title + "-" + std::to_string(i) + ".hdf";
-        return CHouseDoc::ExportHouse(CString(name), &doc, 0) != 0 ? name : std::string();
+        if (CHouseDoc::ExportHouse(CString(name), &doc, 0) == 0) return std::string();
+        // What the run writes names the house file the user opened (a house
+        // not saved yet is known by its copy's name).
+        const std::string opened = std::string(doc.GetPathName());
+        qor::name_house_copy(std::filesystem::path(name).filename().string(),
+                             opened.empty() ? std::string() : std::filesystem::path(opened).filename().string());
+        return name;
     };
     return s;
 }

@@ -257,8 +257,16 @@ bool builder_placeholder(std::string_view text);
 // The text, or as many blanks for one of those placeholders.
 std::string without_placeholder(std::string_view text);
 
+// The house file a copy the core reads was made of, by file name (no
+// folder): a run reads its own copy in its working folder ("Basic.hdf" of
+// the user's Basic.hse, "Basic-1.hdf" beside another), and what it writes
+// names the house file the user opened.  Naming a copy again replaces
+// the name; a copy named by none is known by its own name.
+void name_house_copy(std::string_view copy, std::string_view shown);
+std::string house_copy_shown(std::string_view copy);
+
 // Forget every value the services keep between calls (text store, log,
-// boot state).  Blocks are reset separately (qor::reset_all_blocks).
+// boot state, names of copies).  Blocks are reset separately (qor::reset_all_blocks).
 void reset_services();
 
 }  // namespace qor

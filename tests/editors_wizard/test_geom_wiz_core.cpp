@@ -910,6 +910,7 @@ TEST_F(WizPages, RefusalsNameThePageAndTheFieldToChange) {
          "put more windows on a wall than the wall holds:\nNo hot water.\n\nChange \"Windows\" on the \"House "
          "shape\" page."},
         {qor::WizardRefusal::house_check, 0, "The house built fails the check of its house file:\nNo hot water."},
+        {qor::WizardRefusal::no_result, 0, "The house built does not calculate:\nNo hot water."},
         {qor::WizardRefusal::plan_too_small, 0,
          "its plan is too small for its walls to hold their doors and windows, with any choice of windows:\nNo hot "
          "water.\n\nMake the plan larger ("},
@@ -920,6 +921,52 @@ TEST_F(WizPages, RefusalsNameThePageAndTheFieldToChange) {
         EXPECT_NE(RefusalMessage(r).find(f.says), std::string::npos) << RefusalMessage(r);
     }
     EXPECT_EQ(RefusalMessage(qor::WizardRefusal{}), "");
+    qor::WizardRefusal silent;
+    silent.kind = qor::WizardRefusal::no_result;
+    EXPECT_EQ(RefusalMessage(silent), "The house built does not calculate.");
+
+    // The same refusals in a French session: the French texts, the pages'
+    // French names, numbers with a decimal comma.
+    dv::set_language(dv::French);
+    cold.city = "Resolute";
+    roof.imperial = false;
+    qor::WizardRefusal mode;
+    mode.kind = qor::WizardRefusal::mode_requirements, mode.value = 3, mode.findings = "Pas d'eau chaude.";
+    qor::WizardRefusal check = mode, calc = mode;
+    check.kind = qor::WizardRefusal::house_check, calc.kind = qor::WizardRefusal::no_result;
+    struct {
+        const qor::WizardRefusal& r;
+        const char* says;
+    } const french[] = {
+        {cold, "La maison ne peut pas être construite avec un climatiseur : à la station météo Resolute, la charge de "
+               "refroidissement sensible de calcul de la maison est de -2621 W, et le climatiseur dimensionné "
+               "d'après elle a un facteur de dérivation de la batterie de 1,523, hors de 0 à 1 : la maison ne se "
+               "calculerait pas.\n\nChoisissez \"Aucun système de refroidissement\" dans \"Climatisation\" de la "
+               "page \"Systèmes\", ou changez \"Station météo\" de la page \"Emplacement et projet\"."},
+        {roof, "La maison ne peut pas être construite : le toit de son demi-étage, à la pente de la bibliothèque de "
+               "valeurs par défaut des structures sur la moitié du petit côté du plan, a son faîte à 7,07 m "
+               "au-dessus du plancher du demi-étage, sous son plafond de 7,55 m.\n\nChoisissez dans \"Type de "
+               "maison\" de la page \"Forme de la maison\" un type sans demi-étage (\"Un étage\", \"Deux étages\" "
+               "ou \"Trois étages\"), ou élargissez le plan (\"Largeur\", \"Profondeur\")."},
+        {mode, ":\nPas d'eau chaude.\n\nChoisissez des systèmes qui y satisfont sur la page \"Systèmes\", ou "
+               "changez \""},
+        {check, "La maison construite échoue à la vérification de son fichier de maison :\nPas d'eau chaude."},
+        {calc, "La maison construite ne se calcule pas :\nPas d'eau chaude."},
+        {silent, "La maison construite ne se calcule pas."},
+    };
+    for (const auto& f : french) {
+        const std::string shown = RefusalMessage(f.r);
+        EXPECT_NE(shown.find(f.says), std::string::npos) << shown;
+    }
+    EXPECT_EQ(RefusalMessage(mode).rfind("La maison construite ne satisfait pas aux exigences du mode de programme \"",
+                                         0),
+              0u)
+        << RefusalMessage(mode);
+    EXPECT_EQ(UnknownKeyMessage("Row house"), "La bibliothèque de valeurs par défaut des structures n'a pas "
+                                              "d'enregistrement pour « Row house » : aucune maison n'a été générée.");
+    dv::set_language(dv::English);
+    EXPECT_EQ(UnknownKeyMessage("Row house"),
+              "The structure default library has no record for \"Row house\": no house was generated.");
 }
 
 // The answers check's table of the command line (wizard_answer_cases.h)

@@ -263,9 +263,12 @@ TEST_F(Session, FrenchWizardOffersNoSolarWaterHeater) {
     EXPECT_NE(active_house(), nullptr);
 }
 
-// A French session: a plan of 1 x 1 m is refused by the plan page's Next
-// in French, naming the French field and page, with a decimal comma.
-TEST_F(Session, FrenchWizardRefusesATinyPlanInFrench) {
+// A French session: a plan of 1,5 x 8 m is refused by the plan page's Next
+// in French, naming the French field and page, with a decimal comma; so
+// are, in the same session, the half storey under too low a roof (the
+// systems page's Next), the air conditioner at a cold station and the
+// house that misses its program mode's requirements (Finish).
+TEST_F(Session, FrenchWizardRefusesInFrench) {
     stop();
     language = 1;
     start();
@@ -290,6 +293,26 @@ TEST_F(Session, FrenchWizardRefusesATinyPlanInFrench) {
     geometry_wizard(c);
     boxes.stop();
     desk->Host().unattended = true;
+
+    WizardChoices roof;
+    roof.houseType = 6, roof.width = QStringLiteral("5"), roof.depth = QStringLiteral("8,8");
+    expect_wizard_refusal(roof, false, 1123u,
+                          "Choisissez dans \"Type de maison\" de la page \"Forme de la maison\" un type sans "
+                          "demi-étage (\"Un étage\", \"Deux étages\" ou \"Trois étages\"), ou élargissez le plan "
+                          "(\"Largeur\", \"Profondeur\").",
+                          "wizard-refusal-roof-fr");
+    WizardChoices cold;
+    cold.station = 32, cold.mode = 1105, cold.houseType = 3, cold.foundation = 6;
+    cold.width = QStringLiteral("12"), cold.depth = QStringLiteral("9"), cold.cooling = 1;
+    expect_wizard_refusal(cold, true, 1494u,
+                          "Choisissez \"Aucun système de refroidissement\" dans \"Climatisation\" de la page "
+                          "\"Systèmes\", ou changez \"Station météo\" de la page \"Emplacement et projet\".",
+                          "wizard-refusal-cooling-fr");
+    WizardChoices mode;
+    mode.mode = 1106, mode.ventilation = 1;
+    expect_wizard_refusal(mode, true, 1494u,
+                          "\n\nChoisissez des systèmes qui y satisfont sur la page \"Systèmes\", ou changez \"",
+                          "wizard-refusal-mode-fr");
 }
 
 // A file of random bytes opened as a house: one box, naming the file,

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -54,7 +53,7 @@ Listed library_lists(const std::string& library, const std::string& key) {
 }  // namespace
 
 std::string UnknownKeyMessage(const std::string& key) {
-    return "The structure default library has no record for \"" + key + "\": no house was generated.";
+    return dv::fill_values(dv::load_string(41085), {key});
 }
 
 std::string LibraryKey(int houseAttachment, int houseType) {
@@ -348,12 +347,6 @@ std::string list_item(unsigned list, int index) {
            "\"";
 }
 
-std::string number(const char* format, float v) {
-    char b[32];
-    std::snprintf(b, sizeof b, format, double(v));
-    return b;
-}
-
 // The pages and fields of the wizard the refusals name, and the lists of
 // the choices they name.
 constexpr unsigned kLocationPage = CGeomWiz1::IDD, kStation = CGeomWiz1::IDC_STATION, kModeButton = CGeomWiz1::IDC_MODE;
@@ -385,36 +378,29 @@ std::string fill(unsigned text, const std::vector<std::string>& values) {
 
 std::string RefusalMessage(const qor::WizardRefusal& r) {
     using K = qor::WizardRefusal;
-    const auto on = [](unsigned page, unsigned field) {
-        return field_name(page, field) + " on the " + page_name(page) + " page";
-    };
+    const auto on = [](unsigned page, unsigned field) { return field_on_page(AnswerField{page, field}); };
     switch (r.kind) {
         case K::none: return {};
         case K::half_storey_roof: {
-            const char* u = r.imperial ? " ft" : " m";
-            return "The house cannot be built: the roof of its half storey, at the structure default library's "
-                   "slope over half the plan's narrower side, has its ridge " + number("%.2f", r.ridge) + u +
-                   " above the half-storey floor, below its ceiling of " + number("%.2f", r.ceiling) + u +
-                   ".\n\nChange " + on(kShapePage, kHouseType) + " to a type without a half storey (" +
-                   list_item(kHouseTypes, 0) + ", " + list_item(kHouseTypes, 3) + " or " +
-                   list_item(kHouseTypes, 6) + "), or make the plan wider (" + field_name(kShapePage, kWidth) +
-                   ", " + field_name(kShapePage, kDepth) + ").";
+            // In the unit of the refusal, with the language's decimal sign.
+            const std::vector<std::string> units = app::CApplication::SplitList(dv::load_string(2809));
+            const std::string u = std::size_t(r.imperial) < units.size() ? units[std::size_t(r.imperial)] : "";
+            const auto height = [&u](float v) { return dv::number_text("%.2f", double(v)) + " " + u; };
+            return fill(41076, {height(r.ridge), height(r.ceiling)}) + "\n\n" +
+                   fill(41077, {on(kShapePage, kHouseType), list_item(kHouseTypes, 0), list_item(kHouseTypes, 3),
+                                list_item(kHouseTypes, 6), field_name(kShapePage, kWidth),
+                                field_name(kShapePage, kDepth)});
         }
         case K::cooling_bypass:
-            return "The house cannot be built with an air conditioner: at the weather station " +
-                   (r.city.empty() ? std::to_string(r.station) : r.city) +
-                   ", the house's design sensible cooling load is " + number("%.0f", r.load) +
-                   " W, and the air conditioner sized from it has a coil bypass factor of " +
-                   number("%.4g", r.bypass) + ", outside 0 to 1: the house would not calculate.\n\nChange " +
-                   on(kSystemsPage, kCooling) + " to " + list_item(kCoolingTypes, 3) + ", or choose another " +
-                   field_name(kLocationPage, kStation) + " on the " + page_name(kLocationPage) + " page.";
+            return fill(41078, {r.city.empty() ? std::to_string(r.station) : r.city,
+                                dv::number_text("%.0f", double(r.load)), dv::number_text("%.4g", double(r.bypass))}) +
+                   "\n\n" +
+                   fill(41079, {on(kSystemsPage, kCooling), list_item(kCoolingTypes, 3), on(kLocationPage, kStation)});
         case K::mode_requirements: {
             // The page's mode buttons in order: codes 1, 3, 2, 4.
             const unsigned button = r.value == 3 ? 1 : r.value == 2 ? 2 : r.value == 4 ? 3 : 0;
-            return "The house built does not meet the requirements of the program mode " +
-                   control_text(kLocationPage, kModeButton + button) + ":\n" + r.findings +
-                   "\n\nChoose systems that meet them on the " + page_name(kSystemsPage) + " page, or change " +
-                   on(kLocationPage, kModeButton) + ".";
+            return fill(41080, {control_text(kLocationPage, kModeButton + button)}) + "\n" + r.findings + "\n\n" +
+                   fill(41081, {page_name(kSystemsPage), on(kLocationPage, kModeButton)});
         }
         case K::window_distribution:
             // With the choice of windows that builds, when one does.
@@ -508,9 +494,9 @@ std::string RefusalMessage(const qor::WizardRefusal& r) {
             const AnswerField f = FieldOfRefusal(r);
             return fill(41071, {why}) + (f.page ? "\n\n" + fill(41072, {field_on_page(f)}) : std::string());
         }
-        case K::house_check: return "The house built fails the check of its house file:\n" + r.findings;
+        case K::house_check: return dv::load_string(41082) + "\n" + r.findings;
         case K::no_result:
-            return "The house built does not calculate" + (r.findings.empty() ? std::string(".") : ":\n" + r.findings);
+            return r.findings.empty() ? dv::load_string(41083) : dv::load_string(41084) + "\n" + r.findings;
         case K::solar_hot_water: {
             std::vector<dv::FormatArg> names;
             names.emplace_back(field_name(kSystemsPage, kHotWaterFuel));

@@ -1008,6 +1008,65 @@ TEST_F(WizPages, TheAnswersCheckTableIsWordedForThePages) {
     dv::set_language(dv::English);
 }
 
+// The details dialog's basement heights (its wall height and its height
+// above grade) are judged as the answers' r 11 and r 12 (a basement's r 12
+// is the wall height less the height above grade, a shallow basement's the
+// wall height less half of it): refused as the answers check refuses them,
+// with the range of r 12 that builds; an imperial house's heights in feet.
+TEST_F(WizPages, DetailsBasementHeightsGoThroughTheAnswersCheck) {
+    struct Case {
+        int foundation, units;
+        float wall, above;
+        const char* says;  // "" builds
+    } const cases[] = {
+        {1, 0, 2.4f, 0.5f, ""},
+        {1, 0, 2.4f, 2.4f, "r 12 0 is too small: the basement (i 8 1) with a wall height of 2.4 m (r 11)"},
+        {1, 0, 2.4f, 0.01f, "r 12 2.39 is too large"},
+        {1, 0, 2.4f, 0.02f, ""},
+        {1, 0, 0.02f, 0.01f, "r 11 must be at least 0.03 m"},
+        {1, 0, 7.0f, 1.0f, "must be 0..6 m, not 7"},
+        {2, 0, 1.2f, 0.6f, ""},
+        {2, 0, 1.2f, 1.2f, "2 x r 12 - r 11, its depth below grade, of at least 0.01 m; r 12 from 0.605 to 1.19 m"},
+        {1, 1, 8.0f, 1.0f, ""},
+        {1, 1, 8.0f, 0.05f, "is too large"},
+    };
+    int shown = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.foundation) + " " + std::to_string(c.wall) + " " + std::to_string(c.above));
+        if (shown != c.foundation * 10 + c.units) {
+            if (shown >= 0) close();
+            w.foundation = c.foundation, w.units = c.units;
+            open();
+            for (int i = 0; i < 4; ++i) ASSERT_TRUE(next()) << i;
+            shown = c.foundation * 10 + c.units;
+            // The heights of the house built build it.
+            EXPECT_EQ(BasementHeightsRefusal(qor::WIZARD.RWIZARD(58), qor::WIZARD.RWIZARD(63)).kind,
+                      qor::WizardRefusal::none);
+        }
+        const auto before = qor::WIZARD;
+        const qor::WizardRefusal r = BasementHeightsRefusal(c.wall, c.above);
+        EXPECT_EQ(std::memcmp(&before, &qor::WIZARD, sizeof before), 0) << "WIZARD changed";
+        if (!*c.says) {
+            EXPECT_EQ(r.kind, qor::WizardRefusal::none) << r.findings;
+            continue;
+        }
+        EXPECT_NE(r.findings.find(c.says), std::string::npos) << r.findings;
+    }
+    close();
+    // Worded for the dialog, by its fields.
+    w.foundation = 1, w.units = 0;
+    open();
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(next()) << i;
+    EXPECT_EQ(BasementHeightsMessage(BasementHeightsRefusal(2.4f, 2.4f), 2.4f, 2.4f),
+              "The house cannot be built with these basement heights (\"Basement wall height\" 2.4 m, \"Basement "
+              "above grade\" 2.4 m): r 12 0 is too small: the basement (i 8 1) with a wall height of 2.4 m (r 11) "
+              "needs r 12, its depth below grade, of at least 0.01 m; r 12 from 0.01 to 2.38 m builds it\n\nChange "
+              "\"Basement wall height\" or \"Basement above grade\": the answers' wall height r 11 is \"Basement "
+              "wall height\", and their depth below grade r 12 is \"Basement wall height\" less \"Basement above "
+              "grade\".");
+    EXPECT_EQ(BasementHeightsMessage(qor::WizardRefusal{}, 2.4f, 0.5f), "");
+}
+
 // The pages' Next judges the answers of the page and of those before it,
 // as `ruvovar --wizard` judges them: a plan too small stays on the shape
 // page with its field in focus; the garage of an earlier run is not judged

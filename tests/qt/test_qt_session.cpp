@@ -315,6 +315,72 @@ TEST_F(Session, FrenchWizardRefusesInFrench) {
                           "wizard-refusal-mode-fr");
 }
 
+// A French session: the summary's details dialog, opened with its button,
+// refuses basement heights that do not build (a wall 2,4 m high standing
+// 2,4 m above grade: no wall below it) with the answers check's range, in
+// French, and stays on the wall height typed; 0,3 m above grade is taken
+// and the house is built with it.
+TEST_F(Session, FrenchWizardDetailsRefuseBasementHeightsThatDoNotBuild) {
+    stop();
+    language = 1;
+    start();
+    desk->Host().unattended = false;
+    ReadAndClickBoxes boxes;
+    boxes.shot = "wizard-details-basement-fr";
+    WizardChoices c;
+    c.foundation = 1;
+    bool taken = false;
+    c.atSystems = [&](QWidget* dlg) {
+        click_control(dlg, dv::ID_WIZNEXT);
+        ASSERT_NE(visible<QWidget>(dlg, 1494), nullptr) << "not on the summary page";
+        // The details dialog, once it opens over the wizard.
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* details = QApplication::activeModalWidget();
+            if (!details || details == dlg || qobject_cast<QMessageBox*>(details) || !details->isVisible()) return;
+            poll.stop();
+            [&] {
+                type_into(details, 1456, QStringLiteral("2,4"));
+                type_into(details, 1423, QStringLiteral("2,4"));
+                const std::size_t shown = boxes.texts.size();
+                click_control(details, 1);
+                ASSERT_TRUE(wait_for([&] { return boxes.texts.size() > shown; })) << "no message";
+                const std::string says = boxes.texts.back().toStdString();
+                EXPECT_NE(says.find("La maison ne peut pas être construite avec ces hauteurs de sous-sol (\"Hauteur "
+                                    "des murs du sous-sol\" 2,4 m, \"Sous-sol hors sol\" 2,4 m) : r 12 0 est trop "
+                                    "petit : le sous-sol (i 8 1)"),
+                          std::string::npos)
+                    << says;
+                EXPECT_NE(says.find("r 12 de 0.01 à 2.38 m le construit"), std::string::npos) << says;
+                EXPECT_NE(says.find("Changez \"Hauteur des murs du sous-sol\" ou \"Sous-sol hors sol\""),
+                          std::string::npos)
+                    << says;
+                ASSERT_TRUE(details->isVisible()) << "the dialog closed";
+                EXPECT_EQ(details->focusWidget(), visible<QLineEdit>(details, 1456));
+                type_into(details, 1423, QStringLiteral("0,3"));
+                click_control(details, 1);
+                taken = wait_for([details] { return !details->isVisible(); });
+            }();
+            if (details->isVisible()) click_control(details, 2);
+        });
+        poll.start();
+        click_control(dlg, 1494);
+        poll.stop();
+        EXPECT_TRUE(taken) << "the heights that build were refused";
+        EXPECT_FLOAT_EQ(qor::WIZARD.RWIZARD(58), 2.4f);
+        EXPECT_FLOAT_EQ(qor::WIZARD.RWIZARD(63), 0.3f);
+        click_control(dlg, dv::ID_WIZFINISH);
+    };
+    geometry_wizard(c);
+    boxes.stop();
+    desk->Host().unattended = true;
+    ASSERT_NE(active_house(), nullptr) << "no house made";
+    // The basement built: 2,4 m high, 2,1 m below grade.
+    EXPECT_NEAR(qor::BSMT96.RFNDATN(1, 1), 2.4f, 1e-4f);
+    EXPECT_NEAR(qor::BSMT96.RFNDATN(1, 2), 2.1f, 1e-4f);
+}
+
 // A file of random bytes opened as a house: one box, naming the file,
 // says it is not a house file (none calls it a library of a newer
 // version), and no window opens.

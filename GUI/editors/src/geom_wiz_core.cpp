@@ -15,6 +15,7 @@
 #include "editors/geom_wiz_pages.h"
 #include "model/model_context.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/unit_facts.h"
 #include "qor/econ.h"
 #include "qor/house.h"
 #include "qor/quickentry.h"
@@ -228,14 +229,16 @@ const PageAnswers kPageAnswers[] = {
 
 }  // namespace
 
-qor::WizardRefusal PageAnswersRefusal(unsigned page) {
+namespace {
+
+// The answers of the pages up to `page` given (on line 1 of no file), a
+// later page's not yet (cleared in WIZARD): they are judged when that page
+// is left.
+qor::WizardAnswers pages_answered(unsigned page) {
     auto& W = qor::WIZARD;
-    const auto kept = W;
     qor::WizardAnswers a;
     bool later = false;
     for (const PageAnswers& p : kPageAnswers) {
-        // The page's answers are given (on line 1 of no file), a later
-        // page's not yet: they are judged when that page is left.
         for (int i : p.integers) {
             if (later) W.IWIZARD(i) = 0;
             else a.i_line[i] = 1;
@@ -246,10 +249,43 @@ qor::WizardRefusal PageAnswersRefusal(unsigned page) {
         }
         later = later || p.page == page;
     }
+    return a;
+}
+
+}  // namespace
+
+qor::WizardRefusal PageAnswersRefusal(unsigned page) {
+    auto& W = qor::WIZARD;
+    const auto kept = W;
+    const qor::WizardAnswers a = pages_answered(page);
     qor::WizardRefusal r;
     qor::check_wizard_answers(a, int(qor::DIRWTH.NSTATN), &r);
     W = kept;
     return r;
+}
+
+qor::WizardRefusal BasementHeightsRefusal(float wallHeight, float aboveGrade) {
+    auto& W = qor::WIZARD;
+    const int foundation = int(W.IWIZARD(8));
+    if (foundation != 1 && foundation != 2) return {};
+    // The answers are in metres; the dialog shows the house's units.
+    const double metres = W.IWIZARD(4) == 1 ? 1.0 : qor::unit_facts::kUnitFactors[0][0];
+    const float h = float(wallHeight * metres), above = float(aboveGrade * metres);
+    const auto kept = W;
+    qor::WizardAnswers a = pages_answered(CGeomWiz5::IDD);
+    qor::WizardRefusal before;
+    qor::check_wizard_answers(a, int(qor::DIRWTH.NSTATN), &before);
+    // The basement stands r 11 - r 12 above grade, the shallow one
+    // 2 x (r 11 - r 12) (the core's wizard builds it so).
+    W.RWIZARD(11) = h;
+    W.RWIZARD(12) = foundation == 2 ? h - above / 2 : h - above;
+    a.r_line[11] = a.r_line[12] = 1;
+    qor::WizardRefusal r;
+    qor::check_wizard_answers(a, int(qor::DIRWTH.NSTATN), &r);
+    W = kept;
+    // Only what the heights add: the pages' answers were judged as they
+    // were left.
+    return before.kind == qor::WizardRefusal::none ? r : qor::WizardRefusal{};
 }
 
 AnswerField FieldOfRefusal(const qor::WizardRefusal& r) {
@@ -360,6 +396,8 @@ constexpr unsigned kHouseTypes = 6724, kCoolingTypes = 6736, kPlanShapes = 6451,
 constexpr unsigned kGarage = CGeomWiz3::IDC_TYPE, kFoundation = CGeomWiz2::IDC_FOUNDATION,
                    kAttachment = CGeomWiz2::IDC_ATTACH, kPlanShape = CGeomWiz2::IDC_PLANSHAPE,
                    kArea = CGeomWiz2::IDC_AREA, kPerimeter = CGeomWiz2::IDC_PERIMETER;
+// The details dialog's basement wall height and its height above grade.
+constexpr unsigned kBasementWall = 1456, kBasementAbove = 1423;
 
 // A length (or an area) in the house's units, as the page labels its
 // fields, with the decimal sign of the language.
@@ -372,6 +410,17 @@ std::string measure(float v, bool area = false) {
 
 std::string fill(unsigned text, const std::vector<std::string>& values) {
     return dv::fill_values(dv::load_string(text), values);
+}
+
+// The answers check's words without the line they name (the pages' answers
+// are all on line 1 of no file): "line 1: ", "ligne 1 : ".
+std::string without_line(std::string why) {
+    const std::size_t space = why.find(' ');
+    if (space == std::string::npos || space > 8) return why;
+    for (const char* tail : {" 1: ", " 1 : "})
+        if (why.compare(space, std::char_traits<char>::length(tail), tail) == 0)
+            return why.erase(0, space + std::char_traits<char>::length(tail));
+    return why;
 }
 
 }  // namespace
@@ -489,10 +538,8 @@ std::string RefusalMessage(const qor::WizardRefusal& r) {
         case K::answer: {
             // The answers check's own words (a refusal of answers the pages
             // offer no other choice for), with the field it names.
-            std::string why = r.findings;
-            if (why.rfind("line 1: ", 0) == 0) why.erase(0, 8);
             const AnswerField f = FieldOfRefusal(r);
-            return fill(41071, {why}) + (f.page ? "\n\n" + fill(41072, {field_on_page(f)}) : std::string());
+            return fill(41071, {without_line(r.findings)}) + (f.page ? "\n\n" + fill(41072, {field_on_page(f)}) : std::string());
         }
         case K::house_check: return dv::load_string(41082) + "\n" + r.findings;
         case K::no_result:
@@ -505,6 +552,14 @@ std::string RefusalMessage(const qor::WizardRefusal& r) {
         }
     }
     return {};
+}
+
+std::string BasementHeightsMessage(const qor::WizardRefusal& r, float wallHeight, float aboveGrade) {
+    if (r.kind == qor::WizardRefusal::none) return {};
+    const std::string wall = field_name(CGeomWiz7::IDD, kBasementWall),
+                      above = field_name(CGeomWiz7::IDD, kBasementAbove);
+    return fill(41086, {wall, measure(wallHeight), above, measure(aboveGrade), without_line(r.findings)}) + "\n\n" +
+           fill(qor::WIZARD.IWIZARD(8) == 2 ? 41088 : 41087, {wall, above});
 }
 
 bool ShowRefusal(const qor::WizardRefusal& r) {

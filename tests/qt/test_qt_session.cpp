@@ -333,40 +333,56 @@ TEST_F(Session, FrenchWizardDetailsRefuseBasementHeightsThatDoNotBuild) {
     c.atSystems = [&](QWidget* dlg) {
         click_control(dlg, dv::ID_WIZNEXT);
         ASSERT_NE(visible<QWidget>(dlg, 1494), nullptr) << "not on the summary page";
-        // The details dialog, once it opens over the wizard.
-        QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* details = QApplication::activeModalWidget();
-            if (!details || details == dlg || qobject_cast<QMessageBox*>(details) || !details->isVisible()) return;
+        // The details dialog opened with its button, `act` run on it once
+        // it is over the wizard (closed with Cancel if `act` left it open).
+        const auto with_details = [&](const std::function<void(QWidget*)>& act) {
+            bool seen = false;
+            QTimer poll;
+            poll.setInterval(20);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                QWidget* details = QApplication::activeModalWidget();
+                if (!details || details == dlg || qobject_cast<QMessageBox*>(details) || !details->isVisible())
+                    return;
+                poll.stop();
+                seen = true;
+                act(details);
+                if (details->isVisible()) click_control(details, 2);
+            });
+            poll.start();
+            click_control(dlg, 1494);
             poll.stop();
-            [&] {
-                type_into(details, 1456, QStringLiteral("2,4"));
-                type_into(details, 1423, QStringLiteral("2,4"));
-                const std::size_t shown = boxes.texts.size();
-                click_control(details, 1);
-                ASSERT_TRUE(wait_for([&] { return boxes.texts.size() > shown; })) << "no message";
-                const std::string says = boxes.texts.back().toStdString();
-                EXPECT_NE(says.find("La maison ne peut pas être construite avec ces hauteurs de sous-sol (\"Hauteur "
-                                    "des murs du sous-sol\" 2,4 m, \"Sous-sol hors sol\" 2,4 m) : r 12 0 est trop "
-                                    "petit : le sous-sol (i 8 1)"),
-                          std::string::npos)
-                    << says;
-                EXPECT_NE(says.find("r 12 de 0.01 à 2.38 m le construit"), std::string::npos) << says;
-                EXPECT_NE(says.find("Changez \"Hauteur des murs du sous-sol\" ou \"Sous-sol hors sol\""),
-                          std::string::npos)
-                    << says;
-                ASSERT_TRUE(details->isVisible()) << "the dialog closed";
-                EXPECT_EQ(details->focusWidget(), visible<QLineEdit>(details, 1456));
-                type_into(details, 1423, QStringLiteral("0,3"));
-                click_control(details, 1);
-                taken = wait_for([details] { return !details->isVisible(); });
-            }();
-            if (details->isVisible()) click_control(details, 2);
+            EXPECT_TRUE(seen) << "no details dialog";
+        };
+        // OK with nothing changed: no message, and the house's values kept
+        // as they were (not their rounding to the dialog's two decimals).
+        const auto built = qor::WIZARD;
+        with_details([&](QWidget* details) {
+            click_control(details, 1);
+            EXPECT_TRUE(wait_for([details] { return !details->isVisible(); })) << "the dialog stayed";
         });
-        poll.start();
-        click_control(dlg, 1494);
-        poll.stop();
+        EXPECT_TRUE(boxes.texts.empty());
+        for (int k = 1; k <= 96; ++k) EXPECT_EQ(qor::WIZARD.RWIZARD(k), built.RWIZARD(k)) << k;
+        with_details([&](QWidget* details) {
+            type_into(details, 1456, QStringLiteral("2,4"));
+            type_into(details, 1423, QStringLiteral("2,4"));
+            click_control(details, 1);
+            ASSERT_TRUE(wait_for([&] { return !boxes.texts.empty(); })) << "no message";
+            const std::string says = boxes.texts.back().toStdString();
+            EXPECT_NE(says.find("La maison ne peut pas être construite avec ces hauteurs de sous-sol (\"Hauteur "
+                                "des murs du sous-sol\" 2,4 m, \"Sous-sol hors sol\" 2,4 m) : r 12 0 est trop "
+                                "petit : le sous-sol (i 8 1)"),
+                      std::string::npos)
+                << says;
+            EXPECT_NE(says.find("r 12 de 0.01 à 2.38 m le construit"), std::string::npos) << says;
+            EXPECT_NE(says.find("Changez \"Hauteur des murs du sous-sol\" ou \"Sous-sol hors sol\""),
+                      std::string::npos)
+                << says;
+            ASSERT_TRUE(details->isVisible()) << "the dialog closed";
+            EXPECT_EQ(details->focusWidget(), visible<QLineEdit>(details, 1456));
+            type_into(details, 1423, QStringLiteral("0,3"));
+            click_control(details, 1);
+            taken = wait_for([details] { return !details->isVisible(); });
+        });
         EXPECT_TRUE(taken) << "the heights that build were refused";
         EXPECT_FLOAT_EQ(qor::WIZARD.RWIZARD(58), 2.4f);
         EXPECT_FLOAT_EQ(qor::WIZARD.RWIZARD(63), 0.3f);

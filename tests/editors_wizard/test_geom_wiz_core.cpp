@@ -954,6 +954,7 @@ TEST_F(WizPages, RefusalsNameThePageAndTheFieldToChange) {
          "put more windows on a wall than the wall holds:\nNo hot water.\n\nChange \"Windows\" on the \"House "
          "shape\" page."},
         {qor::WizardRefusal::house_check, 0, "The house built fails the check of its house file:\nNo hot water."},
+        {qor::WizardRefusal::no_result, 0, "The house built does not calculate:\nNo hot water."},
         {qor::WizardRefusal::plan_too_small, 0,
          "its plan is too small for its walls to hold their doors and windows, with any choice of windows:\nNo hot "
          "water.\n\nMake the plan larger ("},
@@ -964,6 +965,52 @@ TEST_F(WizPages, RefusalsNameThePageAndTheFieldToChange) {
         EXPECT_NE(RefusalMessage(r).find(f.says), std::string::npos) << RefusalMessage(r);
     }
     EXPECT_EQ(RefusalMessage(qor::WizardRefusal{}), "");
+    qor::WizardRefusal silent;
+    silent.kind = qor::WizardRefusal::no_result;
+    EXPECT_EQ(RefusalMessage(silent), "The house built does not calculate.");
+
+    // The same refusals in a French session: the French texts, the pages'
+    // French names, numbers with a decimal comma.
+    dv::set_language(dv::French);
+    cold.city = "Resolute";
+    roof.imperial = false;
+    qor::WizardRefusal mode;
+    mode.kind = qor::WizardRefusal::mode_requirements, mode.value = 3, mode.findings = "Pas d'eau chaude.";
+    qor::WizardRefusal check = mode, calc = mode;
+    check.kind = qor::WizardRefusal::house_check, calc.kind = qor::WizardRefusal::no_result;
+    struct {
+        const qor::WizardRefusal& r;
+        const char* says;
+    } const french[] = {
+        {cold, "La maison ne peut pas être construite avec un climatiseur : à la station météo Resolute, la charge de "
+               "refroidissement sensible de calcul de la maison est de -2621 W, et le climatiseur dimensionné "
+               "d'après elle a un facteur de dérivation de la batterie de 1,523, hors de 0 à 1 : la maison ne se "
+               "calculerait pas.\n\nChoisissez \"Aucun système de refroidissement\" dans \"Climatisation\" de la "
+               "page \"Systèmes\", ou changez \"Station météo\" de la page \"Emplacement et projet\"."},
+        {roof, "La maison ne peut pas être construite : le toit de son demi-étage, à la pente de la bibliothèque de "
+               "valeurs par défaut des structures sur la moitié du petit côté du plan, a son faîte à 7,07 m "
+               "au-dessus du plancher du demi-étage, sous son plafond de 7,55 m.\n\nChoisissez dans \"Type de "
+               "maison\" de la page \"Forme de la maison\" un type sans demi-étage (\"Un étage\", \"Deux étages\" "
+               "ou \"Trois étages\"), ou élargissez le plan (\"Largeur\", \"Profondeur\")."},
+        {mode, ":\nPas d'eau chaude.\n\nChoisissez des systèmes qui y satisfont sur la page \"Systèmes\", ou "
+               "changez \""},
+        {check, "La maison construite échoue à la vérification de son fichier de maison :\nPas d'eau chaude."},
+        {calc, "La maison construite ne se calcule pas :\nPas d'eau chaude."},
+        {silent, "La maison construite ne se calcule pas."},
+    };
+    for (const auto& f : french) {
+        const std::string shown = RefusalMessage(f.r);
+        EXPECT_NE(shown.find(f.says), std::string::npos) << shown;
+    }
+    EXPECT_EQ(RefusalMessage(mode).rfind("La maison construite ne satisfait pas aux exigences du mode de programme \"",
+                                         0),
+              0u)
+        << RefusalMessage(mode);
+    EXPECT_EQ(UnknownKeyMessage("Row house"), "La bibliothèque de valeurs par défaut des structures n'a pas "
+                                              "d'enregistrement pour « Row house » : aucune maison n'a été générée.");
+    dv::set_language(dv::English);
+    EXPECT_EQ(UnknownKeyMessage("Row house"),
+              "The structure default library has no record for \"Row house\": no house was generated.");
 }
 
 // The answers check's table of the command line (wizard_answer_cases.h)
@@ -1003,6 +1050,65 @@ TEST_F(WizPages, TheAnswersCheckTableIsWordedForThePages) {
         EXPECT_NE(RefusalMessage(r).find(f.says), std::string::npos) << RefusalMessage(r);
     }
     dv::set_language(dv::English);
+}
+
+// The details dialog's basement heights (its wall height and its height
+// above grade) are judged as the answers' r 11 and r 12 (a basement's r 12
+// is the wall height less the height above grade, a shallow basement's the
+// wall height less half of it): refused as the answers check refuses them,
+// with the range of r 12 that builds; an imperial house's heights in feet.
+TEST_F(WizPages, DetailsBasementHeightsGoThroughTheAnswersCheck) {
+    struct Case {
+        int foundation, units;
+        float wall, above;
+        const char* says;  // "" builds
+    } const cases[] = {
+        {1, 0, 2.4f, 0.5f, ""},
+        {1, 0, 2.4f, 2.4f, "r 12 0 is too small: the basement (i 8 1) with a wall height of 2.4 m (r 11)"},
+        {1, 0, 2.4f, 0.01f, "r 12 2.39 is too large"},
+        {1, 0, 2.4f, 0.02f, ""},
+        {1, 0, 0.02f, 0.01f, "r 11 must be at least 0.03 m"},
+        {1, 0, 7.0f, 1.0f, "must be 0..6 m, not 7"},
+        {2, 0, 1.2f, 0.6f, ""},
+        {2, 0, 1.2f, 1.2f, "2 x r 12 - r 11, its depth below grade, of at least 0.01 m; r 12 from 0.605 to 1.19 m"},
+        {1, 1, 8.0f, 1.0f, ""},
+        {1, 1, 8.0f, 0.05f, "is too large"},
+    };
+    int shown = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.foundation) + " " + std::to_string(c.wall) + " " + std::to_string(c.above));
+        if (shown != c.foundation * 10 + c.units) {
+            if (shown >= 0) close();
+            w.foundation = c.foundation, w.units = c.units;
+            open();
+            for (int i = 0; i < 4; ++i) ASSERT_TRUE(next()) << i;
+            shown = c.foundation * 10 + c.units;
+            // The heights of the house built build it.
+            EXPECT_EQ(BasementHeightsRefusal(qor::WIZARD.RWIZARD(58), qor::WIZARD.RWIZARD(63)).kind,
+                      qor::WizardRefusal::none);
+        }
+        const auto before = qor::WIZARD;
+        const qor::WizardRefusal r = BasementHeightsRefusal(c.wall, c.above);
+        EXPECT_EQ(std::memcmp(&before, &qor::WIZARD, sizeof before), 0) << "WIZARD changed";
+        if (!*c.says) {
+            EXPECT_EQ(r.kind, qor::WizardRefusal::none) << r.findings;
+            continue;
+        }
+        EXPECT_NE(r.findings.find(c.says), std::string::npos) << r.findings;
+    }
+    close();
+    // Worded for the dialog, by its fields.
+    w.foundation = 1, w.units = 0;
+    open();
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(next()) << i;
+    EXPECT_EQ(BasementHeightsMessage(BasementHeightsRefusal(2.4f, 2.4f), 2.4f, 2.4f),
+              "The house cannot be built with these basement heights (\"Basement wall height\" 2.4 m, \"Basement "
+              "above grade\" 2.4 m): r 12 0 is too small: the basement (i 8 1) with a wall height of 2.4 m (r 11) "
+              "needs r 12, its depth below grade, of at least 0.01 m; r 12 from 0.01 to 2.38 m builds it\n\nChange "
+              "\"Basement wall height\" or \"Basement above grade\": the answers' wall height r 11 is \"Basement "
+              "wall height\", and their depth below grade r 12 is \"Basement wall height\" less \"Basement above "
+              "grade\".");
+    EXPECT_EQ(BasementHeightsMessage(qor::WizardRefusal{}, 2.4f, 0.5f), "");
 }
 
 // The pages' Next judges the answers of the page and of those before it,

@@ -262,9 +262,12 @@ TEST_F(Session, FrenchWizardOffersNoSolarWaterHeater) {
     EXPECT_NE(active_house(), nullptr);
 }
 
-// A French session: a plan of 1 x 1 m is refused by the plan page's Next
-// in French, naming the French field and page, with a decimal comma.
-TEST_F(Session, FrenchWizardRefusesATinyPlanInFrench) {
+// A French session: a plan of 1,5 x 8 m is refused by the plan page's Next
+// in French, naming the French field and page, with a decimal comma; so
+// are, in the same session, the half storey under too low a roof (the
+// systems page's Next), the air conditioner at a cold station and the
+// house that misses its program mode's requirements (Finish).
+TEST_F(Session, FrenchWizardRefusesInFrench) {
     stop();
     language = 1;
     start();
@@ -289,6 +292,108 @@ TEST_F(Session, FrenchWizardRefusesATinyPlanInFrench) {
     geometry_wizard(c);
     boxes.stop();
     desk->Host().unattended = true;
+
+    WizardChoices roof;
+    roof.houseType = 6, roof.width = QStringLiteral("5"), roof.depth = QStringLiteral("8,8");
+    expect_wizard_refusal(roof, false, 1123u,
+                          "Choisissez dans \"Type de maison\" de la page \"Forme de la maison\" un type sans "
+                          "demi-étage (\"Un étage\", \"Deux étages\" ou \"Trois étages\"), ou élargissez le plan "
+                          "(\"Largeur\", \"Profondeur\").",
+                          "wizard-refusal-roof-fr");
+    WizardChoices cold;
+    cold.station = 32, cold.mode = 1105, cold.houseType = 3, cold.foundation = 6;
+    cold.width = QStringLiteral("12"), cold.depth = QStringLiteral("9"), cold.cooling = 1;
+    expect_wizard_refusal(cold, true, 1494u,
+                          "Choisissez \"Aucun système de refroidissement\" dans \"Climatisation\" de la page "
+                          "\"Systèmes\", ou changez \"Station météo\" de la page \"Emplacement et projet\".",
+                          "wizard-refusal-cooling-fr");
+    WizardChoices mode;
+    mode.mode = 1106, mode.ventilation = 1;
+    expect_wizard_refusal(mode, true, 1494u,
+                          "\n\nChoisissez des systèmes qui y satisfont sur la page \"Systèmes\", ou changez \"",
+                          "wizard-refusal-mode-fr");
+}
+
+// A French session: the summary's details dialog, opened with its button,
+// refuses basement heights that do not build (a wall 2,4 m high standing
+// 2,4 m above grade: no wall below it) with the answers check's range, in
+// French, and stays on the wall height typed; 0,3 m above grade is taken
+// and the house is built with it.
+TEST_F(Session, FrenchWizardDetailsRefuseBasementHeightsThatDoNotBuild) {
+    stop();
+    language = 1;
+    start();
+    desk->Host().unattended = false;
+    ReadAndClickBoxes boxes;
+    boxes.shot = "wizard-details-basement-fr";
+    WizardChoices c;
+    c.foundation = 1;
+    bool taken = false;
+    c.atSystems = [&](QWidget* dlg) {
+        click_control(dlg, dv::ID_WIZNEXT);
+        ASSERT_NE(visible<QWidget>(dlg, 1494), nullptr) << "not on the summary page";
+        // The details dialog opened with its button, `act` run on it once
+        // it is over the wizard (closed with Cancel if `act` left it open).
+        const auto with_details = [&](const std::function<void(QWidget*)>& act) {
+            bool seen = false;
+            QTimer poll;
+            poll.setInterval(20);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                QWidget* details = QApplication::activeModalWidget();
+                if (!details || details == dlg || qobject_cast<QMessageBox*>(details) || !details->isVisible())
+                    return;
+                poll.stop();
+                seen = true;
+                act(details);
+                if (details->isVisible()) click_control(details, 2);
+            });
+            poll.start();
+            click_control(dlg, 1494);
+            poll.stop();
+            EXPECT_TRUE(seen) << "no details dialog";
+        };
+        // OK with nothing changed: no message, and the house's values kept
+        // as they were (not their rounding to the dialog's two decimals).
+        const auto built = qor::WIZARD;
+        with_details([&](QWidget* details) {
+            click_control(details, 1);
+            EXPECT_TRUE(wait_for([details] { return !details->isVisible(); })) << "the dialog stayed";
+        });
+        EXPECT_TRUE(boxes.texts.empty());
+        for (int k = 1; k <= 96; ++k) EXPECT_EQ(qor::WIZARD.RWIZARD(k), built.RWIZARD(k)) << k;
+        with_details([&](QWidget* details) {
+            type_into(details, 1456, QStringLiteral("2,4"));
+            type_into(details, 1423, QStringLiteral("2,4"));
+            click_control(details, 1);
+            ASSERT_TRUE(wait_for([&] { return !boxes.texts.empty(); })) << "no message";
+            const std::string says = boxes.texts.back().toStdString();
+            EXPECT_NE(says.find("La maison ne peut pas être construite avec ces hauteurs de sous-sol (\"Hauteur "
+                                "des murs du sous-sol\" 2,4 m, \"Sous-sol hors sol\" 2,4 m) : r 12 0 est trop "
+                                "petit : le sous-sol (i 8 1)"),
+                      std::string::npos)
+                << says;
+            EXPECT_NE(says.find("r 12 de 0.01 à 2.38 m le construit"), std::string::npos) << says;
+            EXPECT_NE(says.find("Changez \"Hauteur des murs du sous-sol\" ou \"Sous-sol hors sol\""),
+                      std::string::npos)
+                << says;
+            ASSERT_TRUE(details->isVisible()) << "the dialog closed";
+            EXPECT_EQ(details->focusWidget(), visible<QLineEdit>(details, 1456));
+            type_into(details, 1423, QStringLiteral("0,3"));
+            click_control(details, 1);
+            taken = wait_for([details] { return !details->isVisible(); });
+        });
+        EXPECT_TRUE(taken) << "the heights that build were refused";
+        EXPECT_FLOAT_EQ(qor::WIZARD.RWIZARD(58), 2.4f);
+        EXPECT_FLOAT_EQ(qor::WIZARD.RWIZARD(63), 0.3f);
+        click_control(dlg, dv::ID_WIZFINISH);
+    };
+    geometry_wizard(c);
+    boxes.stop();
+    desk->Host().unattended = true;
+    ASSERT_NE(active_house(), nullptr) << "no house made";
+    // The basement built: 2,4 m high, 2,1 m below grade.
+    EXPECT_NEAR(qor::BSMT96.RFNDATN(1, 1), 2.4f, 1e-4f);
+    EXPECT_NEAR(qor::BSMT96.RFNDATN(1, 2), 2.1f, 1e-4f);
 }
 
 // A file of random bytes opened as a house: one box, naming the file,

@@ -8,6 +8,7 @@
 #include "editors/geom_wiz_core.h"
 #include "editors/geom_wiz_pages.h"
 #include "qor/blocks/all.h"
+#include "rt/host.h"
 
 using namespace editors::geomwiz;
 
@@ -183,6 +184,25 @@ void CGeomWiz7::InitValues() {
 
 void CGeomWiz7::OnOK() {
     if (!UpdateData(true)) return;
+    // A basement's heights changed here are judged as the answers' r 11
+    // and r 12 (as unchanged, they are the house built): a refusal keeps
+    // the dialog, on the height to change.
+    const auto at = [](int element) {
+        for (int i = 0; i < 36; ++i)
+            if (kValues[i].element == element) return i;
+        return 0;
+    };
+    const int wall = at(58), above = at(63);
+    if (m_values[wall] != qor::WIZARD.RWIZARD(58) || m_values[above] != qor::WIZARD.RWIZARD(63)) {
+        const qor::WizardRefusal r = editors::geomwiz::BasementHeightsRefusal(m_values[wall], m_values[above]);
+        if (r.kind != qor::WizardRefusal::none) {
+            host::message_box(editors::geomwiz::BasementHeightsMessage(r, m_values[wall], m_values[above]), "",
+                              host::Buttons::Ok);
+            const bool wallChanged = m_values[wall] != qor::WIZARD.RWIZARD(58);
+            if (dv::CWnd* field = GetDlgItem(kValues[wallChanged ? wall : above].control)) GotoDlgCtrl(field);
+            return;
+        }
+    }
     for (int i = 0; i < 36; ++i)
         if (kValues[i].written) qor::WIZARD.RWIZARD(kValues[i].element) = m_values[i];
     RebuildHouse();  // its status is not examined here; Finish runs it again

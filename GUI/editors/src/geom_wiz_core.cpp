@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "editors/geom_wiz_pages.h"
 #include "model/model_context.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/unit_facts.h"
 #include "qor/econ.h"
 #include "qor/house.h"
 #include "qor/quickentry.h"
@@ -54,7 +54,7 @@ Listed library_lists(const std::string& library, const std::string& key) {
 }  // namespace
 
 std::string UnknownKeyMessage(const std::string& key) {
-    return "The structure default library has no record for \"" + key + "\": no house was generated.";
+    return dv::fill_values(dv::load_string(41085), {key});
 }
 
 std::string LibraryKey(int houseAttachment, int houseType) {
@@ -229,14 +229,16 @@ const PageAnswers kPageAnswers[] = {
 
 }  // namespace
 
-qor::WizardRefusal PageAnswersRefusal(unsigned page) {
+namespace {
+
+// The answers of the pages up to `page` given (on line 1 of no file), a
+// later page's not yet (cleared in WIZARD): they are judged when that page
+// is left.
+qor::WizardAnswers pages_answered(unsigned page) {
     auto& W = qor::WIZARD;
-    const auto kept = W;
     qor::WizardAnswers a;
     bool later = false;
     for (const PageAnswers& p : kPageAnswers) {
-        // The page's answers are given (on line 1 of no file), a later
-        // page's not yet: they are judged when that page is left.
         for (int i : p.integers) {
             if (later) W.IWIZARD(i) = 0;
             else a.i_line[i] = 1;
@@ -247,10 +249,43 @@ qor::WizardRefusal PageAnswersRefusal(unsigned page) {
         }
         later = later || p.page == page;
     }
+    return a;
+}
+
+}  // namespace
+
+qor::WizardRefusal PageAnswersRefusal(unsigned page) {
+    auto& W = qor::WIZARD;
+    const auto kept = W;
+    const qor::WizardAnswers a = pages_answered(page);
     qor::WizardRefusal r;
     qor::check_wizard_answers(a, int(qor::DIRWTH.NSTATN), &r);
     W = kept;
     return r;
+}
+
+qor::WizardRefusal BasementHeightsRefusal(float wallHeight, float aboveGrade) {
+    auto& W = qor::WIZARD;
+    const int foundation = int(W.IWIZARD(8));
+    if (foundation != 1 && foundation != 2) return {};
+    // The answers are in metres; the dialog shows the house's units.
+    const double metres = W.IWIZARD(4) == 1 ? 1.0 : qor::unit_facts::kUnitFactors[0][0];
+    const float h = float(wallHeight * metres), above = float(aboveGrade * metres);
+    const auto kept = W;
+    qor::WizardAnswers a = pages_answered(CGeomWiz5::IDD);
+    qor::WizardRefusal before;
+    qor::check_wizard_answers(a, int(qor::DIRWTH.NSTATN), &before);
+    // The basement stands r 11 - r 12 above grade, the shallow one
+    // 2 x (r 11 - r 12) (the core's wizard builds it so).
+    W.RWIZARD(11) = h;
+    W.RWIZARD(12) = foundation == 2 ? h - above / 2 : h - above;
+    a.r_line[11] = a.r_line[12] = 1;
+    qor::WizardRefusal r;
+    qor::check_wizard_answers(a, int(qor::DIRWTH.NSTATN), &r);
+    W = kept;
+    // Only what the heights add: the pages' answers were judged as they
+    // were left.
+    return before.kind == qor::WizardRefusal::none ? r : qor::WizardRefusal{};
 }
 
 AnswerField FieldOfRefusal(const qor::WizardRefusal& r) {
@@ -348,12 +383,6 @@ std::string list_item(unsigned list, int index) {
            "\"";
 }
 
-std::string number(const char* format, float v) {
-    char b[32];
-    std::snprintf(b, sizeof b, format, double(v));
-    return b;
-}
-
 // The pages and fields of the wizard the refusals name, and the lists of
 // the choices they name.
 constexpr unsigned kLocationPage = CGeomWiz1::IDD, kStation = CGeomWiz1::IDC_STATION, kModeButton = CGeomWiz1::IDC_MODE;
@@ -367,6 +396,8 @@ constexpr unsigned kHouseTypes = 6724, kCoolingTypes = 6736, kPlanShapes = 6451,
 constexpr unsigned kGarage = CGeomWiz3::IDC_TYPE, kFoundation = CGeomWiz2::IDC_FOUNDATION,
                    kAttachment = CGeomWiz2::IDC_ATTACH, kPlanShape = CGeomWiz2::IDC_PLANSHAPE,
                    kArea = CGeomWiz2::IDC_AREA, kPerimeter = CGeomWiz2::IDC_PERIMETER;
+// The details dialog's basement wall height and its height above grade.
+constexpr unsigned kBasementWall = 1456, kBasementAbove = 1423;
 
 // A length (or an area) in the house's units, as the page labels its
 // fields, with the decimal sign of the language.
@@ -381,40 +412,44 @@ std::string fill(unsigned text, const std::vector<std::string>& values) {
     return dv::fill_values(dv::load_string(text), values);
 }
 
+// The answers check's words without the line they name (the pages' answers
+// are all on line 1 of no file): "line 1: ", "ligne 1 : ".
+std::string without_line(std::string why) {
+    const std::size_t space = why.find(' ');
+    if (space == std::string::npos || space > 8) return why;
+    for (const char* tail : {" 1: ", " 1 : "})
+        if (why.compare(space, std::char_traits<char>::length(tail), tail) == 0)
+            return why.erase(0, space + std::char_traits<char>::length(tail));
+    return why;
+}
+
 }  // namespace
 
 std::string RefusalMessage(const qor::WizardRefusal& r) {
     using K = qor::WizardRefusal;
-    const auto on = [](unsigned page, unsigned field) {
-        return field_name(page, field) + " on the " + page_name(page) + " page";
-    };
+    const auto on = [](unsigned page, unsigned field) { return field_on_page(AnswerField{page, field}); };
     switch (r.kind) {
         case K::none: return {};
         case K::half_storey_roof: {
-            const char* u = r.imperial ? " ft" : " m";
-            return "The house cannot be built: the roof of its half storey, at the structure default library's "
-                   "slope over half the plan's narrower side, has its ridge " + number("%.2f", r.ridge) + u +
-                   " above the half-storey floor, below its ceiling of " + number("%.2f", r.ceiling) + u +
-                   ".\n\nChange " + on(kShapePage, kHouseType) + " to a type without a half storey (" +
-                   list_item(kHouseTypes, 0) + ", " + list_item(kHouseTypes, 3) + " or " +
-                   list_item(kHouseTypes, 6) + "), or make the plan wider (" + field_name(kShapePage, kWidth) +
-                   ", " + field_name(kShapePage, kDepth) + ").";
+            // In the unit of the refusal, with the language's decimal sign.
+            const std::vector<std::string> units = app::CApplication::SplitList(dv::load_string(2809));
+            const std::string u = std::size_t(r.imperial) < units.size() ? units[std::size_t(r.imperial)] : "";
+            const auto height = [&u](float v) { return dv::number_text("%.2f", double(v)) + " " + u; };
+            return fill(41076, {height(r.ridge), height(r.ceiling)}) + "\n\n" +
+                   fill(41077, {on(kShapePage, kHouseType), list_item(kHouseTypes, 0), list_item(kHouseTypes, 3),
+                                list_item(kHouseTypes, 6), field_name(kShapePage, kWidth),
+                                field_name(kShapePage, kDepth)});
         }
         case K::cooling_bypass:
-            return "The house cannot be built with an air conditioner: at the weather station " +
-                   (r.city.empty() ? std::to_string(r.station) : r.city) +
-                   ", the house's design sensible cooling load is " + number("%.0f", r.load) +
-                   " W, and the air conditioner sized from it has a coil bypass factor of " +
-                   number("%.4g", r.bypass) + ", outside 0 to 1: the house would not calculate.\n\nChange " +
-                   on(kSystemsPage, kCooling) + " to " + list_item(kCoolingTypes, 3) + ", or choose another " +
-                   field_name(kLocationPage, kStation) + " on the " + page_name(kLocationPage) + " page.";
+            return fill(41078, {r.city.empty() ? std::to_string(r.station) : r.city,
+                                dv::number_text("%.0f", double(r.load)), dv::number_text("%.4g", double(r.bypass))}) +
+                   "\n\n" +
+                   fill(41079, {on(kSystemsPage, kCooling), list_item(kCoolingTypes, 3), on(kLocationPage, kStation)});
         case K::mode_requirements: {
             // The page's mode buttons in order: codes 1, 3, 2, 4.
             const unsigned button = r.value == 3 ? 1 : r.value == 2 ? 2 : r.value == 4 ? 3 : 0;
-            return "The house built does not meet the requirements of the program mode " +
-                   control_text(kLocationPage, kModeButton + button) + ":\n" + r.findings +
-                   "\n\nChoose systems that meet them on the " + page_name(kSystemsPage) + " page, or change " +
-                   on(kLocationPage, kModeButton) + ".";
+            return fill(41080, {control_text(kLocationPage, kModeButton + button)}) + "\n" + r.findings + "\n\n" +
+                   fill(41081, {page_name(kSystemsPage), on(kLocationPage, kModeButton)});
         }
         case K::window_distribution:
             // With the choice of windows that builds, when one does.
@@ -503,14 +538,12 @@ std::string RefusalMessage(const qor::WizardRefusal& r) {
         case K::answer: {
             // The answers check's own words (a refusal of answers the pages
             // offer no other choice for), with the field it names.
-            std::string why = r.findings;
-            if (why.rfind("line 1: ", 0) == 0) why.erase(0, 8);
             const AnswerField f = FieldOfRefusal(r);
-            return fill(41071, {why}) + (f.page ? "\n\n" + fill(41072, {field_on_page(f)}) : std::string());
+            return fill(41071, {without_line(r.findings)}) + (f.page ? "\n\n" + fill(41072, {field_on_page(f)}) : std::string());
         }
-        case K::house_check: return "The house built fails the check of its house file:\n" + r.findings;
+        case K::house_check: return dv::load_string(41082) + "\n" + r.findings;
         case K::no_result:
-            return "The house built does not calculate" + (r.findings.empty() ? std::string(".") : ":\n" + r.findings);
+            return r.findings.empty() ? dv::load_string(41083) : dv::load_string(41084) + "\n" + r.findings;
         case K::solar_hot_water: {
             std::vector<dv::FormatArg> names;
             names.emplace_back(field_name(kSystemsPage, kHotWaterFuel));
@@ -519,6 +552,14 @@ std::string RefusalMessage(const qor::WizardRefusal& r) {
         }
     }
     return {};
+}
+
+std::string BasementHeightsMessage(const qor::WizardRefusal& r, float wallHeight, float aboveGrade) {
+    if (r.kind == qor::WizardRefusal::none) return {};
+    const std::string wall = field_name(CGeomWiz7::IDD, kBasementWall),
+                      above = field_name(CGeomWiz7::IDD, kBasementAbove);
+    return fill(41086, {wall, measure(wallHeight), above, measure(aboveGrade), without_line(r.findings)}) + "\n\n" +
+           fill(qor::WIZARD.IWIZARD(8) == 2 ? 41088 : 41087, {wall, above});
 }
 
 bool ShowRefusal(const qor::WizardRefusal& r) {

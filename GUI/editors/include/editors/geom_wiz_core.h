@@ -79,6 +79,15 @@ qor::WizardRefusal CheckFinishedHouse(const std::string& folder, const std::stri
 // (qor::check_wizard_answers), the answers of the later pages taken as not
 // given yet.  WIZARD is left as it was.  Kind none when they may be built.
 qor::WizardRefusal PageAnswersRefusal(unsigned page);
+// The details dialog's basement heights (its wall height and its height
+// above grade, in the house's units) judged as the answers' r 11 and r 12
+// with every page's answers: the check's refusal they give (kind none when
+// they build, or for a foundation other than a basement).
+qor::WizardRefusal BasementHeightsRefusal(float wallHeight, float aboveGrade);
+// That refusal worded for the dialog: its two fields and values, the
+// check's words (the range of r 12 that builds) and how the fields make
+// r 11 and r 12; "" for none.
+std::string BasementHeightsMessage(const qor::WizardRefusal& r, float wallHeight, float aboveGrade);
 // The page (its IDD) and the field (its control) of the answer a refusal
 // names first; 0 and 0 when it names none the pages have.
 struct AnswerField {

@@ -87,17 +87,9 @@ std::string default_user_data() {
     return {};
 }
 
-// The program folder when --data names none: the data folder beside the
-// program, where the build puts it (RUVOVAR_DATA_BESIDE, from the
-// program's own folder), so that a copy of the build folder reads its own
-// copy of the data; without one there, the build's data folder.
-std::string default_data_folder() {
-#ifdef RUVOVAR_DATA_BESIDE
-    return rt::program_folder_beside(RUVOVAR_DATA_BESIDE, RUVOVAR_DEFAULT_DATA);
-#else
-    return RUVOVAR_DEFAULT_DATA;
-#endif
-}
+// The program folder when --data names none (the build's data folder, the
+// one beside the program first).
+std::string default_data_folder() { return rt::program_folder_beside(RUVOVAR_DATA_BESIDE, RUVOVAR_DEFAULT_DATA); }
 
 // What the start prints comes from the language resources, read before the
 // options are: those of the program folder named with --data (else the

@@ -382,6 +382,22 @@ TEST_F(LocationTest, FileCloseByWithinTheToleranceComesFirst) {
         EXPECT_EQ(rule, c.rule);
         EXPECT_NEAR(km, c.km, 0.1);
     }
+    // A file close by whose winter is not the station's: the station 8 C all
+    // year (3650 dd), Toronto 8 C but for a January 3 K (3743 dd, +3 %) or
+    // 3.5 K colder (3758.5 dd, +3 %).  Within 3 K it is the file close by;
+    // past it the climate's rule chooses, Toronto's (+3 %, within 5 %)
+    // nearer than Sapporo's of no known place.
+    for (const auto& [january, expected] : {std::pair{5.0, Rule::kNearby}, std::pair{4.5, Rule::kByClimate}}) {
+        SCOPED_TRACE(january);
+        std::array<double, 12> toronto = flat(8);
+        toronto[0] = january;
+        const std::vector<espr::EsprClimate> files = {{"JPN_Sapporo", flat(8.2)}, {"CAN_ON_Toronto_CWEC", toronto}};
+        Rule rule = Rule::kNone;
+        double km = -1;
+        EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 43.03, -81.15, files, &rule, &km), "CAN_ON_Toronto_CWEC");
+        EXPECT_EQ(rule, expected);
+        EXPECT_NEAR(km, 142.0, 0.5);
+    }
     Rule rule = Rule::kByClimate;
     EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 43.03, -81.15, {}, &rule), "");
     EXPECT_EQ(rule, Rule::kNone);

@@ -316,8 +316,8 @@ void choose_climate_file(const EspHouseTranslator& translator, EspProject& proje
     if (nearby)
         EspLog("Weather file: %s, of the installation's climate list the nearest file within %.0f km of the house's "
                "station (%.0f km) whose heating degree-days are within %.0f %% of the station's (%.0f degree-days "
-               "below 18 C)\n",
-               best.c_str(), kNearbyKm, km, 100 * kNearbyDegreeDayBand, dd);
+               "below 18 C) and its coldest month within %.0f K\n",
+               best.c_str(), kNearbyKm, km, 100 * kNearbyDegreeDayBand, dd, kNearbyColdestMonthK);
     else
         EspLog("Weather file: %s, of the installation's climate list the closest in place, heating degree-days and "
                "coldest month to the house's station (%.0f degree-days below 18 C, coldest month %.1f C)\n",
@@ -332,7 +332,7 @@ void choose_climate_file(const EspHouseTranslator& translator, EspProject& proje
         EsprPost(33290, {best, translator.CityName, std::to_string(static_cast<long>(std::lround(km))),
                          std::to_string(static_cast<long>(std::lround(kNearbyKm))),
                          std::to_string(static_cast<long>(std::lround(100 * kNearbyDegreeDayBand))), fileDays,
-                         stationDays, diff});
+                         stationDays, diff, std::to_string(static_cast<long>(std::lround(kNearbyColdestMonthK)))});
     else
         EsprPost(33280, {best, translator.CityName, fileDays, stationDays, diff});
 }

@@ -648,12 +648,17 @@ std::string ClosestClimateFileNear(const std::array<double, 12>& station, double
         double lat = 0, lon = 0;
         return EsprClimatePlace(f.file, lat, lon) ? DistanceKm(latitude, longitude, lat, lon) : kUnknownPlaceKm;
     };
-    // The nearest of the files close by of much the same heating season.
-    auto pick = [&](double band, double withinKm, double& bestKm) {
+    const double coldest = *std::min_element(station.begin(), station.end());
+    auto coldGap = [&](const EsprClimate& f) {
+        return std::fabs(*std::min_element(f.monthlyMean.begin(), f.monthlyMean.end()) - coldest);
+    };
+    // The nearest of the files close by of much the same heating season
+    // (and, for the files close by, much the same winter).
+    auto pick = [&](double band, double coldK, double withinKm, double& bestKm) {
         std::string best;
         double bestClimate = 0;
         for (const EsprClimate& f : files) {
-            if (gap(f) > band) continue;
+            if (gap(f) > band || coldGap(f) > coldK) continue;
             const double k = distance(f);
             if (k > withinKm) continue;
             const double d = climate_distance(station, f);
@@ -666,7 +671,7 @@ std::string ClosestClimateFileNear(const std::array<double, 12>& station, double
         return best;
     };
     double chosenKm = 0;
-    std::string chosen = pick(kNearbyDegreeDayBand, kNearbyKm, chosenKm);
+    std::string chosen = pick(kNearbyDegreeDayBand, kNearbyColdestMonthK, kNearbyKm, chosenKm);
     StandInRule rule = chosen.empty() ? StandInRule::kNone : StandInRule::kNearby;
     if (chosen.empty()) {
         double closest = 0;
@@ -675,7 +680,7 @@ std::string ClosestClimateFileNear(const std::array<double, 12>& station, double
             if (k == 0 || g < closest) closest = g;
         }
         chosen = pick(std::max(kStandInDegreeDayBand, closest + kStandInDegreeDaySlack),
-                      std::numeric_limits<double>::infinity(), chosenKm);
+                      std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(), chosenKm);
         if (!chosen.empty()) rule = StandInRule::kByClimate;
     }
     if (why) *why = rule;

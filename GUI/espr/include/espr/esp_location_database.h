@@ -151,13 +151,17 @@ std::string ClosestClimateFile(const std::array<double, 12>& station, const std:
 //
 // Before all that, a file close by: of the files of known place within
 // kNearbyKm of the station whose degree-days are within kNearbyDegreeDayBand
-// of the station's, the nearest (of two equally near, the closer climate).
-// So a house at London, Ontario takes Toronto's file 160 km away (10 % more
-// degree-days) and not a file of a closer heating season across an ocean.
+// of the station's and whose coldest month's mean is within
+// kNearbyColdestMonthK of the station's, the nearest (of two equally near,
+// the closer climate).  So a house at London, Ontario takes Toronto's file
+// 142 km away (10 % more degree-days, a coldest month 1 K apart) and not a
+// file of a closer heating season across an ocean, while Kamloops, whose
+// January is some 6 K colder than Vancouver's, does not take the coast's
+// file for its like total of degree-days.
 // `why`, when given, says which rule chose: kNearby or kByClimate (kNone
 // for no file); `km`, when given, receives the chosen file's distance.
 inline constexpr double kStandInDegreeDayBand = 0.05, kStandInDegreeDaySlack = 0.02, kUnknownPlaceKm = 5000.0;
-inline constexpr double kNearbyKm = 400.0, kNearbyDegreeDayBand = 0.15;
+inline constexpr double kNearbyKm = 400.0, kNearbyDegreeDayBand = 0.15, kNearbyColdestMonthK = 3.0;
 enum class StandInRule { kNone, kNearby, kByClimate };
 std::string ClosestClimateFileNear(const std::array<double, 12>& station, double latitude, double longitude,
                                    const std::vector<EsprClimate>& files, StandInRule* why = nullptr,

@@ -444,6 +444,13 @@ struct Program : ::testing::Test {
         mw->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(mw));
     }
+    // The house file `ruvovar --to-hse` makes of a bundled house data file,
+    // made once in the session's folder.
+    fs::path converted_house(const std::string& name);
+    // File > Open (Ctrl+O) of a house, its window in front with its tree.
+    void open(const fs::path& file);
+    // Ctrl+S, then Ctrl+W, until no window is left.
+    void save_and_close();
     // Calculate on the toolbar; the results window's natural gas quantity,
     // read before its OK is clicked.
     QString calculate() {
@@ -582,6 +589,27 @@ inline std::string run_cli(const std::string& user, const QStringList& args) {
     p.start(RUVOVAR_CLI, QStringList{"--data", RUVOVAR_DATA, "--user-data", QString::fromStdString(user)} + args);
     p.waitForFinished(120000);
     return p.readAllStandardOutput().toStdString();
+}
+
+inline fs::path Program::converted_house(const std::string& name) {
+    const fs::path hse = root / "cli" / (fs::path(name).stem().string() + ".hse");
+    if (!fs::exists(hse))
+        run_cli((root / "cli").string(),
+                {"--to-hse", QString::fromStdString((fs::path(RUVOVAR_DATA) / name).string()), "--save",
+                 QString::fromStdString(hse.string())});
+    return hse;
+}
+
+inline void Program::open(const fs::path& file) {
+    key_with_file(Qt::Key_O, file.string());
+    ASSERT_NE(active_house(), nullptr) << file;
+    ASSERT_NE(house_tree(mw), nullptr);
+}
+
+inline void Program::save_and_close() {
+    key(Qt::Key_S);
+    key(Qt::Key_W);
+    ASSERT_TRUE(wait_for([this] { return mw->mdiArea()->subWindowList().isEmpty(); }));
 }
 
 // The visible tabs of the active window's editor.

@@ -91,20 +91,7 @@ struct Session : Program {
         const fs::path cli = root / "cli";
         if (name == "feet") return wizard_house_in_feet(cli);
         if (name == "feet basement") return wizard_house_in_feet(cli, true);
-        const fs::path hse = cli / (fs::path(name).stem().string() + ".hse");
-        run_cli(cli.string(), {"--to-hse", QString::fromStdString((fs::path(RUVOVAR_DATA) / name).string()), "--save",
-                               QString::fromStdString(hse.string())});
-        return hse;
-    }
-    void open(const fs::path& file) {
-        key_with_file(Qt::Key_O, file.string());
-        ASSERT_NE(active_house(), nullptr) << file;
-        ASSERT_NE(house_tree(mw), nullptr);
-    }
-    void save_and_close() {
-        key(Qt::Key_S);
-        key(Qt::Key_W);
-        ASSERT_TRUE(wait_for([this] { return mw->mdiArea()->subWindowList().isEmpty(); }));
+        return converted_house(name);
     }
 
     // The dialogs seen in the round, and the components each step changed

@@ -101,22 +101,7 @@ struct PagesShown : Program, ::testing::WithParamInterface<Bundled> {
     fs::path source() {
         const Bundled b = GetParam();
         if (!b.convert) return fs::path(RUVOVAR_DATA) / b.name;
-        const fs::path hse = root / "cli" / (fs::path(b.name).stem().string() + ".hse");
-        if (!fs::exists(hse))
-            run_cli((root / "cli").string(),
-                    {"--to-hse", QString::fromStdString((fs::path(RUVOVAR_DATA) / b.name).string()), "--save",
-                     QString::fromStdString(hse.string())});
-        return hse;
-    }
-    void open(const fs::path& file) {
-        key_with_file(Qt::Key_O, file.string());
-        ASSERT_NE(active_house(), nullptr) << file;
-        ASSERT_NE(house_tree(mw), nullptr);
-    }
-    void save_and_close() {
-        key(Qt::Key_S);
-        key(Qt::Key_W);
-        ASSERT_TRUE(wait_for([this] { return mw->mdiArea()->subWindowList().isEmpty(); }));
+        return converted_house(b.name);
     }
     std::function<void(const std::string&)> after_tab;
     // Every tab of the editor in front clicked, those that come with a

@@ -108,6 +108,12 @@ protected:
         fs::remove_all(root, ec);
     }
     std::string data() const { return "--data " + q(program) + " "; }
+    // The options of a run in language `lang` with the data folder `u`.
+    std::string in(const std::string& lang, const fs::path& u) const {
+        return data() + "--user-data " + q(u) + " --language " + lang + " ";
+    }
+    // A file of the program folder, quoted for the shell.
+    std::string bundled(const char* name) const { return q(program / name); }
     static std::string answers() { return std::string(RUVOVAR_SOURCE_DATA) + "/wizard/row_house_crawl.txt"; }
 };
 

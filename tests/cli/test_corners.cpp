@@ -47,13 +47,7 @@ std::string fuel_costs(const char* unit, const char* limit, const char* fuel, co
     return b;
 }
 
-class Corners : public Command {
-protected:
-    std::string in(const std::string& lang, const fs::path& u) const {
-        return data() + "--user-data " + q(u) + " --language " + lang + " ";
-    }
-    std::string bundled(const char* name) const { return q(program / name); }
-};
+using Corners = Command;
 
 // Every economics file of the table gets one verdict from --report
 // economics and --library-report: the same comparison, or the same reason

@@ -39,13 +39,7 @@ struct Line {
     std::string english, french;  // a part of each message
 };
 
-class HelpLines : public Command {
-protected:
-    std::string in(const std::string& lang, const fs::path& u) const {
-        return data() + "--user-data " + q(u) + " --language " + lang + " ";
-    }
-    std::string bundled(const char* name) const { return q(program / name); }
-};
+using HelpLines = Command;
 
 TEST_F(HelpLines, EachOptionAndRefusalSaysWhatTheUserMeets) {
     const fs::path f = root / "files";

@@ -612,6 +612,17 @@ inline void Program::save_and_close() {
     ASSERT_TRUE(wait_for([this] { return mw->mdiArea()->subWindowList().isEmpty(); }));
 }
 
+// The visible tree of the window in front (a library's or a house's), or
+// none.
+inline QTreeWidget* front_tree(qthost::MainWindow* mw) {
+    QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
+    if (!sub) return nullptr;
+    QTreeWidget* tree = nullptr;
+    for (QTreeWidget* tw : sub->findChildren<QTreeWidget*>())
+        if (tw->isVisible()) tree = tw;
+    return tree;
+}
+
 // The visible tabs of the active window's editor.
 inline std::vector<std::pair<QTabBar*, int>> editor_tabs(qthost::MainWindow* mw) {
     std::vector<std::pair<QTabBar*, int>> tabs;
@@ -626,6 +637,25 @@ inline std::vector<std::pair<QTabBar*, int>> editor_tabs(qthost::MainWindow* mw)
 inline void click_tab(QTabBar* bar, int i) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
     qthost::refresh_all();
+}
+
+// Every tab of the editor in front clicked once, those that come with a
+// tab too (a page holding tabs of its own); `after` runs after each click.
+inline void click_each_tab(qthost::MainWindow* mw, const std::function<void(QTabBar*, int)>& after) {
+    std::set<std::string> clicked;
+    for (bool more = true; more;) {
+        more = false;
+        for (auto [bar, i] : editor_tabs(mw)) {
+            std::string name;
+            for (int k = 0; k < bar->count(); ++k) name += bar->tabText(k).toStdString() + "|";
+            name += std::to_string(i);
+            if (!clicked.insert(name).second) continue;
+            click_tab(bar, i);
+            after(bar, i);
+            more = true;
+            break;
+        }
+    }
 }
 
 // The HTML report window's text (with `masked`, its figures masked: the

@@ -183,22 +183,11 @@ struct Session : Program {
     }
 
     void click_every_tab(const std::string& where, Answer answer) {
-        std::set<std::string> clicked;
         open_dialogs_of_page(where, answer);
-        for (bool more = true; more;) {
-            more = false;
-            for (auto [bar, i] : editor_tabs(mw)) {
-                std::string name;
-                for (int k = 0; k < bar->count(); ++k) name += bar->tabText(k).toStdString() + "|";
-                name += std::to_string(i);
-                if (!clicked.insert(name).second) continue;
-                click_tab(bar, i);
-                note_changes(where + " (tab)");
-                open_dialogs_of_page(where + " / " + bar->tabText(i).toStdString(), answer);
-                more = true;
-                break;
-            }
-        }
+        click_each_tab(mw, [&](QTabBar* bar, int i) {
+            note_changes(where + " (tab)");
+            open_dialogs_of_page(where + " / " + bar->tabText(i).toStdString(), answer);
+        });
     }
 
     // A round: the copy opened, every item of its tree clicked with every
@@ -350,11 +339,7 @@ TEST_F(Libraries, AClickIsNoChange) {
             key_with_file(Qt::Key_O, (fs::path(programFolder) / k.file).string());
         else
             trigger_action(mw, k.command);
-        QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
-        ASSERT_NE(sub, nullptr);
-        QTreeWidget* tree = nullptr;
-        for (QTreeWidget* tw : sub->findChildren<QTreeWidget*>())
-            if (tw->isVisible()) tree = tw;
+        QTreeWidget* tree = front_tree(mw);
         ASSERT_NE(tree, nullptr);
         tree->expandAll();
         qthost::refresh_all();
@@ -388,18 +373,14 @@ TEST_F(Libraries, TheEconomicsCopySavedIsTheOneReopened) {
     ASSERT_NE(lib, nullptr);
     const std::string bundled = lib->GetPathName();
     auto field = [this]() -> QLineEdit* {
-        QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
-        if (!sub) return nullptr;
-        QTreeWidget* tree = nullptr;
-        for (QTreeWidget* tw : sub->findChildren<QTreeWidget*>())
-            if (tw->isVisible()) tree = tw;
+        QTreeWidget* tree = front_tree(mw);
         if (!tree) return nullptr;
         tree->expandAll();
         QTreeWidgetItem* it = find_item(tree, QStringLiteral("General rates and periods"));
         if (!it) return nullptr;
         if (tree->currentItem() != it) click_item(tree, it);
         qthost::refresh_all();
-        return visible<QLineEdit>(sub, 1333);
+        return visible<QLineEdit>(mw->mdiArea()->activeSubWindow(), 1333);
     };
     QLineEdit* rate = field();
     ASSERT_NE(rate, nullptr);

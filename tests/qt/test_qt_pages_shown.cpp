@@ -107,22 +107,11 @@ struct PagesShown : Program, ::testing::WithParamInterface<Bundled> {
     // Every tab of the editor in front clicked, those that come with a
     // tab too (a page holding tabs of its own).
     void click_every_tab(const std::string& where) {
-        std::set<std::string> clicked;
-        for (bool more = true; more;) {
-            more = false;
-            for (auto [bar, i] : editor_tabs(mw)) {
-                std::string name;
-                for (int k = 0; k < bar->count(); ++k) name += bar->tabText(k).toStdString() + "|";
-                name += std::to_string(i);
-                if (!clicked.insert(name).second) continue;
-                click_tab(bar, i);
-                if (after_tab) after_tab(bar->tabText(i).toStdString());
-                if (QWidget* m = QApplication::activeModalWidget())
-                    ADD_FAILURE() << where << ": a tab opened " << m->windowTitle().toStdString();
-                more = true;
-                break;
-            }
-        }
+        click_each_tab(mw, [&](QTabBar* bar, int i) {
+            if (after_tab) after_tab(bar->tabText(i).toStdString());
+            if (QWidget* m = QApplication::activeModalWidget())
+                ADD_FAILURE() << where << ": a tab opened " << m->windowTitle().toStdString();
+        });
     }
 };
 

@@ -322,9 +322,7 @@ TEST_F(Program, TwoWeatherReportsOfALibraryKeepTheirFiles) {
     key_with_file(Qt::Key_O, lib);
     QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
     ASSERT_NE(sub, nullptr);
-    QTreeWidget* tree = nullptr;
-    for (QTreeWidget* tw : sub->findChildren<QTreeWidget*>())
-        if (tw->isVisible()) tree = tw;
+    QTreeWidget* tree = front_tree(mw);
     ASSERT_NE(tree, nullptr);
     // The stations: the tree's items without children under a region.
     std::vector<QTreeWidgetItem*> cities;

@@ -38,6 +38,7 @@
 #include <regex>
 #include <unistd.h>
 
+#include "model/house_object_list.h"
 #include "app/child_frame.h"
 #include "controls/doc_manager.h"
 #include "app/shell_ids.h"
@@ -610,6 +611,19 @@ inline void Program::save_and_close() {
     key(Qt::Key_S);
     key(Qt::Key_W);
     ASSERT_TRUE(wait_for([this] { return mw->mdiArea()->subWindowList().isEmpty(); }));
+}
+
+// Each component's stored bytes, by name, in a house (none without one).
+inline std::map<std::string, std::vector<std::uint8_t>> component_bytes(CHouseDoc* doc) {
+    std::map<std::string, std::vector<std::uint8_t>> out;
+    if (!doc) return out;
+    CHouseObjectList& l = doc->GetObjectList();
+    for (int i = 0; i < l.GetSize(); ++i) {
+        CArchive ar;
+        l.GetAt(i)->Serialize(ar);
+        out[std::string(l.GetAt(i)->m_name) + "#" + std::to_string(l.GetAt(i)->m_id)] = ar.GetBuffer();
+    }
+    return out;
 }
 
 // The visible tree of the window in front (a library's or a house's), or

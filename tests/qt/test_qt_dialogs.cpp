@@ -31,18 +31,6 @@ std::string text_of(const fs::path& p) {
     return std::string(b.begin(), b.end());
 }
 
-// Each component's stored bytes, by name, in the house open in front.
-std::map<std::string, std::vector<std::uint8_t>> component_bytes(CHouseDoc* doc) {
-    std::map<std::string, std::vector<std::uint8_t>> out;
-    if (!doc) return out;
-    CHouseObjectList& l = doc->GetObjectList();
-    for (int i = 0; i < l.GetSize(); ++i) {
-        CArchive ar;
-        l.GetAt(i)->Serialize(ar);
-        out[std::string(l.GetAt(i)->m_name) + "#" + std::to_string(l.GetAt(i)->m_id)] = ar.GetBuffer();
-    }
-    return out;
-}
 
 std::vector<QTreeWidgetItem*> all_items(QTreeWidget* tree) {
     tree->expandAll();

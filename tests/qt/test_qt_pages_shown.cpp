@@ -78,17 +78,6 @@ std::string differing_components(const fs::path& a, const fs::path& b) {
     return "the components, codes and libraries are the same (a counter or the upgrades differ)";
 }
 
-// Each component's stored bytes, by name, in the house open in front.
-std::map<std::string, std::vector<std::uint8_t>> component_bytes(CHouseDoc* doc) {
-    std::map<std::string, std::vector<std::uint8_t>> out;
-    CHouseObjectList& l = doc->GetObjectList();
-    for (int i = 0; i < l.GetSize(); ++i) {
-        CArchive ar;
-        l.GetAt(i)->Serialize(ar);
-        out[std::string(l.GetAt(i)->m_name) + "#" + std::to_string(l.GetAt(i)->m_id)] = ar.GetBuffer();
-    }
-    return out;
-}
 
 struct Bundled {
     const char* name;  // the file of the data folder

@@ -26,8 +26,13 @@ fi
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 # -O1 with line tables: quick to build, fast enough to fuzz, readable traces.
 build=${FUZZ_BUILD:-build-fuzz}
+# Fuzzing follows the libraries' coverage, so a timed run has them
+# instrumented; a run over the seed corpus takes the build as it is (the
+# test script's build leaves the instrumentation out).
+coverage=()
+if ((seconds > 0)); then coverage=(-DRUVOVAR_FUZZ_COVERAGE=ON); fi
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DRUVOVAR_FUZZ=ON >/dev/null
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DRUVOVAR_FUZZ=ON "${coverage[@]}" >/dev/null
 cmake --build "$build" --target fuzz_targets -j "${FUZZ_JOBS:-$(nproc)}"
 mkdir -p build-fuzz/findings
 status=0

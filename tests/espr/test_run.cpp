@@ -655,10 +655,15 @@ TEST(Launcher, ProgramProblems) {
     EXPECT_NE(rt::program_problem("").find("no program"), std::string::npos);
     EXPECT_NE(rt::program_problem("fake_bps").find("absolute"), std::string::npos);
     EXPECT_NE(rt::program_problem("/").find("not a file"), std::string::npos);
-    const std::string plain = fs::absolute("plain.txt").string();
+    // A script without the execute bit, in a folder of the test's own (not
+    // the folder the test happens to be started from).
+    const fs::path folder = fs::temp_directory_path() / ("ruvovar-launcher-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string plain = (folder / "plain.txt").string();
     std::ofstream(plain) << "#!/bin/sh\n";
     fs::permissions(plain, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_NE(rt::program_problem(plain).find("cannot be executed"), std::string::npos);
+    fs::remove_all(folder);
 }
 
 TEST(Launcher, MissingWorkingFolderDoesNotStart) {

@@ -6,8 +6,10 @@
 # commands are those of a GCC configuration of the tree (nothing is built);
 # a file compiled by several targets with the same command is read once.
 #
-# The test framework's header is a second of GCC's time in every test file:
-# it is precompiled once for each set of options, and GCC takes it for a
+# The tests' common headers (tests/common/test_common.h, and
+# qt_test_common.h for the desktop tests: the test framework, the standard
+# library's common headers, Qt's) are most of GCC's time in a test file:
+# each is precompiled once for each set of options, and GCC takes it for a
 # file whose first line of code includes exactly that header (anywhere else,
 # or with options it was not made for, GCC reads the header itself), so
 # each file still compiles with its own includes and nothing more.
@@ -23,7 +25,7 @@ python3 - "$build/compile_commands.json" "$list" "$pch" <<'PY'
 import json, os, shlex, subprocess, sys
 entries = json.load(open(sys.argv[1]))
 pch = os.path.abspath(sys.argv[3])
-frameworks = ("gtest/gtest.h", "gmock/gmock.h")
+frameworks = ("gtest/gtest.h", "gmock/gmock.h", "test_common.h", "qt_test_common.h")
 made = {}  # a header and the options it was precompiled with: its folder
 
 def first_include(path):
@@ -42,7 +44,19 @@ def framework_folder(args, header):
     # language and code options and the macros (the file's own macros
     # beyond the framework's are not in the header and do not matter).
     opts = [a for a in args[1:] if a.startswith(("-std=", "-O", "-f", "-m")) or
-            a.startswith("-D") and a[2:].split("=")[0] in ("NDEBUG", "GTEST_HAS_PTHREAD")]
+            a.startswith("-D") and (a[2:].split("=")[0] in ("NDEBUG", "GTEST_HAS_PTHREAD") or
+                                    a.startswith("-DQT_"))]
+    # Where the header and what it includes are found: the tests' common
+    # folder and Qt's, the same for every file of these options.
+    dirs, at = [], 1
+    while at < len(args):
+        a = args[at]
+        if a in ("-I", "-isystem", "-iquote") and at + 1 < len(args):
+            dirs += [a, args[at + 1]]
+            at += 1
+        elif a.startswith(("-I", "-isystem", "-iquote")):
+            dirs.append(a)
+        at += 1
     key = header + " " + " ".join(opts)
     if key not in made:
         folder = os.path.join(pch, str(len(made)))
@@ -53,7 +67,7 @@ def framework_folder(args, header):
         os.makedirs(os.path.dirname(gch), exist_ok=True)
         with open(line, "w") as f:
             f.write("#include <%s>\n" % header)
-        subprocess.run([args[0], *opts, "-x", "c++-header", "-o", gch, line], check=True)
+        subprocess.run([args[0], *opts, *dirs, "-x", "c++-header", "-o", gch, line], check=True)
         # Where GCC does not take it (a later include), it reads the header
         # beside it, which passes on to the installed one.
         with open(os.path.join(folder, header), "w") as f:
@@ -81,7 +95,7 @@ with open(sys.argv[2], "w") as out:
         if line in seen:
             continue
         seen.add(line)
-        header = first_include(e["file"]).strip("<>")
+        header = first_include(e["file"]).strip('<>"')
         if header in frameworks:
             kept.insert(1, "-I" + framework_folder(args, header))
             line = "cd " + shlex.quote(e["directory"]) + " && " + " ".join(shlex.quote(a) for a in kept)

@@ -1,3 +1,5 @@
+#include "test_common.h"
+
 #include "controls/edit_controls.h"
 
 #include "app_fixture.h"

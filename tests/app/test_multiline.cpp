@@ -1,3 +1,5 @@
+#include "test_common.h"
+
 #include "controls/multiline.h"
 
 #include "app_fixture.h"

@@ -1,3 +1,5 @@
+#include "test_common.h"
+
 #include "controls/popup_list.h"
 
 #include <filesystem>

@@ -1,5 +1,7 @@
 // The main frame's commands, the preferences sheet, the rotate-house dialog
 // and the rules editor, headless on the built resources.
+#include "test_common.h"
+
 #include <cstring>
 
 #include "app/frame_commands.h"

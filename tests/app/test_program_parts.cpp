@@ -1,6 +1,8 @@
 // The program's parts joined: after install_program_parts the shell makes
 // and opens real house documents, their new-house and weather steps reach
 // the bridge, and the exporter asks the application for its folders.
+#include "test_common.h"
+
 #include "app/program_parts.h"
 #include "bridge/core_bridge.h"
 #include "doc/doc_env.h"

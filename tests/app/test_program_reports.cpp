@@ -4,6 +4,8 @@
 // house, multi-unit technical and comparison reports, and the command
 // line's multi-unit technical report.  The program's parts are joined as at
 // start-up; only the print-option dialogs are answered by the test.
+#include "test_common.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -1,3 +1,5 @@
+#include "test_common.h"
+
 #include "controls/prop_sheet_view.h"
 
 #include "app_fixture.h"

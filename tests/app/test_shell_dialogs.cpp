@@ -2,6 +2,8 @@
 // folder, the Open prompt's filters, the folder chooser, the tip of the
 // day and its tips file, the web link, the new-house dialog, the
 // new-code and two-choice dialogs and the credits control's line kinds.
+#include "test_common.h"
+
 #include "shell_fixture.h"
 
 #include <thread>

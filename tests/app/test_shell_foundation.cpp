@@ -1,5 +1,7 @@
 // The foundation configuration table: look-ups, attributes, names against
 // the core's parameter sets, kind names and default insulation.
+#include "test_common.h"
+
 #include <set>
 
 #include "controls/foundation_config.h"

@@ -1,6 +1,8 @@
 // The main frame (menu trimming by flavour, the About item, placement
 // kept at close, bars that fail), the program-mode commands with the
 // house document, the splash window and the language change's menu.
+#include "test_common.h"
+
 #include "shell_fixture.h"
 
 using namespace shelltest;

@@ -1,4 +1,6 @@
 // ';'-separated resource lists of the application object.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include "app/ruvovar_app.h"

@@ -1,6 +1,8 @@
 // The settings profile "RUVOVAR.INI" in the user's data folder: defaults,
 // the rules of each kind of key, one write through a temporary, and a
 // failed write reported with the old file intact.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>

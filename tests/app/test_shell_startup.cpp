@@ -2,6 +2,8 @@
 // each document mode, one boot only, a failed boot tried again, the
 // report-units commands and check mark, the ten document types, opening
 // files by kind, the recent-file list and the library open commands.
+#include "test_common.h"
+
 #include "shell_fixture.h"
 
 #include "docview/format.h"

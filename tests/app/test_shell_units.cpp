@@ -1,4 +1,6 @@
 // Unit conversion of the application object over the model's factor table.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include "app/ruvovar_app.h"

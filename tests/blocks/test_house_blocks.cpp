@@ -1,6 +1,8 @@
 // House-description blocks: members land on the byte offsets that routines
 // address them by (element formulas, element numbers, second names), and
 // the reset leaves zeros, blanks and the load-time tables.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>

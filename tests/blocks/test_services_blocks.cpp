@@ -1,6 +1,8 @@
 // Run-control, text, constant and service blocks: byte placement of the
 // members other programs address by byte, the load-time reset, and the
 // constant tables.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -6,6 +6,8 @@
 // files name, read as "<DATA>"), so that a change of the transfers that
 // moves one byte of a bundled house's conversion shows here.  A change
 // that means to move them prints the lines to pin instead.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -6,6 +6,8 @@
 // whole text report agrees within 0.01 % (or half its last printed digit),
 // the program mode is kept, and the house file made in the second round is
 // the same bytes as the first.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>

@@ -3,6 +3,8 @@
 // operation it can have, comes back as the separate unit it is (a heat pump
 // that does not cool but has a cooling operation gains none); the extra
 // flues by their binding.
+#include "test_common.h"
+
 #include "bridge_test.h"
 #include "model/heatcool_data.h"
 

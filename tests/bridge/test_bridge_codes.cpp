@@ -1,5 +1,7 @@
 // Construction codes for the core: resolution of code references and the
 // copy of user-defined codes into the core's code blocks.
+#include "test_common.h"
+
 #include "bridge_test.h"
 #include "records/code_doc.h"
 

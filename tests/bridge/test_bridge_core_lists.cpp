@@ -1,6 +1,8 @@
 // The lists of choices the editor pages take from the calculation's own
 // texts: the colours with the absorptance the calculation reads of each,
 // the soil kinds; none before the texts are loaded.
+#include "test_common.h"
+
 #include "bridge/core_lists.h"
 #include "core_test.h"
 #include "qor/services.h"

@@ -1,5 +1,7 @@
 // The envelope transfers: ceilings, walls and floor headers, exposed
 // floors, doors and windows, into the core and back.
+#include "test_common.h"
+
 #include <cstring>
 
 #include "bridge_test.h"

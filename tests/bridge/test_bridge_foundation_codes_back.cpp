@@ -2,6 +2,8 @@
 // core's texts by the bindings the transfer to the core reads (the
 // document's import of a house data file reads them so): each policy's
 // texts for no code, a code and a structure the document resolves.
+#include "test_common.h"
+
 #include <string>
 #include <vector>
 

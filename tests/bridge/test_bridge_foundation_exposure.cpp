@@ -3,6 +3,8 @@
 // perimeter within 0.004 of it (the builder's perimeter is 0.001 above its
 // exposed perimeter) or walkout areas within their last bits of them; and the walls along a garage that the foundation records hold, into the
 // core's element kind 9 and back.
+#include "test_common.h"
+
 #include "bridge_test.h"
 #include "model/foundation_data.h"
 

@@ -3,6 +3,8 @@
 // back into a record as the document's import starts it (its kind and its
 // texts first), and the value read back equal; and where the coded fields
 // land in the core, worked by hand.
+#include "test_common.h"
+
 #include <functional>
 #include <vector>
 

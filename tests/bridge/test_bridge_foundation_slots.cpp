@@ -1,6 +1,8 @@
 // The foundation's measures in the core's slots: where the transfer puts
 // them, and that the way back gives every foundation kind its own record
 // again (a walkout's floor is not read from the slots of its heights).
+#include "test_common.h"
+
 #include "bridge_test.h"
 
 using namespace bridgetest;

@@ -1,5 +1,7 @@
 // The house record's general data and the user's settings, into the core
 // and back.
+#include "test_common.h"
+
 #include "bridge_test.h"
 
 using namespace bridgetest;

@@ -1,6 +1,8 @@
 // A basement's partial height (the height of its interior wall
 // insulation) reaches the core in its foundation's slot; a crawl space,
 // which has none, leaves the slot at 0 whatever its record holds.
+#include "test_common.h"
+
 #include "bridge_test.h"
 
 using namespace bridgetest;

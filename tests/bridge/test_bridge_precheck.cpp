@@ -1,5 +1,7 @@
 // The pre-calculation check: its result, the dialog, and the findings the
 // core's limits and the house's contradictions give.
+#include "test_common.h"
+
 #include "bridge/bridge_dialogs.h"
 #include "bridge_test.h"
 #include "model/baseload_data.h"

@@ -2,6 +2,8 @@
 // back, every field at once: each written its own value, transferred, the
 // record emptied to its defaults, read back from the core and equal; and
 // the slots the conversions give, worked by hand.
+#include "test_common.h"
+
 #include "bridge_test.h"
 #include "model/system_data.h"
 #include "model/baseload_data.h"

@@ -2,6 +2,8 @@
 // from the core's reading of its data file, transferred back through the
 // bridge and calculated, gives the same figures as the core's own
 // calculation of the file.
+#include "test_common.h"
+
 #include <cstring>
 #include <map>
 

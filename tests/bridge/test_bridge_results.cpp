@@ -1,4 +1,6 @@
 // Results capture into the results record.
+#include "test_common.h"
+
 #include "bridge_test.h"
 
 using namespace bridgetest;

@@ -1,5 +1,7 @@
 // The bridge object: boot, the calculation run, the transfer driver's
 // order and the summary run.
+#include "test_common.h"
+
 #include "bridge_test.h"
 
 using namespace bridgetest;

@@ -1,5 +1,7 @@
 // The systems, base loads, rooms, generation and foundation transfers,
 // into the core and back, with cases worked by hand from their rules.
+#include "test_common.h"
+
 #include "bridge_test.h"
 #include "model/baseload_data.h"
 #include "model/heatcool_data.h"

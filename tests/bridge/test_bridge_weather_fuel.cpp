@@ -1,4 +1,6 @@
 // Weather and fuel costs for the core.
+#include "test_common.h"
+
 #include "bridge_test.h"
 #include "records/fuel_doc.h"
 #include "records/weather_doc.h"

@@ -1,5 +1,7 @@
 // The balance's sub-models: gain utilisation, temperature bins, ground-wave
 // coefficients, the heat-recovery ventilator, hot water and AIM-2.
+#include "test_common.h"
+
 #include <cmath>
 #include <functional>
 #include <numeric>

@@ -1,6 +1,8 @@
 // The monthly balance end to end on the fixture house and bundled stations:
 // the set-up's checks, the month driver's bookkeeping and the physics that
 // must hold.
+#include "test_common.h"
+
 #include <array>
 #include <cmath>
 #include <vector>

@@ -4,6 +4,8 @@
 // heat-storage capacity, the balance temperature and available gains, the
 // emission factors, the rating and the yearly energy of fuel-burning
 // equipment.
+#include "test_common.h"
+
 #include <cmath>
 #include <string>
 #include <utility>

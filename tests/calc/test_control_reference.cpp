@@ -1,5 +1,7 @@
 // The bundled reference house through the whole calculation, with the
 // monthly balance replaced by fixed outputs.
+#include "test_common.h"
+
 #include <cstring>
 #include <fstream>
 #include <iterator>

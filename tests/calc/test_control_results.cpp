@@ -1,4 +1,6 @@
 // The result reset and the layout of the result blocks.
+#include "test_common.h"
+
 #include <cstddef>
 #include <cstring>
 #include <vector>

@@ -1,5 +1,7 @@
 // The calculation entry, the run with its garage iteration, the rating
 // reruns, the standard conditions and the batch copies.
+#include "test_common.h"
+
 #include <cstring>
 
 #include "control_support.h"

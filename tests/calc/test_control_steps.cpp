@@ -1,5 +1,7 @@
 // The steps the calculation installs into the house file, and the
 // ventilation-standard check's restoring of the run settings.
+#include "test_common.h"
+
 #include "control_support.h"
 #include "qor/blocks.h"
 #include "qor/core.h"

@@ -1,6 +1,8 @@
 // The annual summary: targets and credits, the rated consumption, the fuel
 // consumption, the fuel costs and the emissions, each pinned with a case
 // worked out by hand.
+#include "test_common.h"
+
 #include <cmath>
 
 #include "control_support.h"

@@ -1,5 +1,7 @@
 // The garage-mode balance against the house balance, and its attic zone
 // model worked by hand.
+#include "test_common.h"
+
 #include <cmath>
 
 #include "balance_fixture.h"

@@ -2,6 +2,8 @@
 // step of the core installed (what the desktop program's house document
 // does all day): each load sets the whole house from its file, so every
 // save writes the same bytes and the fuel codes stay those of the file.
+#include "test_common.h"
+
 #include <fstream>
 
 #include "control_support.h"

@@ -1,6 +1,8 @@
 // The above-grade check: entries of types 1 to 4, window and door hosts,
 // window leakage and totals, net areas and opening lists, and the
 // resistances of ceilings, main walls and exposed floors.
+#include "test_common.h"
+
 #include "envelope_support.h"
 #include "qor/codes.h"
 

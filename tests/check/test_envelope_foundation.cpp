@@ -1,6 +1,8 @@
 // First pass of the foundation check: set-up, dimensions, configuration
 // resets, attachments, crawl spaces, slabs, basements, pony walls and
 // volumes.
+#include "test_common.h"
+
 #include "envelope_support.h"
 
 namespace {

@@ -1,6 +1,8 @@
 // Second pass of the foundation check: component resistances, the model
 // inputs with the insulation interpolation, walkout slabs and the area
 // summary; and two houses in a row.
+#include "test_common.h"
+
 #include "envelope_support.h"
 
 namespace {

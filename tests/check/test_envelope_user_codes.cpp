@@ -1,4 +1,6 @@
 // The user-defined code check and the wall-thickness estimates.
+#include "test_common.h"
+
 #include "envelope_support.h"
 
 namespace {

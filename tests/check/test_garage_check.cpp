@@ -2,6 +2,8 @@
 // hosts of windows and doors, the window phase, net areas and lintels, the
 // effective resistances, the house arrays given back, and the copy of the
 // garage into the house tables.
+#include "test_common.h"
+
 #include <cmath>
 
 #include "envelope_support.h"

@@ -1,5 +1,7 @@
 // The checks after a house load: the air-leakage test values of an upgrade
 // case and the overall height of a quick-entry house.
+#include "test_common.h"
+
 #include <cmath>
 
 #include "house_check_fixture.h"

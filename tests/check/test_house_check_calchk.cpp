@@ -1,5 +1,7 @@
 // The air-tightness check: volumes, air-leakage inputs and the inputs of
 // the infiltration model; its installation in the equipment service.
+#include "test_common.h"
+
 #include <cmath>
 #include <vector>
 

@@ -1,5 +1,7 @@
 // The house check driver and the keyword switches of the information
 // fields.
+#include "test_common.h"
+
 #include "house_check_fixture.h"
 
 namespace {

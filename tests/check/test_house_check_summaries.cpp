@@ -1,5 +1,7 @@
 // Door, window, foundation and envelope summaries of the house check, from
 // entry tables as the envelope checks leave them.
+#include "test_common.h"
+
 #include "house_check_fixture.h"
 #include "house_check_internal.h"
 

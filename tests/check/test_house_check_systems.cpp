@@ -1,6 +1,8 @@
 // The system steps of the house check: ventilation and ducts, floors
 // above, supplementary heating, hot water, heating, heat pump and cooling,
 // rooms and the closing checks.
+#include "test_common.h"
+
 #include <cmath>
 
 #include "house_check_fixture.h"

@@ -1,4 +1,6 @@
 // The attic check and the ventilation checks of the air-tightness check.
+#include "test_common.h"
+
 #include <cmath>
 
 #include "house_check_fixture.h"

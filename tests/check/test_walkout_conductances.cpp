@@ -2,6 +2,8 @@
 // of the foundation check gives the model the walkout's basement part and
 // slab part, and the basement conductances then count every wall, edge and
 // area of the walkout once.
+#include "test_common.h"
+
 #include <algorithm>
 #include <random>
 

@@ -1,4 +1,6 @@
 // The archive's byte forms, object records and refusals of damaged input.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>

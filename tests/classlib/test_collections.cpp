@@ -1,5 +1,7 @@
 // Object list positions, the counted forms of the collections, codepage
 // conversion and the string resources.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -4,6 +4,8 @@
 // folder, folders that take no file and names too long for the program's
 // temporaries.  Each case runs the program itself on a copy of the bundled
 // data folder and checks what it left on disk.
+#include "test_common.h"
+
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>

@@ -7,6 +7,8 @@
 // every command; writes refused before the work; options that do nothing
 // without another refused; a meter reading below zero; another command's
 // report file left as it was.
+#include "test_common.h"
+
 #include <unistd.h>
 
 #include <cstdlib>

@@ -5,6 +5,8 @@
 // user's files as they were and no file of its own behind.  And the same
 // commands killed at one of those calls (or a rename).  Above a few dozen
 // calls of a kind a spread of them is taken (RUVOVAR_EVERY_WRITE=1: all).
+#include "test_common.h"
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>

@@ -4,6 +4,8 @@
 // program folder or a folder's name, the root
 // as the data folder, a report kind that does not exist; and the library
 // commands saying what they wrote.
+#include "test_common.h"
+
 #include <unistd.h>
 
 #include <cstdlib>

@@ -2,6 +2,8 @@
 // folders as the user's data folder (in both programs), the ESP-r model's
 // folders and flushes, the modes of replaced files and the wizard's trial
 // copy.
+#include "test_common.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>

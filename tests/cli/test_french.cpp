@@ -3,6 +3,8 @@
 // texts or of the ESP-r exporter's findings; the reconciliation plots keep
 // their accented letters and French months; the French text report's
 // tables keep their numbers in one column.
+#include "test_common.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>

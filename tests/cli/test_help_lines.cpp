@@ -6,6 +6,8 @@
 // there, meter readings outside the weather's years or too few in them; the
 // language last chosen in the desktop; the data folder beside the program
 // and a language index that cannot be read.
+#include "test_common.h"
+
 #include <unistd.h>
 
 #include <vector>

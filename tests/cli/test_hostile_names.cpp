@@ -2,6 +2,8 @@
 // long name) through every HTML report of a house: no name becomes markup
 // in a page, every link in it is encoded and every picture it links is
 // there.
+#include "test_common.h"
+
 #include <cctype>
 #include <regex>
 #include <string>

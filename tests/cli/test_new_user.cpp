@@ -3,6 +3,8 @@
 // mode by name, the weather report as a person reads it, an import beside
 // an unrelated file of the log's name, wizard houses with a name, and an
 // ESP-r export that fails leaving nothing behind.
+#include "test_common.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 

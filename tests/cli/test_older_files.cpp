@@ -2,6 +2,8 @@
 // weather directory as another installation or an earlier release did, a
 // meter file at the analysis's limit, and economics files whose analysis
 // gives no result.
+#include "test_common.h"
+
 #include <cstdint>
 #include <cstring>
 #include <ctime>

@@ -1,6 +1,8 @@
 // One figure for one thing: what an export shows of a house is what
 // --calculate says of the same house, for bundled houses and a wizard
 // house drawn by a seeded generator.
+#include "test_common.h"
+
 #include <algorithm>
 #include <map>
 #include <random>

@@ -3,6 +3,8 @@
 // taken where it goes.  The table below is what each option is for, written
 // here from what each command reads; the program's --help must list no
 // option the table lacks.
+#include "test_common.h"
+
 #include <algorithm>
 #include <atomic>
 #include <mutex>

@@ -4,6 +4,8 @@
 // directory, or a library whose names the file cannot hold, makes
 // nothing; long names follow one rule before anything is written; each
 // failure gives its true reason.
+#include "test_common.h"
+
 #include <cstdlib>
 
 #include "cli_support.h"

@@ -2,6 +2,8 @@
 // with accented names through export and import, files that are pipes or
 // devices or never end where a house or a rate file is named, and what a
 // new house names.
+#include "test_common.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>

@@ -2,6 +2,8 @@
 // of the bundled houses writes its dates in one form in both languages, a
 // report folder copied elsewhere keeps its pictures, and a report run
 // leaves nothing in the data folder but what it delivers.
+#include "test_common.h"
+
 #include <cctype>
 #include <ctime>
 #include <map>

@@ -2,6 +2,8 @@
 // each end whole, the files left of one run; a run killed at any rename
 // leaves the set of the run before it or its own (the next run finishes a
 // set that was being put in place), never some files of each.
+#include "test_common.h"
+
 #include <sys/wait.h>
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 // The code library window headless: the frame with its tree and the sheet
 // of the selected item, the tree's commands and names, the pages' loading,
 // saving, ranges and messages, and the remembered frame geometry.
+#include "test_common.h"
+
 #include "controls/edit_controls.h"
 #include "controls/small_windows.h"
 #include "code_editor_test.h"

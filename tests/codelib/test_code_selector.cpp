@@ -2,6 +2,8 @@
 // floor rule (message 2792), favourites stored through the code services,
 // and every key of every position list checked against the core's own
 // code routines.
+#include "test_common.h"
+
 #include <set>
 
 #include "codelib_test.h"

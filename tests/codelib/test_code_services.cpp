@@ -2,6 +2,8 @@
 // and updated through a temporary file, user codes sent into the core's
 // first slots (checked on the blocks' bytes) and a house's codes copied
 // into a library with its keys rewritten.
+#include "test_common.h"
+
 #include <sys/wait.h>
 
 #include <cstdio>

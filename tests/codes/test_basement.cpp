@@ -1,6 +1,8 @@
 // Basement walls and floors: the layer builders, the resistance of the
 // codes (from argument arrays and from the foundation blocks), the
 // foundation pages' entry, and the window-lintel correction.
+#include "test_common.h"
+
 #include <vector>
 
 #include "support.h"

@@ -1,6 +1,8 @@
 // Basement insulation configurations: the component lists read from the
 // language files, the descriptions, their limits, the rebuild on a change
 // of language and the failure of an unreadable list entry.
+#include "test_common.h"
+
 #include <regex>
 
 #include "support.h"

@@ -1,5 +1,7 @@
 // Standard code expansion: the layer lists of standard construction codes,
 // the reset of the slot, and the fallbacks of unreadable list texts.
+#include "test_common.h"
+
 #include <vector>
 
 #include "support.h"

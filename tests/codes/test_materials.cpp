@@ -2,6 +2,8 @@
 // routines read (digit table, material table, group pointers, lintel
 // heights, section slots, unit factors), checked against an independent
 // transcription.
+#include "test_common.h"
+
 #include "support.h"
 
 using namespace qor;

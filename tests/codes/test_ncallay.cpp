@@ -1,6 +1,8 @@
 // Effective resistance of above-grade assemblies: framing fractions, the
 // cavity air gap, the heel and eaves of attic ceilings, the failures, the
 // editors' entry with its unit conversion, and the component front end.
+#include "test_common.h"
+
 #include <cmath>
 #include <vector>
 

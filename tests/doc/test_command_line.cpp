@@ -1,6 +1,8 @@
 // `ruvovar --house` and `--new-house`: every earlier layout is listed and
 // saved in the current one; new houses with the defaults and a bundled
 // template.
+#include "test_common.h"
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>

@@ -1,6 +1,8 @@
 // The house file: round trips, the version rules, the conversions of every
 // earlier layout, the embedded codes and saves that never lose the previous
 // file.
+#include "test_common.h"
+
 #include <cstring>
 
 #include "doc_test.h"

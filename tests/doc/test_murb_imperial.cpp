@@ -3,6 +3,8 @@
 // multi-unit technical report in feet as the building's own calculation
 // gives them, in cfm (the calculation gives them in the building's units,
 // not in L/s).
+#include "test_common.h"
+
 #include <regex>
 #include <string>
 #include <vector>

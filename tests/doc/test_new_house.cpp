@@ -1,6 +1,8 @@
 // A new house: its default components, labels, ids and links, the unit
 // conversion of its records, templates, volumes, the owner-change hint and
 // the library paths chosen when a house is opened.
+#include "test_common.h"
+
 #include "doc_test.h"
 #include "doc/doc_dialogs.h"
 #include "docview/app.h"

@@ -1,5 +1,7 @@
 // The house queries: foundation areas, the default base-load credit, the
 // multi-unit ventilation requirement, unit arrangements and mode names.
+#include "test_common.h"
+
 #include "doc_test.h"
 #include "model/foundation_data.h"
 #include "model/heatcool_data.h"

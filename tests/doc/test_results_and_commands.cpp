@@ -2,6 +2,8 @@
 // default base loads, block costs, heating-season minimums, emissions) and
 // the house document's calculation, analysis, report and export commands
 // with the core's routines replaced by fakes.
+#include "test_common.h"
+
 #include <cmath>
 #include <cstring>
 

@@ -1,5 +1,7 @@
 // House templates (file versions, unit strings, conversion), the window-
 // orientation, weather-library and upgrade-selection dialogs, path pieces.
+#include "test_common.h"
+
 #include <cstring>
 
 #include "doc_test.h"

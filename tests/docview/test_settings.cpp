@@ -2,6 +2,8 @@
 // after any number of saves, names that would collide or break its lines
 // are refused, and a file it cannot read (a pipe, too large) is never
 // written over.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>

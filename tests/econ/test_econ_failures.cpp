@@ -1,6 +1,8 @@
 // An economic analysis that gives no result says so (status 0, the reason
 // shown, no result kept), and one that gives results gives numbers: equal
 // mortgage and escalation rates, and no interest at all, worked out by hand.
+#include "test_common.h"
+
 #include <cmath>
 
 #include "econ_support.h"

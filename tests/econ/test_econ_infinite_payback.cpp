@@ -1,6 +1,8 @@
 // A discounted payback whose years are infinite: the payback factor
 // 1 / (1 - (mortgage - escalation) x simple payback) divides by nothing
 // when the simple payback is the reciprocal of the rates' difference.
+#include "test_common.h"
+
 #include "econ_support.h"
 
 namespace econ_test {

@@ -1,6 +1,8 @@
 // The two-house comparison of the economics worked out by hand: payments,
 // the year the dearer house becomes the cheaper to own, simple and
 // discounted payback, annual return and present value.
+#include "test_common.h"
+
 #include <cmath>
 
 #include "econ_support.h"

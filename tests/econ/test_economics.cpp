@@ -1,4 +1,6 @@
 // The economics: the handler and its file, the calculation and the report.
+#include "test_common.h"
+
 #include <cmath>
 #include <cstring>
 

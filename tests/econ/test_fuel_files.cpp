@@ -1,6 +1,8 @@
 // Fuel-cost text files: writing the library (FUELHAND 3), loading a file
 // (FUELLD / FUELHAND 2) with its fallback on the host's loader, and the
 // library report (FUELHAND 7).
+#include "test_common.h"
+
 #include <cstring>
 
 #include "econ_support.h"

@@ -1,6 +1,8 @@
 // The main program's fuel library file (".flc"), its loader behind the
 // core's callback, the bundled library, and the house's fuel rates
 // (FRLOAD, SETFUELRATE).
+#include "test_common.h"
+
 #include <cmath>
 #include <cstring>
 #include <memory>

@@ -1,5 +1,7 @@
 // The new-house standard: window and hot-water pass tests, the rating
 // summary and the default checks in the text report.
+#include "test_common.h"
+
 #include "econ_support.h"
 
 namespace econ_test {

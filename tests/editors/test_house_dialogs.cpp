@@ -1,5 +1,7 @@
 // House page 7 (codes into the library), the global change, footprint and
 // roof-input dialogs and the standard's credits page, headless.
+#include "test_common.h"
+
 #include <fstream>
 
 #include "docview/user_input.h"

@@ -1,4 +1,6 @@
 // The house sheets and house pages 1 to 7, headless.
+#include "test_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>

@@ -2,6 +2,8 @@
 // page 2 reach the house, survive saving and reopening; screenshots of the
 // seven house pages and the justification dialog go to the build's
 // screenshots folder.
+#include "qt_test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>

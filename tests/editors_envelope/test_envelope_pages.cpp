@@ -1,5 +1,7 @@
 // The envelope editors headless: walls, ceilings, doors, exposed floors,
 // floor headers, windows, natural air infiltration and temperatures.
+#include "test_common.h"
+
 #include <cmath>
 
 #include "doc/house_template_doc.h"

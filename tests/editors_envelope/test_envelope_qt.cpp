@@ -3,6 +3,8 @@
 // changed, applied, saved and reopened come back with the RSI the core
 // computed; screenshots of the eight editors go to the build's screenshots
 // folder.
+#include "qt_test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -2,6 +2,8 @@
 // what page 1, the walkout page, page 3 and the attachment and exposure
 // pages write into the record and when the house becomes modified, and
 // the resistances page 3 asks of the core (recorded, not computed).
+#include "test_common.h"
+
 #include <cmath>
 
 #include "doc/house_doc.h"

@@ -1,4 +1,6 @@
 // The configuration choosers and the section dialogs, headless.
+#include "test_common.h"
+
 #include "controls/foundation_config.h"
 #include "editors/foundation_dialogs.h"
 #include "docview/user_input.h"

@@ -3,6 +3,8 @@
 // saving and reopening; screenshots of pages 1 to 3, the walkout,
 // attachment and exposure pages and the configuration dialogs go to the
 // build's screenshots folder.
+#include "qt_test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,6 +1,8 @@
 // The foundation pages name every area and resistance in the house's unit
 // system: the opening kinds of page 1, and the resistance labels and the
 // standard insulation boards of page 3, beside fields in the same unit.
+#include "test_common.h"
+
 #include "doc/house_doc.h"
 #include "foundation_test.h"
 

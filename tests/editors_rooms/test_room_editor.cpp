@@ -1,5 +1,7 @@
 // The room, garage, basement-room and zone sheets and the dwelling-unit
 // pages, headless.
+#include "test_common.h"
+
 #include <cmath>
 
 #include "editors/room_pages.h"

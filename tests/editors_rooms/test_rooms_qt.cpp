@@ -3,6 +3,8 @@
 // survive saving and reopening; screenshots of the ventilation pages, the
 // room-inputs dialog, a garage, a zone and a dwelling unit's five tabs go to
 // the build's screenshots folder.
+#include "qt_test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,5 +1,7 @@
 // The ventilation sheet, its main page, its system pages and the room-inputs
 // dialog, headless.
+#include "test_common.h"
+
 #include <cmath>
 #include <memory>
 

@@ -1,5 +1,7 @@
 // The systems pages one by one: the equipment tables, presets and module
 // values they carry, their value limits and the dialogs they open.
+#include "test_common.h"
+
 #include <cmath>
 
 #include "docview/user_input.h"

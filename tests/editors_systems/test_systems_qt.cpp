@@ -2,6 +2,8 @@
 // furnace efficiency typed in Qt survives saving and reopening; screenshots
 // of the heating pages, the hot water page and the base-load page go to the
 // build's screenshots folder.
+#include "qt_test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>

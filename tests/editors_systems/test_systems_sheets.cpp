@@ -1,6 +1,8 @@
 // The systems sheets: which pages they carry and when, what they write into
 // the house's records and the records they keep in step, and that opening
 // and leaving them changes nothing.
+#include "test_common.h"
+
 #include <cmath>
 
 #include "docview/resources.h"

@@ -1,5 +1,7 @@
 // The geometry wizard's core path (shared with `ruvovar --wizard`), the
 // garage presets of the garage page and the fuel coding of the systems page.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

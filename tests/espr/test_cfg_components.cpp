@@ -1,5 +1,7 @@
 // The configuration file names a component file only when its writer wrote
 // it; the ground-source heat pump file follows its active flag.
+#include "test_common.h"
+
 #include <filesystem>
 
 #include "espr/esp_model.h"

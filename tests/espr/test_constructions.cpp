@@ -1,5 +1,7 @@
 // The zone constructions file, the layer sets and their assignments, and
 // the connections file.
+#include "test_common.h"
+
 #include <cstdio>
 
 #include "building_fixture.h"

@@ -2,6 +2,8 @@
 // zone operations files.  Expected bytes are written out from the file
 // formats; the day numbers and gains are worked out from the month table
 // and the occupant rates.
+#include "test_common.h"
+
 #include <cmath>
 
 #include "system_fixture.h"

@@ -2,6 +2,8 @@
 // resources/espr.*.txt with their values filled in, English and French
 // alike.  The exporter's tests read its own texts (espr.*.txt) as the
 // program does; the rest of the program's resources stay unloaded.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <set>

@@ -1,4 +1,6 @@
 // The zone model and the zone geometry file.
+#include "test_common.h"
+
 #include <cmath>
 
 #include "building_fixture.h"

@@ -1,6 +1,8 @@
 // The half storey of a house of the object model under a roof slope of its
 // own: the knee walls and the floor behind them from the knee-wall record
 // at that slope, and the note the export writes of its areas and volume.
+#include "test_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>

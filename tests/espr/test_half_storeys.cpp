@@ -6,6 +6,8 @@
 // the areas and the volume the house's records give), and no wall of a
 // detached house taken for a neighbour's; a semi-detached or row house's
 // half storey likewise over the partition on the storey below.
+#include "test_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>

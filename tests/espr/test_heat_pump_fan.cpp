@@ -10,6 +10,8 @@
 // capacity / (capacity + fan power) (0.90 in a Yellowknife house with a
 // 7.5 kW unit, whose basement then fell to 3.5 C against its 19 C), and the
 // zones fall as far as the weather takes them.  -1 lets the simulator take the fan's own power there.
+#include "test_common.h"
+
 #include <sstream>
 #include <string>
 #include <vector>

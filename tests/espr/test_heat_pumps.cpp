@@ -2,6 +2,8 @@
 // runs a heat pump by, the HVAC file's heat-pump, back-up and cooling
 // blocks, the translation from the house's heating and cooling record, and
 // the check of the written files against the house.
+#include "test_common.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>

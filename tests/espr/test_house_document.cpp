@@ -1,5 +1,7 @@
 // The exporter's view of a house document calculated by the core: what the
 // calculation ran is what the model gets.
+#include "test_common.h"
+
 #include <filesystem>
 #include <string>
 

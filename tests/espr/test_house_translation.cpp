@@ -1,6 +1,8 @@
 // The house translation: houses built in the object model turned into the
 // exported model, step by step and end to end, with the structural check of
 // the written model.
+#include "test_common.h"
+
 #include <fnmatch.h>
 #include <sys/wait.h>
 

@@ -2,6 +2,8 @@
 // metres: every value the export reads from the house passes the one unit
 // conversion, so that twins of every bundled house and wizard sample write
 // the same model files within rounding.
+#include "test_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>

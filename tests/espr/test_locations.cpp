@@ -1,5 +1,7 @@
 // The location table, its selection state, the soil conductivity, the
 // typical weeks and the house-vintage defaults.
+#include "test_common.h"
+
 #include "espr/esp_location_database.h"
 #include "espr_fixture.h"
 

@@ -1,4 +1,6 @@
 // The material code table and the construction builder.
+#include "test_common.h"
+
 #include <cmath>
 #include <cstdio>
 

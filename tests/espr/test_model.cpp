@@ -1,6 +1,8 @@
 // The model aggregate: defaults, the zone list by foundation kind, the
 // setters, the site and result names, and the configuration file written
 // and read back.
+#include "test_common.h"
+
 #include <filesystem>
 
 #include "espr/esp_model.h"

@@ -4,6 +4,8 @@
 // neighbour; and a narrow two-and-a-half-storey row house exported by the
 // program, whose second storey's windows stand in the second storey's
 // walls.
+#include "test_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>

@@ -2,6 +2,8 @@
 // wall is the concrete under the pony wall, as the house's calculation
 // takes it, not the whole wall; the pony wall's frame part is a band of
 // the foundation zone's walls of its own area and RSI.
+#include "test_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>

@@ -1,5 +1,7 @@
 // The export project: root names and their reduction, the folder tree in
 // the data folder, the log, the date stamp, "ESPRC" and the batch files.
+#include "test_common.h"
+
 #include <filesystem>
 
 #include "espr/esp_project.h"

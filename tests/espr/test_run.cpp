@@ -1,6 +1,8 @@
 // The export operations end to end with the project's stand-in simulator:
 // every status of the run, the model check and its dialog, the commands,
 // and the launcher itself.
+#include "test_common.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 

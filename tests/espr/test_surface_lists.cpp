@@ -1,5 +1,7 @@
 // The house's surface lists, the placement of openings and doors, and a
 // built zone's three files checked against each other.
+#include "test_common.h"
+
 #include <cstdio>
 #include <sstream>
 

@@ -2,6 +2,8 @@
 // transparent constructions, HVAC, ground-source heat pump, hot water,
 // electrical and plant networks, ventilation, AIM-2, air-flow network and
 // BASESIMP.  Expected bytes are written out from the file formats.
+#include "test_common.h"
+
 #include <filesystem>
 
 #include "espr/esp_materials.h"

@@ -1,6 +1,8 @@
 // Houses the wizard builds, drawn across its answers, exported by the
 // program and their written files checked against the house each was
 // built from.
+#include "test_common.h"
+
 #include <array>
 #include <cctype>
 #include <filesystem>

@@ -1,6 +1,8 @@
 // The main, basement, attic and garage zones, their roofs, and the
 // geometry check on every zone a house of each plan shape, foundation and
 // ceiling builds.
+#include "test_common.h"
+
 #include <cmath>
 #include <memory>
 #include <vector>

@@ -1,5 +1,7 @@
 // The main zone's wall rings by plan shape, their measurement, and the wall
 // surfaces with their doors and windows.
+#include "test_common.h"
+
 #include <algorithm>
 #include <set>
 #include <cmath>

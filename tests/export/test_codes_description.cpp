@@ -1,5 +1,7 @@
 // The standard's code descriptions, the most used window and the house
 // description export with its layer records.
+#include "test_common.h"
+
 #include "export_support.h"
 #include "qor/services.h"
 

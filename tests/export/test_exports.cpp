@@ -1,5 +1,7 @@
 // The user export after each calculation, the standard's batch export and
 // the file export of the current house, on the reference house.
+#include "test_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>

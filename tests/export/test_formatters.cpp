@@ -1,4 +1,6 @@
 // The value formatters and the heading rows.
+#include "test_common.h"
+
 #include "export_support.h"
 
 namespace {

@@ -1,5 +1,7 @@
 // The standard's range checks: the range file, the single-value check and
 // the checks of one house.
+#include "test_common.h"
+
 #include "export_support.h"
 #include "qor/services.h"
 #include "range_check.h"

@@ -1,5 +1,7 @@
 // The spreadsheet row writers: the catalogue of variables on the reference
 // house and the values worked out by hand from their rules.
+#include "test_common.h"
+
 #include <cmath>
 #include <map>
 

@@ -1,4 +1,6 @@
 // The export tables: interning of the format codes and the selections.
+#include "test_common.h"
+
 #include "export_support.h"
 #include <set>
 

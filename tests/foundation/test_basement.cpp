@@ -1,6 +1,8 @@
 // The basement: exposed areas after typed exposure and attachments, the
 // conductances of one basement with their two warnings, and the monthly
 // balance by bins.
+#include "test_common.h"
+
 #include "support.h"
 
 using namespace fndtest;

@@ -1,6 +1,8 @@
 // The simplified foundation model: geometry limits, the automatic corner
 // type, the configuration-number guard and the coefficients of one case of
 // every corner type worked out from the correlations.
+#include "test_common.h"
+
 #include <cstdio>
 
 #include "support.h"

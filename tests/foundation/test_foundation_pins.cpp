@@ -2,6 +2,8 @@
 // share the combined slab's loss by their conductance weights, and a slab
 // between RSI 0.01 and 1.5 is blended between its insulated and
 // uninsulated sets with the exponent of its configuration's kind.
+#include "test_common.h"
+
 #include <cmath>
 
 #include "support.h"

@@ -1,6 +1,8 @@
 // The bundled foundation parameter sets: the uninsulated twins, the walkout
 // slabs and the flags, the configuration numbers the checks name, and the
 // load-time refusal of an unusable set.
+#include "test_common.h"
+
 #include <cstring>
 
 #include "support.h"

@@ -1,5 +1,7 @@
 // Slab-on-grade heat loss with its exposed perimeter, attached slabs, and
 // the crawl-space model's set-up and monthly passes.
+#include "test_common.h"
+
 #include "support.h"
 
 using namespace fndtest;

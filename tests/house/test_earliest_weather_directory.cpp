@@ -1,6 +1,8 @@
 // A house naming the first release's weather directory, which still exists
 // where the house names it, with no current directory beside it nor in the
 // search folders: the program folder's current directory is the one read.
+#include "test_common.h"
+
 #include "house_support.h"
 
 namespace house_test {

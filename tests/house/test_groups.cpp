@@ -1,4 +1,6 @@
 // The foundation and room record groups, and exposed perimeters.
+#include "test_common.h"
+
 #include "house_support.h"
 
 namespace house_test {

@@ -1,5 +1,7 @@
 // The house data file: its byte layout, the reader's statuses and markers,
 // round trips through the writer and the reader, and damaged files.
+#include "test_common.h"
+
 #include <sys/stat.h>
 #include <algorithm>
 #include <numeric>

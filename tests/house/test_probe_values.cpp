@@ -1,5 +1,7 @@
 // The version probe and the loader's dispatch; the defaults of a new
 // house; location codes; unit conversion.
+#include "test_common.h"
+
 #include "house_support.h"
 
 namespace house_test {

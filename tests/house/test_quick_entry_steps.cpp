@@ -1,5 +1,7 @@
 // The quick-entry routines the reader calls, before their owners install
 // them: the defaults change nothing but the upgrade copies' save.
+#include "test_common.h"
+
 #include "house_support.h"
 #include "qor/house/quick_entry_calls.h"
 

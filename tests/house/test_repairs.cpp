@@ -1,6 +1,8 @@
 // Repairs after reading: packing, one-time fixes, the quick-entry run mode,
 // supplementary heater units, region fields, foundation details and the
 // weather reference.
+#include "test_common.h"
+
 #include "house_support.h"
 #include "internal.h"
 

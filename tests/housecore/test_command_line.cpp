@@ -1,5 +1,7 @@
 // The command line's house file commands: the bundled Reference.hse is
 // checked, calculated and written back as a house data file.
+#include "test_common.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 

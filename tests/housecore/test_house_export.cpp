@@ -1,6 +1,8 @@
 // The house document's exports: the free ".hdf" name beside a house file,
 // the export command over a folder, and the links and codes of a house
 // built from the core.
+#include "test_common.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>

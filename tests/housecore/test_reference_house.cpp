@@ -2,6 +2,8 @@
 // file into the object model (the core's reader, then the house document's
 // import) and calculated through the bridge gives the summary the core
 // gives for the file itself.
+#include "test_common.h"
+
 #include <cstdio>
 #include <string>
 #include <cstdlib>

@@ -1,6 +1,8 @@
 // A house built in the object model goes into the core, out as a house
 // data file, back into the core and into a new house document: every
 // transferred field comes back equal.
+#include "test_common.h"
+
 #include <filesystem>
 #include <string>
 

@@ -1,6 +1,8 @@
 // The house window's frame: the pane modes, the sheet pane swap, the
 // upgrade row and the sizes kept in the settings, the title and the core's
 // mode, the report commands; and the check and progress dialogs.
+#include "test_common.h"
+
 #include "controls/prop_sheet_view.h"
 #include "controls/services.h"
 #include "editors/component_sheets.h"

@@ -1,6 +1,8 @@
 // Summary mode: the component-kind list, the grid's rows, totals, sorting,
 // deleting and opening, the column widths kept in the profile, and the bulk
 // change with the effective values the core computes.
+#include "test_common.h"
+
 #include "controls/services.h"
 #include "housewin_fixture.h"
 #include "model/house_data.h"

@@ -1,5 +1,7 @@
 // The house tree: its shape, the add, copy, delete, rename and drop rules,
 // and the labels of new components.
+#include "test_common.h"
+
 #include "housewin_fixture.h"
 
 namespace {

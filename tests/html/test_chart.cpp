@@ -1,5 +1,7 @@
 // Report charts: stored settings, chart types, and the JPEG images they
 // write, decoded back with libjpeg.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,5 +1,7 @@
 // Multi-report frame: forms, navigation through its dialog bar, printing of
 // the current form, all forms or a range; the report document.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include "docview/trace.h"

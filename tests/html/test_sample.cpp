@@ -1,6 +1,8 @@
 // A sample report with every kind of chart the report generators draw,
 // written into sample/ of the test's build folder so that a person can look
 // at it:  scripts/render-report.sh build-test/tests/html/sample/Sample.htm OUT.png
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

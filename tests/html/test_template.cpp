@@ -1,5 +1,7 @@
 // Template reports: template grammar, filling, result codes, assembling and
 // writing the report file.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -1,6 +1,8 @@
 // Report view: browser creation and navigation, pending texts, printing
 // with the view's page settings and their restore 3000 ms later; the
 // browser's site; library start-up and RegistryHelper.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include "docview/resources.h"

@@ -1,5 +1,7 @@
 // The electrical base loads from the occupants, the fuel-fired appliance,
 // the dryer and its venting rule.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include "core_test.h"

@@ -1,5 +1,7 @@
 // Psychrometrics, the air-conditioner bin models, the cooling entry with
 // its season, sizing and rating, and the small moist-air helpers.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,5 +1,7 @@
 // Pieces of the monthly cooling model: the degree-hours over the month's
 // temperature bins and the heat recovered by a ventilator.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include "../../SRC/hvac/internal.h"

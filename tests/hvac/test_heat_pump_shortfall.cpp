@@ -1,6 +1,8 @@
 // The heat a heat pump and its back-up cannot supply, by bins: a heat pump
 // alone, with a small electric back-up, and a gas-assisted outdoor unit,
 // each worked out by hand from the bins' loads and the units' outputs.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 // The month's heating load by bins and the heating equipment: furnaces,
 // boilers, electric heat, heat pumps and dual-energy systems.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -2,6 +2,8 @@
 // capacity curve and the heat pump's capacity and COP curves: every value
 // below was worked out from the curve coefficients by hand, so a changed
 // coefficient, range limit or operator fails a case.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -3,6 +3,8 @@
 // calculated through the main command's path: the whole core's steps, the
 // real monthly balance, CALRPT.  The results are frozen: a change in any
 // model the run goes through shows here.
+#include "test_common.h"
+
 #include <cmath>
 
 #include "control_support.h"

@@ -1,5 +1,7 @@
 // Whole years of the test house of the monthly balance with a heat pump
 // and with an air conditioner: the equipment models inside the balance.
+#include "test_common.h"
+
 #include <cmath>
 
 #include "balance_fixture.h"

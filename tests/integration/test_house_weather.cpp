@@ -1,5 +1,7 @@
 // A house saved with a station of the bundled weather directory comes back
 // with that station's weather loaded, through the real weather handler.
+#include "test_common.h"
+
 #include "core_test.h"
 #include "qor/house.h"
 #include "qor/weather.h"

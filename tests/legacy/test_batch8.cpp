@@ -1,6 +1,8 @@
 // The older batch copy of the house and its foundation file: line layouts
 // worked out by hand from the record descriptions, CR LF line ends, the
 // house blocks left as they were, and the batch-copy step's file names.
+#include "test_common.h"
+
 #include "house_support.h"
 
 #include <cstring>

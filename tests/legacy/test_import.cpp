@@ -1,6 +1,8 @@
 // The legacy import: the house file loaded through the house-file handler
 // and the import log beside it, with files the loader reads, files it
 // refuses, and logs that cannot or must not be written.
+#include "test_common.h"
+
 #include "import_support.h"
 #include "rt/files.h"
 

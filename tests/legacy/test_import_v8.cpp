@@ -1,6 +1,8 @@
 // The legacy import of version-8 house files of both editions, written by
 // the test writer of that layout, and the loader's version-7 path while an
 // import runs.
+#include "test_common.h"
+
 #include "import_support.h"
 #include "v8_writer.h"
 

@@ -1,5 +1,7 @@
 // The version-8 readers against files written by a writer of that layout
 // (the same record description run in the writing direction).
+#include "test_common.h"
+
 #include "house_support.h"
 
 #include "qor/legacy.h"

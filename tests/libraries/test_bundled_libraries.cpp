@@ -1,5 +1,7 @@
 // The bundled libraries: built from their readable sources, listed by the
 // command line, and the text form round trip.
+#include "test_common.h"
+
 #include <cstdio>
 #include <set>
 

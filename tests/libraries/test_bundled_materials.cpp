@@ -1,5 +1,7 @@
 // The layers of the bundled code library name materials of the core's
 // material table with that table's resistance per millimetre.
+#include "test_common.h"
+
 #include "lib_test.h"
 #include "records/code_doc.h"
 #include "qor/blocks/condat.h"

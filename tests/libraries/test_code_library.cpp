@@ -1,6 +1,8 @@
 // The construction-code records and the code library file: the stored
 // bytes, the record array scheme with shared layers, versions, units and
 // the lookups.
+#include "test_common.h"
+
 #include "lib_test.h"
 #include "records/code_doc.h"
 #include "model/model_context.h"

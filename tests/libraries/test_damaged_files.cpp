@@ -2,6 +2,8 @@
 // count above the first, a count its bytes cannot hold, an unknown class
 // and a newer version with a clear failure and an empty document.  Saving
 // never harms the file on disk.
+#include "test_common.h"
+
 #include <cstdlib>
 
 #include "lib_test.h"

@@ -1,5 +1,7 @@
 // The fuel-cost library: its file (shared with the core's reader), the
 // block order and the rate lookups.
+#include "test_common.h"
+
 #include "lib_test.h"
 #include "records/fuel_doc.h"
 #include "qor/econ.h"

@@ -3,6 +3,8 @@
 // typed or pasted into any layer page, a standard code of another kind, a
 // list of chosen texts naming a text the library does not hold.  Refused:
 // the rule's reason shown, the record as it was, nothing of it written.
+#include "test_common.h"
+
 #include "../codelib/code_editor_test.h"
 #include "libraries/code_selector.h"
 #include "records/library_rules.h"

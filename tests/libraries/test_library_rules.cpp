@@ -2,6 +2,8 @@
 // bundled library's text form with one value put out of range, read in
 // the process and built by the command line, is refused naming its line,
 // and nothing is written.
+#include "test_common.h"
+
 #include <cstdio>
 #include <sstream>
 #include <vector>

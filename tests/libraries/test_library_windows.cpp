@@ -2,6 +2,8 @@
 // core and in their windows, headless: unit conversion, legacy files and
 // the weather directory through the core, the trees' commands, the pages'
 // loading, saving and ranges, the economics checks and the reports.
+#include "test_common.h"
+
 #include <sys/stat.h>
 
 #include <cmath>

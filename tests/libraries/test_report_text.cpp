@@ -1,4 +1,6 @@
 // The report-text library: a new library, its file, versions and records.
+#include "test_common.h"
+
 #include "lib_test.h"
 #include "records/report_text_doc.h"
 

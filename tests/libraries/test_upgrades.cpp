@@ -1,5 +1,7 @@
 // The energy-upgrade selection (all stored versions) and the list of
 // upgraded component copies.
+#include "test_common.h"
+
 #include "lib_test.h"
 #include "model/opening_data.h"
 #include "records/upgrade_data.h"

@@ -1,5 +1,7 @@
 // The weather library: records, the file layout, deleted cities and
 // regions, version and the city and region operations.
+#include "test_common.h"
+
 #include "lib_test.h"
 #include "records/weather_doc.h"
 

@@ -1,5 +1,7 @@
 // Opaque envelope, door and window records: stored forms of every version,
 // areas and unit conversion.
+#include "test_common.h"
+
 #include "model/envelope_data.h"
 #include "model/opening_data.h"
 #include "model_test.h"

@@ -1,6 +1,8 @@
 // The foundation record: stored forms of every version with their load
 // steps, configuration components from the core's parameter sets, walkout
 // geometry and wall areas, unit conversion and copies.
+#include "test_common.h"
+
 #include "model/foundation_data.h"
 #include "model/units.h"
 #include "model_test.h"

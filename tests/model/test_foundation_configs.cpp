@@ -1,5 +1,7 @@
 // The foundation configurations of the bundled parameter file, read through
 // the core's start-up: every set is found again by its code and subtype.
+#include "test_common.h"
+
 #include "core_test.h"
 #include "model/foundation_data.h"
 

@@ -1,5 +1,7 @@
 // The heating and cooling record: stored forms of every schema, unit
 // conversion, copies with their duct sections and the kind tests.
+#include "test_common.h"
+
 #include "model/heatcool_data.h"
 #include "model/units.h"
 #include "model_test.h"

@@ -1,5 +1,7 @@
 // The house record: defaults from the context, every stored version, the
 // fix-ups of older versions, round trips.
+#include "test_common.h"
+
 #include <regex>
 
 #include "model/house_data.h"

@@ -1,5 +1,7 @@
 // The house component: its stored form, typed construction, copies and tree
 // queries.
+#include "test_common.h"
+
 #include "fakes.h"
 #include "model/envelope_data.h"
 #include "model/opening_data.h"

@@ -1,4 +1,6 @@
 // The component list: numbering, lookups, references, sorting, storage.
+#include "test_common.h"
+
 #include "fakes.h"
 #include "model/envelope_data.h"
 #include "model_test.h"

@@ -3,6 +3,8 @@
 // (1 ft3 = 0.028316846 m3, RSI 1 = R 5.678263, 1 L/s = 2.11888 cfm,
 // 1 GJ = 0.9478314 million Btu, 1 L = 0.2199692 imperial gallons =
 // 0.264172 US gallons, 1 imperial gallon = 1.200951 US gallons).
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

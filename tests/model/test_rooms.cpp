@@ -1,6 +1,8 @@
 // Room and zone records: stored forms of every version, unit conversion,
 // copies; the geometry queries over the active house document and the
 // default gains and ventilation rates.
+#include "test_common.h"
+
 #include <cmath>
 
 #include "model/envelope_data.h"

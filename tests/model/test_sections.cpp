@@ -1,4 +1,6 @@
 // Duct and foundation-attachment sections and their lists.
+#include "test_common.h"
+
 #include "model/sections.h"
 #include "model_test.h"
 

@@ -1,6 +1,8 @@
 // Temperature, hot water, natural-air, ventilation, base-load and generation
 // records: stored forms of every version, unit conversion and the default
 // rules of the ventilation and base loads.
+#include "test_common.h"
+
 #include <cmath>
 
 #include "model/baseload_data.h"

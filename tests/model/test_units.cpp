@@ -1,4 +1,6 @@
 // Unit conversion of the records.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include "model/units.h"

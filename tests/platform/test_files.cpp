@@ -1,5 +1,7 @@
 // Bounded reads of regular files, the checks of every file written, unique
 // temporaries and the removal of temporaries left by stopped runs.
+#include "test_common.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>

@@ -1,3 +1,5 @@
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,3 +1,5 @@
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include "rt/host.h"

@@ -1,6 +1,8 @@
 // The device layer: start and end of a plot, the senders, text cursor moves,
 // saved state, windows and transforms, clipping, dashed lines, text and
 // symbols, as the host's drawing function sees them.
+#include "test_common.h"
+
 #include <cmath>
 
 #include "recording_host.h"

@@ -1,6 +1,8 @@
 // The graph layer: the parameter table and its setters, axis scaling,
 // calendar axes, number formats and serial days, drawing, labels, curves
 // and bars.
+#include "test_common.h"
+
 #include <cmath>
 #include <sstream>
 

@@ -2,6 +2,8 @@
 // XDG_RUNTIME_DIR, set by main below): what Qt shows follows the framework
 // windows, and input typed into Qt reaches them.  Message boxes are
 // answered by the scripted handler, never by waiting.
+#include "qt_test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemDelegate>

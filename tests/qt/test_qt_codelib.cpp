@@ -2,6 +2,8 @@
 // tree and pages drawn by Qt, a user wall code of two layers built with
 // input given to the Qt widgets, saved, closed and opened again; new codes
 // of each choice of the new-code dialog, with their layers.
+#include "qt_test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>

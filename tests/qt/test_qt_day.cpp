@@ -3,6 +3,8 @@
 // and calculated, the report windows opened and closed, items renamed and
 // houses saved under new names.  Every result is checked in the saved file
 // (or with `ruvovar` on it).
+#include "qt_test_common.h"
+
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QContextMenuEvent>

@@ -2,6 +2,8 @@
 // before/after list of window orientations, the rating export with two
 // open houses chosen, the import of an older house file with its windows
 // in front, and the library windows' toolbars.
+#include "qt_test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>

@@ -8,6 +8,8 @@
 // from the menu, a language chosen for one run, the desktop program's
 // options of one run, and values only shown (an unedited wall, a page that
 // goes, a furnace's sizing factor, a house in feet's basement picture).
+#include "qt_test_common.h"
+
 #include <QPointer>
 #include <map>
 

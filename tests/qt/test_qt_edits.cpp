@@ -6,6 +6,8 @@
 // a new house's first Calculate uses the fuel costs it saves, a unit's
 // editor counts the unit's own parts, and a full report after a partial
 // one has every section again.
+#include "qt_test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <QMdiSubWindow>

@@ -1,6 +1,8 @@
 // The house window through the desktop host, offscreen: a wall renamed in
 // the Qt tree and the walls' height changed through the grid's column
 // header reach the house, and hold after a save and a reopen.
+#include "qt_test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>

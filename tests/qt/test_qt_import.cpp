@@ -2,6 +2,8 @@
 // File > Import Older House File gives the house `ruvovar --import` gives,
 // and a house data file named on the desktop's command
 // line is imported the same way (a name that names no file says so).
+#include "qt_test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <QMdiSubWindow>

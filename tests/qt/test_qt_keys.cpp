@@ -3,6 +3,8 @@
 // one item, and from the house tree the keys reach the editor, so that a
 // house can be edited, calculated and saved without the mouse; the
 // windows they reach speak the session's language.
+#include "qt_test_common.h"
+
 #include <QAbstractItemView>
 #include <QFileSystemModel>
 #include <QTabBar>

@@ -2,6 +2,8 @@
 // desktop host, offscreen: a rate's block price, a city's January
 // temperature and a report text of three lines typed into the Qt widgets,
 // saved, closed and opened again; a window opens wider for its pages.
+#include "qt_test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -3,6 +3,8 @@
 // item is clicked (with every tab of its page) before it is saved; the two
 // files are the same bytes.  And a favourite code picked on a page is
 // saved in a form `ruvovar --calculate` reads.
+#include "qt_test_common.h"
+
 #include <algorithm>
 #include <map>
 #include <sstream>

@@ -1,6 +1,8 @@
 // The Partial House Report in the desktop program, offscreen: the boxes
 // ticked by clicks in its dialog give the report window the sections the
 // boxes name, each box alone and seeded combinations of them.
+#include "qt_test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>

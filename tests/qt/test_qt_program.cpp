@@ -3,6 +3,8 @@
 // typed on, the modal windows answered through their widgets.  The figures
 // the program shows are compared with those `ruvovar` gives for the saved
 // file.
+#include "qt_test_common.h"
+
 #include <set>
 #include <fstream>
 #include <sstream>

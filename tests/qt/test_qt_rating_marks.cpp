@@ -5,6 +5,8 @@
 // colour beside it; the mark's centre is where the scale's formula puts
 // the rating (a browser puts it there too), and the ends of the scale are
 // two words apart.
+#include "qt_test_common.h"
+
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBrowser>

@@ -3,6 +3,8 @@
 // shows its tables and charts in the report view and prints through the
 // print dialog; the text report's print preview shows its pages; the page
 // setup dialog changes the margins of the next print.
+#include "qt_test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -4,6 +4,8 @@
 // units; the multi-unit building's report after an edit is the one its
 // saved file gives; in a French session the damaged-file details are
 // French and no row of the full house report shows two decimal signs.
+#include "qt_test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>

@@ -4,6 +4,8 @@
 // lacks the simulator or its databases refused with what it lacks), kept
 // in the user's settings across a restart, and the mode's reports run on
 // it (the project's stand-in simulator in the installation's bin/bps).
+#include "qt_test_common.h"
+
 #include <sys/stat.h>
 
 // (Before the Qt headers: the exporter's names include Qt's keywords.)

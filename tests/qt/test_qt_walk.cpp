@@ -5,6 +5,8 @@
 // house tree and the toolbars, Tab and Return.  The program stays up, the
 // window chosen in the Window menu comes forward, and at the end every
 // house window can be brought forward and shows itself in the workspace.
+#include "qt_test_common.h"
+
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTabBar>

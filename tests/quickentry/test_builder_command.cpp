@@ -1,6 +1,8 @@
 // The --wizard command of the main program: a sample answers file gives a
 // house data file at the path named, which reads back and saves again to
 // the same bytes; a bad answers file writes nothing.
+#include "test_common.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>

@@ -1,5 +1,7 @@
 // Library defaults of the quick-entry model and the check of the record's
 // codes, and the wizard entry with its own built-in record.
+#include "test_common.h"
+
 #include <string>
 
 #include "builder_internal.h"

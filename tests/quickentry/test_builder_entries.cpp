@@ -1,5 +1,7 @@
 // The wizard entries, the plan change check and the storey step of the
 // builder, through the bundled structure default library.
+#include "test_common.h"
+
 #include <string>
 
 #include "builder_internal.h"

@@ -2,6 +2,8 @@
 // window location outside 1..8) are clamped and logged; the second wizard
 // entry's imperial built-in record is converted once; a full build without
 // a year of construction leaves the new house's year.
+#include "test_common.h"
+
 #include <string>
 
 #include "builder_internal.h"

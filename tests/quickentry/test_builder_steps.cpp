@@ -2,6 +2,8 @@
 // footprint, window groups, storey walls, doors, air tightness, heating,
 // hot water, base loads, roof, half storey, foundation choice and the
 // closing rounding.
+#include "test_common.h"
+
 #include <cmath>
 #include <string>
 

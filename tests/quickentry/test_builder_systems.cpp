@@ -1,6 +1,8 @@
 // The systems of a full quick-entry build worked by hand from their rules:
 // the space-heating system by fuel and entered type, the heat pumps, the
 // year of construction, and the occupants with their base loads.
+#include "test_common.h"
+
 #include <cmath>
 #include <string>
 

@@ -1,5 +1,7 @@
 // The house wizard end to end: the bundled answer files and the standard
 // structure default library give houses that pass the house checks.
+#include "test_common.h"
+
 #include <fstream>
 #include <sstream>
 #include <string>

@@ -2,6 +2,8 @@
 // attached garage, the calculation after an upgrade run, default heights,
 // characters of the codes, the walkout check, the window snapshot and the
 // unit conversion.
+#include "test_common.h"
+
 #include <string>
 #include <vector>
 

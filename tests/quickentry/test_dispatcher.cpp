@@ -1,6 +1,8 @@
 // The quick-entry dispatcher: contract, resets and defaults, the data check,
 // the code lists and insulation values, the temporary house file, the runs
 // and the fuel lists.
+#include "test_common.h"
+
 #include <cmath>
 #include <functional>
 #include <string>

@@ -1,5 +1,7 @@
 // Plan-shape dimensions, walkout geometry, the house height check, the
 // default base load, the foundation wall thickness and the code composer.
+#include "test_common.h"
+
 #include <cmath>
 #include <string>
 

@@ -1,6 +1,8 @@
 // The house-file reader reaches the quick-entry model through the steps
 // the model installs: plan dimensions and checks after the quick-entry
 // records, the default model for a file without them.
+#include "test_common.h"
+
 #include <string>
 
 #include "core_test.h"

@@ -1,6 +1,8 @@
 // Hand-worked half storey with knee walls under a roof of slope 0.5 (where
 // the slope no longer cancels out of the sloped ceiling's area), and the
 // roof data every ceiling build leaves behind.
+#include "test_common.h"
+
 #include <cmath>
 
 #include "builder_internal.h"

@@ -1,6 +1,8 @@
 // The wizard's last walkout choice, 6 (a level end on a shallow
 // foundation): the heights its builder gives the walkout, with and without
 // a pony wall.
+#include "test_common.h"
+
 #include <fstream>
 #include <sstream>
 #include <string>

@@ -1,4 +1,6 @@
 // The wizard answers file reader.
+#include "test_common.h"
+
 #include <cctype>
 #include <filesystem>
 #include <sstream>

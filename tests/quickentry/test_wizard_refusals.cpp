@@ -1,6 +1,8 @@
 // The refusals of `ruvovar --wizard` name the line to change, or the line
 // that is missing; a shallow basement takes its depth below grade from
 // r 11 and r 12; a house's name prints as UTF-8.
+#include "test_common.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>

@@ -1,4 +1,6 @@
 // Dates for the host and the least-squares line fit.
+#include "test_common.h"
+
 #include <cmath>
 #include <cstring>
 

@@ -1,4 +1,6 @@
 // Weather values and fuel-cost files for the host.
+#include "test_common.h"
+
 #include <cmath>
 #include <cstring>
 

@@ -1,4 +1,6 @@
 // The fit, the mending into calendar months and the comparison.
+#include "test_common.h"
+
 #include <cmath>
 #include <cstring>
 

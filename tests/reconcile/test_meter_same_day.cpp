@@ -1,6 +1,8 @@
 // A cumulative meter read twice on one day, the second reading lower (a
 // reading mended on the spot), is no roll-over; the same lower reading a
 // day later is one, past the highest index of the meter's digits.
+#include "test_common.h"
+
 #include <string>
 #include <vector>
 

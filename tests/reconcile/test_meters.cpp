@@ -1,5 +1,7 @@
 // Reading periods of a meter, the joining of the stored meters across the
 // years, and the readable meter file.
+#include "test_common.h"
+
 #include <cmath>
 #include <cstring>
 #include <filesystem>

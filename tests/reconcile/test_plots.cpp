@@ -1,4 +1,6 @@
 // The comparison plot and the fit plot, drawn through a recording host.
+#include "test_common.h"
+
 #include <cmath>
 
 #include "reconcile_fixture.h"

@@ -1,4 +1,6 @@
 // The reconciliation entry on the reference house with its sample readings.
+#include "test_common.h"
+
 #include <cmath>
 #include <cstring>
 

@@ -1,5 +1,7 @@
 // Weather years: names with their year, the years of the meter analysis and
 // their daily temperatures.
+#include "test_common.h"
+
 #include <cmath>
 #include <filesystem>
 

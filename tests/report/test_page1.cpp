@@ -1,5 +1,7 @@
 // Page 1 of the calculation report: the line selection and values of its
 // sections, the code describers and the layer report.
+#include "test_common.h"
+
 #include <cmath>
 #include <vector>
 

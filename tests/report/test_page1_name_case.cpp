@@ -1,6 +1,8 @@
 // The house file name in the heading of page 1: the native path of the
 // file read, its ending and letters as they are (UTF-8 names included); the
 // stored name is not changed.
+#include "test_common.h"
+
 #include "core_test.h"
 #include "qor/house.h"
 #include "qor/report.h"

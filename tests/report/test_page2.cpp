@@ -1,5 +1,7 @@
 // Page 2 of the calculation report on hand-filled blocks: the natural air
 // flows, the required ventilation by room and the balance of the flows.
+#include "test_common.h"
+
 #include <sstream>
 #include <string>
 #include <vector>

@@ -1,5 +1,7 @@
 // The report as a person reads it: the marker column interpreted, nothing
 // of it left, and a heading's underline as long as the heading reads.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

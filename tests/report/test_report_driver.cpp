@@ -1,5 +1,7 @@
 // The report file driver: the file name, the first heading, and the
 // marker lines recorded at close.
+#include "test_common.h"
+
 #include "core_test.h"
 #include "qor/report.h"
 

@@ -1,5 +1,7 @@
 // The photovoltaic table of the results page in an imperial report, worked
 // out by hand: radiation by the unit factor 3.66892, temperatures in F.
+#include "test_common.h"
+
 #include <cstring>
 #include <sstream>
 #include <vector>

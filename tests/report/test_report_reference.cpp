@@ -2,6 +2,8 @@
 // French, compared with the reviewed reports in tests/report/golden.  Set
 // RUVOVAR_UPDATE_GOLDEN=1 to write the reports there after a reviewed
 // change of the report's lines.
+#include "test_common.h"
+
 #include <cstdlib>
 
 #include "core_test.h"

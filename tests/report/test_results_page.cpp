@@ -1,5 +1,7 @@
 // The calculation report driver and the results page on hand-filled blocks:
 // which lines are written, in which order, with which values.
+#include "test_common.h"
+
 #include <algorithm>
 #include <cstring>
 #include <sstream>

@@ -1,4 +1,6 @@
 // The basic house report and the economics report.
+#include "test_common.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

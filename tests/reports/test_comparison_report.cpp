@@ -1,6 +1,8 @@
 // The house comparison report: rows by component and zone, column widths,
 // the sections of one house column, the rating section, the fuel tables and
 // the core left as it was.
+#include "test_common.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 // The root report class's formatting, the core's export files, the ranked
 // upgrade list, the upgrade and before/after reports, the library reports,
 // the report window and the bundled templates.
+#include "test_common.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 // The rating report of one house: the rating scale, the consumption table,
 // the two charts' items, the notices, the export-file name and the missing
 // key that shows "N/A".
+#include "test_common.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

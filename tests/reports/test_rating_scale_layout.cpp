@@ -4,6 +4,8 @@
 // nothing by CSS positions) and a browser put it at the same place; the
 // mark's centre on the scale picture is the rating's place by the scale's
 // formula.  The ends of the scale are two cells of their own.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>

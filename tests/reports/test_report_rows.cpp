@@ -2,6 +2,8 @@
 // place of the house's own (the standard export's check reads the house's
 // own flows), the multi-unit technical report's building totals, and
 // figures moved onto the shared unit steps pinned in imperial by hand.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -10,6 +10,8 @@
 // imperial gallons = 0.264172 US gallons, a temperature x 1.8 + 32);
 // percentages, air changes and the other figures without a unit are the
 // same in every unit system, and US units are imperial but for gallons.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -5,6 +5,8 @@
 // 35.3147 ft3, 1 kWh = 3412.14 Btu, 1 L = 0.219969 imperial gallons =
 // 0.264172 US gallons, a temperature x 1.8 + 32), and the metric figure is
 // the calculation's own.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,6 +1,8 @@
 // The full house and multi-unit technical reports: the section driver, the
 // title, building-parameter, fuel and monthly sections, and the core given
 // back as it was after a report in other units.
+#include "test_common.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

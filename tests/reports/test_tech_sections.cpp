@@ -4,6 +4,8 @@
 // Each test fills the core's blocks by hand and reads the page written on a
 // probe made from the real template: every block prints its own keys and
 // every table row its cells, so the template's names are checked as well.
+#include "test_common.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

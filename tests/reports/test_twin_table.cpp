@@ -16,6 +16,8 @@
 // Each command runs on two of the four twins (a sample that keeps the
 // table cheap: every twin meets every kind of command); the calculations
 // run on all four.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

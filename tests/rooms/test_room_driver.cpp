@@ -1,5 +1,7 @@
 // The room-by-room driver on the bundled reference house, which has no rooms
 // of its own, through the whole calculation with the real monthly balance.
+#include "test_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>

@@ -2,6 +2,8 @@
 // their sharing among rooms, room and house totals, gain distribution, the
 // generated room, the room check, the glass load factor and the crawl-space,
 // slab and basement design loads.
+#include "test_common.h"
+
 #include <algorithm>
 #include <cmath>
 

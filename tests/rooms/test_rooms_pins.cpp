@@ -2,6 +2,8 @@
 // reference house: the second column of the cooling temperature
 // differences (a daily range above 14 K), the design air-change floor of a
 // tight house and the sensible and latent air loads.
+#include "test_common.h"
+
 #include <cmath>
 #include <cstring>
 #include <string>

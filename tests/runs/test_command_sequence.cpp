@@ -1,6 +1,8 @@
 // Commands run one after another in one data folder, as a reader runs the
 // README's examples: no run leaves a setting or a file that changes what a
 // later run prints.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>

@@ -2,6 +2,8 @@
 // names and titles, the switches, the report with its file list and value
 // columns, the units of the report, and the core's house and unit labels
 // given back after every run.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -2,6 +2,8 @@
 // identifier hold commas, double quotes, accents and a line end is read
 // whole by a strict reader of separated values (RFC 4180 with the file's
 // own separator), and gives the client's name back.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

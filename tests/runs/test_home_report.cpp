@@ -1,6 +1,8 @@
 // The home report: its fixed table, heading and value lines, the fuel-use
 // file, and the runs that write the files of one or two houses with the
 // pass file and SCHEMA.INI, giving the core its house back every time.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -1,6 +1,8 @@
 // The rating export of a house and its upgraded copy: the file beside the
 // base house, its separators, its language, the unrounded rating and the
 // house the core holds afterwards.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,6 +1,8 @@
 // The rating export of a house with a walkout: the walkout's areas and the
 // space heating with the ventilator's energy, as the rating export's own
 // runs give them.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>

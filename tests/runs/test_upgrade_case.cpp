@@ -1,6 +1,8 @@
 // The upgrade case: the leakage area of an upgraded house and its inverse
 // after a load, the set-up of a version-8 import and the upgrade
 // evaluation with its cases, costs and paybacks.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

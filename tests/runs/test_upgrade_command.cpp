@@ -1,5 +1,7 @@
 // --upgrade-measures run as the program: a house without an upgrade case
 // and a bad costs file are refused with their messages.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,5 +1,7 @@
 // The upgrade copies: saving and loading the two columns, the measure flags
 // worked out from their differences and the refused function numbers.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include "core_test.h"

@@ -1,6 +1,8 @@
 // The upgrade evaluation of a wizard-built house: the cases stored for the
 // selected measures, their savings and paybacks, the empty upgrade case and
 // the house the core holds afterwards.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

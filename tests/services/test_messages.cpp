@@ -1,5 +1,7 @@
 // Message boxes, abnormal-end messages, file problems, host callbacks and
 // the diagnostics log switches.
+#include "test_common.h"
+
 #include <cerrno>
 
 #include "support.h"

@@ -1,5 +1,7 @@
 // Start-up of the core on the bundled data folder and on damaged copies,
 // the configuration file, the language switch and the fuel-cost callback.
+#include "test_common.h"
+
 #include <cstring>
 #include <cmath>
 

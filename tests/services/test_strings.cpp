@@ -1,5 +1,7 @@
 // Text and path utilities, the file search, file units, dates and the
 // unit set-up.
+#include "test_common.h"
+
 #include <regex>
 
 #include "support.h"

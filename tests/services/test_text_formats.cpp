@@ -5,6 +5,8 @@
 //
 // The text numbers and notes come from the readable sources of the
 // language files; the texts themselves are fetched from the booted core.
+#include "test_common.h"
+
 #include <cctype>
 #include <fstream>
 #include <map>

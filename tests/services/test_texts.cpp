@@ -1,5 +1,7 @@
 // Numbered texts, lists, alerts and question lists, on fixture language
 // files built by the generator from a small source.
+#include "test_common.h"
+
 #include "qor/numbered_format.h"
 #include "rt/files.h"
 #include "support.h"

@@ -1,5 +1,7 @@
 // The upgrade analysis table, its print layout and pages, and the pop-up
 // calculator, headless.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,6 +1,8 @@
 // The partial house report's section boxes: each box, by the name it shows,
 // gives exactly the report sections of that name, for single boxes, the
 // combination a user reported and seeded random combinations.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 // The text report window (document, view, printing, opening a report) and
 // the report option, comparison, pop-up list and core data dialogs.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>

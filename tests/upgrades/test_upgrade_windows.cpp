@@ -1,5 +1,7 @@
 // The upgrade tree and sheet in the house window, and the results dialogs,
 // headless through the house window of a started application.
+#include "test_common.h"
+
 #include <cstdlib>
 #include <cstring>
 

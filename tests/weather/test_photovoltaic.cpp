@@ -1,4 +1,6 @@
 // The hourly solar model of an inclined plane and the photovoltaic output.
+#include "test_common.h"
+
 #include <cmath>
 
 #include "support.h"

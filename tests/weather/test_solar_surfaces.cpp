@@ -1,5 +1,7 @@
 // Radiation on vertical and tilted surfaces, diffuse estimate, station
 // index, and the latitude values of the station set-up.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

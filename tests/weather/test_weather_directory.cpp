@@ -1,6 +1,8 @@
 // The weather directory reader on the bundled directory and on small
 // directories that show one layout rule or one fault each; the country of
 // the house's station.
+#include "test_common.h"
+
 #include <sys/stat.h>
 
 #include <cstring>

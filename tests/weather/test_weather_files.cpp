@@ -1,5 +1,7 @@
 // The bundled weather directory, its station data file and the design
 // temperature file, read back with plain code against their layouts.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,5 +1,7 @@
 // The weather handler's operations, the unit conversion of the weather and
 // the weather report.
+#include "test_common.h"
+
 #include <cmath>
 
 #include "support.h"

@@ -1,6 +1,8 @@
 // Reading a location into PARM: directory stations (cached), user weather
 // files (read whole, checked, completed), the location loader's file
 // search and messages.
+#include "test_common.h"
+
 #include <sys/stat.h>
 
 #include <cmath>

@@ -1,5 +1,7 @@
 // The weather generator: reading climate statistics files, the
 // psychrometric and statistical derivations, and the file layouts.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

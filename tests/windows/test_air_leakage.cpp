@@ -1,5 +1,7 @@
 // The air-leakage model's flue terms: the blower-door correction of a house
 // tested with its flues open, and the burner's exhaust while it runs.
+#include "test_common.h"
+
 #include <cmath>
 
 #include "qor/aim2.h"

@@ -1,4 +1,6 @@
 // Equipment-efficiency service and the earlier base-load estimate.
+#include "test_common.h"
+
 #include <cmath>
 #include <string>
 

@@ -1,5 +1,7 @@
 // The windows of one orientation of the house: compaction, tilt,
 // resistance and SHGC, totals, host classes and the validity check.
+#include "test_common.h"
+
 #include <cmath>
 #include <cstring>
 #include <memory>

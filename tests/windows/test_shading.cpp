@@ -1,4 +1,6 @@
 // Monthly shading and transmission factors of the window entries.
+#include "test_common.h"
+
 #include <cmath>
 #include <memory>
 

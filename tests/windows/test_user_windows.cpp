@@ -1,5 +1,7 @@
 // User-defined window codes and the window values of the editors (energy
 // rating, tilt and leakage corrections).
+#include "test_common.h"
+
 #include <cmath>
 #include <string>
 

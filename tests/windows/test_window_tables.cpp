@@ -1,4 +1,6 @@
 // The readable source of the window property tables and its reader.
+#include "test_common.h"
+
 #include <cmath>
 #include <memory>
 #include <string>

@@ -1,5 +1,7 @@
 // Window code properties: the area split, the overall resistance and SHGC
 // of standard codes, and the property tables behind them.
+#include "test_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>

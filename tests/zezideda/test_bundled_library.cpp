@@ -1,6 +1,8 @@
 // The program's standard library Dat\Vovad.ero, as the quick-entry wizard
 // reads it: every key of the wizard's list names a group with a record for
 // every era, and a year of construction picks the record of its era.
+#include "test_common.h"
+
 #include "librec_test.h"
 #include "qor/blocks/librec.h"
 

@@ -1,5 +1,7 @@
 // The structure default library file: layout, string lengths, versions,
 // conversion of old libraries and the handling of bad files.
+#include "test_common.h"
+
 #include <cstring>
 
 #include "librec_test.h"

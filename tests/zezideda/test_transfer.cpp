@@ -1,4 +1,6 @@
 // Selection of a library record and its copy into LIBREC1/LIBREC2.
+#include "test_common.h"
+
 #include <cstring>
 
 #include "librec_test.h"

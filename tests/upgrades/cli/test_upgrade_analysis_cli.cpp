@@ -1,5 +1,7 @@
 // ruvovar --upgrade-analysis on the bundled reference house with two priced
 // upgrades: more ceiling insulation and a more efficient furnace.
+#include "test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>

@@ -3,6 +3,8 @@
 // and its cost typed in Qt; the house is saved and reopened with the copy,
 // the kind and the cost.  Screenshots of the options page and of the
 // analysis dialog go to the build's screenshots folder.
+#include "qt_test_common.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>

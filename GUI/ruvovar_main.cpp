@@ -1,6 +1,8 @@
 // Ruvovar command-line driver: parses the command line against the options
 // the command files register (GUI/cli), boots the core on the data folder
 // and runs the action asked for.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>

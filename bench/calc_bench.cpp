@@ -3,6 +3,8 @@
 // in memory and with its loading from the house data file; the monthly
 // balance alone; the round trips through a house data file and through its
 // image in memory; and the annual summary alone.
+#include "rt/std_common.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -5,6 +5,8 @@
 // default answer), and the command line's `ruvovar --calculate` and
 // `ruvovar --report full` as whole processes, the same house, in the same
 // run.
+#include "rt/std_common.h"
+
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>

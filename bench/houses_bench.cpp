@@ -19,6 +19,8 @@
 // microseconds: the median of a few runs over 1,024 fresh pages each.  A
 // new process pays it for every page its work touches, which the
 // in-process calculations, warm, do not.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

@@ -3,13 +3,15 @@
 # sanitizer build (clang) gives most files a precompiled header of the
 # standard library, which can hide an include a file forgets; GCC reads
 # each file with its own includes alone, as a plain build does.  The
-# commands are those of a GCC configuration of the tree (nothing is built);
-# a file compiled by several targets with the same command is read once.
+# commands are those of a GCC configuration of the tree without the build's
+# precompiled headers (nothing is built); a file compiled by several targets
+# with the same command is read once.
 #
-# The tests' common headers (tests/common/test_common.h, and
-# qt_test_common.h for the desktop tests: the test framework, the standard
-# library's common headers, Qt's) are most of GCC's time in a test file:
-# each is precompiled once for each set of options, and GCC takes it for a
+# The common headers every file includes first (platform's rt/std_common.h,
+# the standard library's common headers; the tests' tests/common/
+# test_common.h with the test framework, and qt_test_common.h with Qt's for
+# the desktop tests) are most of GCC's time in a file: each is
+# precompiled once for each set of options, and GCC takes it for a
 # file whose first line of code includes exactly that header (anywhere else,
 # or with options it was not made for, GCC reads the header itself), so
 # each file still compiles with its own includes and nothing more.
@@ -18,14 +20,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build-gcc-check}"
-CXX=g++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+CXX=g++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+  -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
 list="$build/syntax-commands.txt"
 pch="$build/framework-pch"
 python3 - "$build/compile_commands.json" "$list" "$pch" <<'PY'
 import json, os, shlex, subprocess, sys
 entries = json.load(open(sys.argv[1]))
 pch = os.path.abspath(sys.argv[3])
-frameworks = ("gtest/gtest.h", "gmock/gmock.h", "test_common.h", "qt_test_common.h")
+frameworks = ("gtest/gtest.h", "gmock/gmock.h", "rt/std_common.h", "test_common.h", "qt_test_common.h")
 made = {}  # a header and the options it was precompiled with: its folder
 
 def first_include(path):
@@ -46,8 +49,9 @@ def framework_folder(args, header):
     opts = [a for a in args[1:] if a.startswith(("-std=", "-O", "-f", "-m")) or
             a.startswith("-D") and (a[2:].split("=")[0] in ("NDEBUG", "GTEST_HAS_PTHREAD") or
                                     a.startswith("-DQT_"))]
-    # Where the header and what it includes are found: the tests' common
-    # folder and Qt's, the same for every file of these options.
+    # Where the header and what it includes are found: the platform's and
+    # the tests' common folders and Qt's, the same for every file of these
+    # options.
     dirs, at = [], 1
     while at < len(args):
         a = args[at]

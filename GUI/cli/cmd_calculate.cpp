@@ -1,6 +1,8 @@
 // The main job of the program: calculate a house data file (the bundled
 // reference house when none is named) on its weather station, write the
 // text report to the user's data folder and print a short summary.
+#include "rt/std_common.h"
+
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -7,6 +7,8 @@
 // code takes the type its first character names.
 // --copy-house-codes HOUSE --library FILE: copies the codes of a house file
 // into a library; both are saved through temporary files.
+#include "rt/std_common.h"
+
 #include <cctype>
 #include <cstdio>
 #include <memory>

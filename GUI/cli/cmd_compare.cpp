@@ -8,6 +8,8 @@
 // printed.  The command line takes
 // one value per option, so the houses after the first are named with
 // --house2, --house3 and --house4.
+#include "rt/std_common.h"
+
 #include <cerrno>
 #include <algorithm>
 #include <cstdio>

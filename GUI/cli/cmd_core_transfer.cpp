@@ -4,6 +4,8 @@
 // --to-hdf FILE.hse convert one into the other (--save names the result,
 // else it goes to the user's data folder); --calculate takes a house file
 // through the same conversion.
+#include "rt/std_common.h"
+
 #include <cctype>
 #include <cstdio>
 #include <filesystem>

@@ -5,6 +5,8 @@
 // HOUSE-Marvex.Txt.  (HOUSE.Txt is the home report's file: names are found
 // without regard to case, so the file export has a name of its own.)
 // --export-variables lists the export variables (number, name, format).
+#include "rt/std_common.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>

@@ -7,6 +7,8 @@
 // way, leave one run's whole set).
 // The command line takes one value per option, so the upgraded house is
 // named with --upgraded rather than as a second positional name.
+#include "rt/std_common.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>

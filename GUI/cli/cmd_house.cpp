@@ -3,6 +3,8 @@
 // the current layout (an older file converted).
 // --new-house --save OUT.hse [--template T.htp]: writes a new house with the
 // new-house dialog's defaults.
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <map>

@@ -7,6 +7,8 @@
 //                          QORRoomLoads.txt in the user's data folder;
 // and, for --calculate with a house file, the results record's rating,
 // costs by fuel and emissions after the core's summary.
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <string>

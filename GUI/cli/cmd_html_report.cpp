@@ -12,6 +12,8 @@
 // --open hands the written report to the desktop's browser.  With
 // --calculate, --report keeps its meaning of the readable text report
 // (cmd_calculate.cpp hands every other use here).
+#include "rt/std_common.h"
+
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>

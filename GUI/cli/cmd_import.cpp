@@ -6,6 +6,8 @@
 // in the current layout: to NEW when given, else to the file's name with
 // the extension "hdf" in the user's data folder (never over an existing
 // file there, never over the imported file, never into the program folder).
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <string>

@@ -1,6 +1,8 @@
 // --library FILE: lists a library (".cod", ".wea", ".flc", ".rpl") in its
 // readable text form; with --save TEXT the text goes to that file.
 // --make-library TEXT --save FILE: builds the library from its text form.
+#include "rt/std_common.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>

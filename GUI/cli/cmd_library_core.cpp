@@ -9,6 +9,8 @@
 //                                          library's city, a fuel-cost
 //                                          library or an economics file, in
 //                                          the user's data folder
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <string>

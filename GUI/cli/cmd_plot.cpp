@@ -2,6 +2,8 @@
 // curves over bars on a monthly calendar axis, with labels) and writes it
 // as an SVG picture: to an absolute path as given, else inside the user's
 // data folder.
+#include "rt/std_common.h"
+
 #include <cstring>
 #include <cerrno>
 #include <cctype>

@@ -3,6 +3,8 @@
 // into the user's data folder (the two house copies the core reads live in
 // the run's working folder and go with it).  The command line takes one value per
 // option, so the upgraded house is named with --upgraded.
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <string>

@@ -7,6 +7,8 @@
 // a multi-unit house file (default the bundled two-unit house) is read
 // into a house document and calculated unit by unit.  The report goes to
 // the reports folder of the user's data folder and its path is printed.
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>

@@ -9,6 +9,8 @@
 // entry reloads the house from that file.  The comparison plot and one fit
 // plot per fitted meter are drawn through the SVG plot host; the report and
 // the listings go to the data folder.
+#include "rt/std_common.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>

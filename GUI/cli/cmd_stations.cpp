@@ -1,5 +1,7 @@
 // --stations: the stations of the weather directory (the bundled one unless
 // the configuration names another), with the numbers --weather takes.
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include <string>
 

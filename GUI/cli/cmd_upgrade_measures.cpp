@@ -9,6 +9,8 @@
 // The costs file holds one measure a line, "MEASURE COST" (measure 2 to
 // 17, the cost a number of at most 1e9); blank lines and lines starting
 // with "#" are skipped.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,6 @@
 // --weather N: the weather report of station N of the loaded directory.
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>

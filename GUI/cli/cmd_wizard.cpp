@@ -5,6 +5,8 @@
 // (QORWIZARD 1, then 2 with the detail values as built) and the house data
 // file is saved: to HOUSE when given, else "Wizard.hdf" in the user's data
 // folder.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "cli/commands.h"
 
 #include <limits.h>

@@ -5,6 +5,8 @@
 // starts the configured simulator in the cfg folder (--bps PATH names it,
 // --time-limit SECONDS bounds it) and prints its status and where its
 // results are.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>

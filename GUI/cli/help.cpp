@@ -4,6 +4,8 @@
 // there); the texts are the command line's resources (cli::text).  An
 // option placed under no heading is listed under "Other options", so none
 // is ever left out.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <set>

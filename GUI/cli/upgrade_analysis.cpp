@@ -2,6 +2,8 @@
 // (the base house, each selected upgrade by itself when the house asks for
 // it, all selected upgrades together), printed as the analysis dialog
 // prints its table.  A run that fails is named and the exit status is 1.
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <string>

@@ -6,6 +6,8 @@
 // in it when the run ends.  Folders of runs that were stopped (killed) are
 // removed by the next run that makes one (the house document's working
 // folders, the same kind).
+#include "rt/std_common.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>

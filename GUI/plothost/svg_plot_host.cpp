@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "svg_plot_host.h"
 
 #include <string>

@@ -1,4 +1,6 @@
 // Storage of the house-description blocks and their reset.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>

@@ -1,5 +1,7 @@
 // Storage of the run-control, text, constant and service blocks, their
 // load-time contents and the constant tables of CONDAT/CONDATC.
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <cstring>
 

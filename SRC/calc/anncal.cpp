@@ -1,6 +1,8 @@
 // The monthly and annual energy balance of the house: envelope losses, gains
 // and their utilisation, the heating system, cooling and fans, month by
 // month with up to eight passes, then the annual totals and the summary.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

@@ -2,6 +2,8 @@
 // mains-water waves, hot-water loads, the heating statistics of each month,
 // window solar gains, resistance floors, below-grade coefficients and a few
 // equipment switches.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

@@ -2,6 +2,8 @@
 // space-heating, hot-water, ventilation and base-load totals, the energy
 // targets and the rated consumption, the fuel consumption, the
 // greenhouse-gas emissions and the fuel costs.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>

@@ -1,5 +1,7 @@
 // The ventilation-standard check before a calculation and the batch copies
 // of a report pass.
+#include "rt/std_common.h"
+
 #include <filesystem>
 #include <string>
 

@@ -1,6 +1,8 @@
 // The calculation entry: application mode, standard inputs, default fuels,
 // base loads, one run or the rating reruns, the rating and air-change
 // results, the user export, and every run-control setting put back.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <string>
 

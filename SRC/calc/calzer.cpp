@@ -4,6 +4,8 @@
 // resistances of the house check stay).  The rooms' floor areas, column 1
 // of ROOMSUMMARY, are input from the house data file that the room loads
 // read after this reset: they stay too.
+#include "rt/std_common.h"
+
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
 #include "qor/calc/control.h"

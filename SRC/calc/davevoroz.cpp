@@ -5,6 +5,8 @@
 // the house-file writer into memory, under the temporary file's name) and
 // comes back from it for the added case, read by the house-file reader;
 // a failed run puts the house back as it was.
+#include "rt/std_common.h"
+
 #include <unistd.h>
 
 #include <algorithm>

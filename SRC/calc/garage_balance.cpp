@@ -5,6 +5,8 @@
 // are shared.  ATTIC is the attic zone: one air node between the ceiling,
 // the roof, the end walls and the attic's air exchange, heated by the sun on
 // the roof and by up to two heat sources.
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include <string>
 

@@ -1,5 +1,7 @@
 // Hot-water energy of the month: one system, two systems sharing the load,
 // or a solar system with its backup.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

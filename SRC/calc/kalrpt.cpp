@@ -2,6 +2,8 @@
 // balance with the garage iteration, the fuel-source energies, the optional
 // monthly heat-pump file, the batch export and the text report, and the
 // house back in its own units.
+#include "rt/std_common.h"
+
 #include <unistd.h>
 
 #include <cmath>

@@ -1,5 +1,7 @@
 // Default fuel rates: every fuel source that the fuel library lacks gets a
 // fuel priced at 50 $/GJ, so that every fuel a house burns can be priced.
+#include "rt/std_common.h"
+
 #include <string>
 
 #include "internal.h"

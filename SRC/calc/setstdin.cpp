@@ -1,5 +1,7 @@
 // Standard operating conditions of the rating, new-house standard and
 // Brimlow modes, written over the occupant's own.
+#include "rt/std_common.h"
+
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
 #include "qor/calc/control.h"

@@ -1,6 +1,8 @@
 // The replaceable steps of the calculation and the steps it installs into
 // the lower areas (the result reset of a new house, the fuel rates of a
 // house file).
+#include "rt/std_common.h"
+
 #include <filesystem>
 #include <string>
 

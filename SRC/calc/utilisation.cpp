@@ -1,4 +1,6 @@
 // Gain utilisation: how much of a free gain reduces a zone's load.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

@@ -1,5 +1,7 @@
 // Mechanical ventilation of the month: heat-recovery ventilator with its two
 // ducts, or plain ventilation fans, bin by bin.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

@@ -2,6 +2,8 @@
 // exposed floors; the hosts of windows and doors; user-defined codes,
 // windows and window air leakage; net areas and opening lists; and the
 // effective resistances of ceilings, main walls and exposed floors.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -1,5 +1,7 @@
 // Checks that run after a house data file is loaded: the air-leakage test
 // values of an upgrade case.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>

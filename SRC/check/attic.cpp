@@ -1,6 +1,8 @@
 // Attic check: counts the attic and flat ceilings, estimates the attic's
 // gable-end area, roof area and volume from the ceilings, and sets the
 // resistances of the four roof layers from the roof-material table.
+#include "rt/std_common.h"
+
 #include <cmath>
 
 #include "calchk_internal.h"

@@ -2,6 +2,8 @@
 // inputs (air change at 50 Pa, leakage area, the envelope's flow law) and
 // the inputs of the infiltration model; the attic and ventilation checks
 // are dispatched from here.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>

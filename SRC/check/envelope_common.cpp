@@ -1,5 +1,7 @@
 // Helpers the envelope checks share: messages, the diagnostics switch and
 // the reading of construction codes.
+#include "rt/std_common.h"
+
 #include "envelope_state.h"
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"

@@ -1,6 +1,8 @@
 // The foundation check: its first-call set-up (insulation classes and the
 // twin table of the configurations), the set-up of every call and the
 // choice of pass.
+#include "rt/std_common.h"
+
 #include <algorithm>
 
 #include "envelope_state.h"

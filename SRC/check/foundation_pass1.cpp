@@ -2,6 +2,8 @@
 // from the foundation table (crawl spaces, slabs, basements, walkouts, pony
 // walls), dimensions completed, attachments checked, and the per-foundation
 // summaries written.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -2,6 +2,8 @@
 // component, the inputs of the simplified foundation model (with the
 // insulation interpolation) for crawl spaces, slabs, basements, walkouts and
 // walkout slabs, and the area summary of the foundation component types.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -4,6 +4,8 @@
 // window values, net areas, lintels and effective resistances.  The check
 // borrows the house's CMPPTR, NUMLTL, WALLLT and SCTCH1 and gives them back
 // whatever the outcome.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>

@@ -1,5 +1,7 @@
 // The copy of the attached garage into the house's component tables, so that
 // the house routines can calculate the garage as if it were the house.
+#include "rt/std_common.h"
+
 #include <algorithm>
 
 #include "qor/blocks.h"

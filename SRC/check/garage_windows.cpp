@@ -1,6 +1,8 @@
 // The window phase of the garage check: area, tilt, resistance and solar
 // heat gain coefficient of every window of one garage window group, and the
 // group's list compacted.
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <string>
 

@@ -2,6 +2,8 @@
 // the summaries, the air-tightness and ventilation checks and the system
 // checks in their fixed order, and hands back whether the house may be
 // calculated.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <span>
 #include <vector>

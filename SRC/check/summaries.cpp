@@ -1,6 +1,8 @@
 // Summaries the house check builds from the entry tables of the envelope
 // checks: door and window sums per zone, basement, walkout and crawl-space
 // totals, the ceiling sums and the envelope area.
+#include "rt/std_common.h"
+
 #include <algorithm>
 
 #include "house_check_internal.h"

@@ -2,6 +2,8 @@
 // pump given as a row of numbers ("Kool"), a forced wood type ("Wood="), a
 // dual-energy system ("BI-ENERGY"), a stock photovoltaic model ("PV") and a
 // house switch ("NoTC").
+#include "rt/std_common.h"
+
 #include <algorithm>
 
 #include "house_check_internal.h"

@@ -1,6 +1,8 @@
 // The system steps of the house check: ventilation and ducts, floors above
 // the foundations, house volume, supplementary heating, hot water, space
 // heating, heat pump and cooling, rooms, and the closing checks.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>

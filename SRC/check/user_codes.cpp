@@ -1,6 +1,8 @@
 // The check of the user-defined construction codes: code kinds, layer types,
 // dimensions of framed, steel-framed and strapping layers, steel gauges and
 // the resistivities of the layer materials from the material table.
+#include "rt/std_common.h"
+
 #include <algorithm>
 
 #include "envelope_state.h"

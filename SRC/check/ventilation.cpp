@@ -2,6 +2,8 @@
 // counts, the flows as air changes and the standard test, the fan powers,
 // preheater, cold-weather estimate and test data of a heat-recovery
 // ventilator, and the set-up of the ventilation system by its type.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>

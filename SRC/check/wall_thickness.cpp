@@ -1,6 +1,8 @@
 // Wall thicknesses estimated from construction codes: the main and
 // crawl-space walls from their layer lists, the basement walls from their
 // basement wall code (or resistance) plus a structural allowance.
+#include "rt/std_common.h"
+
 #include <algorithm>
 
 #include "envelope_state.h"

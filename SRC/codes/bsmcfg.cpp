@@ -1,6 +1,8 @@
 // BSMCFGL and BSMCFG: the component lists of the basement insulation
 // configurations (read from list texts 1060 on of the language files) and
 // the configurations' descriptions.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <string>
 

@@ -1,5 +1,7 @@
 // Shared pieces of the construction-code routines: the code alphabet,
 // fixed-column number reads and message helpers.
+#include "rt/std_common.h"
+
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>

@@ -1,5 +1,7 @@
 // Framing fractions of above-grade assemblies, and the heel and eaves
 // steps of attic ceilings.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>

@@ -1,5 +1,7 @@
 // GENBM1 and GENBM2: the layer lists of a basement wall code and of a
 // basement floor code, in the layer-list form of the standard codes.
+#include "rt/std_common.h"
+
 #include <string>
 
 #include "layers.h"

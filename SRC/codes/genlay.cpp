@@ -3,6 +3,8 @@
 // structure (framed, solid, and the fixed families 7 and 8) and the inner
 // finish, from the digit table of CONDAT and the member sizes, spacings
 // and panel values of the language files' lists.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <string>
 

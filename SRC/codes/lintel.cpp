@@ -1,6 +1,8 @@
 // The window-lintel correction of a wall's resistance: lintel strips over
 // the openings through a lintel-path resistance, the rest of the net wall
 // area through the wall's own resistance.
+#include "rt/std_common.h"
+
 #include <algorithm>
 
 #include "layers.h"

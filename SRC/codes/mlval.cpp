@@ -1,5 +1,7 @@
 // MLVAL: RSI per millimetre (and the standard thickness of a few solid
 // materials) of a material code, from the material table of CONDAT.
+#include "rt/std_common.h"
+
 #include <string>
 
 #include "qor/blocks/condat.h"

@@ -3,6 +3,8 @@
 // by GENBM1/GENBM2 into slot 32, and the layers are combined in series and
 // as parallel framing/cavity paths, with steel averaging and the window
 // lintel correction.  NBSMLAYX is the foundation pages' entry.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>

@@ -3,6 +3,8 @@
 // and the component's geometry; NCALLAYX, the editors' entry with unit
 // conversion; CALLAY, the front end that takes a house component's values
 // from the house description.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>

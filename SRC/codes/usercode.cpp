@@ -1,5 +1,7 @@
 // Room for one more user-defined code, and the reset of the routines'
 // kept values.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <string>
 

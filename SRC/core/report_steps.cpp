@@ -2,6 +2,8 @@
 // calculation report driver for the calculation, the rating summary of the
 // economics area, the weather report and the heating system's shortfall for
 // the results page.
+#include "rt/std_common.h"
+
 #include "qor/calc/control.h"
 #include "qor/core.h"
 #include "qor/econ.h"

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include <string>
 
 #include "internal.h"

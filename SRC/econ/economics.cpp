@@ -1,6 +1,8 @@
 // Life-cycle economics of up to two houses: the handler (ECOHND) with the
 // economics file (".eda"), the input checks and calculation (ECOCHK,
 // ECOCAL) and the report (ECORPT).
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdint>

@@ -1,5 +1,7 @@
 // The fuel library: loading a fuel-cost file (FUELLD) and the library
 // handler (FUELHAND: clear, load, write, report).
+#include "rt/std_common.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>

@@ -8,6 +8,8 @@
 // fields; then the count of live records and their fields again, without
 // tags), the default rate identifier of each fuel type (count, uint32s),
 // the read-only flag (int32) and the next identifier (int16).
+#include "rt/std_common.h"
+
 #include <cstdint>
 #include <cstring>
 #include <fstream>

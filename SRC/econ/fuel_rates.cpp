@@ -1,6 +1,8 @@
 // The house's fuel rates: rate numbers (FUELRT) and fuel codes (FUELID)
 // turned into each other against the loaded library (FRLOAD), and the
 // library and rate numbers prepared for quick-entry runs (SETFUELRATE).
+#include "rt/std_common.h"
+
 #include <string>
 
 #include "internal.h"

@@ -1,5 +1,7 @@
 // The new-house standard: the window and hot-water pass tests, the rating
 // summary of the text report and the standard's three default checks.
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <string>
 

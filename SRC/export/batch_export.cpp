@@ -3,6 +3,8 @@
 // row and a value row, tab- or bar-separated, beside the house data file
 // with "Tsv" for its extension.  The house the core held is kept and put
 // back.
+#include "rt/std_common.h"
+
 #include <string>
 
 #include "qor/blocks/all.h"

@@ -1,5 +1,7 @@
 // The standard's description of a construction code and the house's most
 // used window code.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>

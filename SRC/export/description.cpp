@@ -4,6 +4,8 @@
 // doors it hosts, and the layers of every construction code.  Fields are
 // separated by one TAB, records end in CR LF, the file is UTF-8 and is
 // written through a temporary renamed over it.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>

@@ -1,5 +1,7 @@
 // The file export of the current house: one comma-separated line of the
 // selected variables (list 623) in the file named in HFILE1.
+#include "rt/std_common.h"
+
 #include <string>
 
 #include "qor/blocks/all.h"

@@ -1,6 +1,8 @@
 // The value formatters of the export rows and the heading row of the tab-
 // or bar-separated exports.  Each formats one value by its run-time format
 // and appends it, with its separator, to the row CSVALS.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>

@@ -4,6 +4,8 @@
 // checks of one house against it.  A house's failures are listed in one
 // message; a range file that could not be loaded is said once and its
 // checks are skipped.
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <string>
 #include <vector>

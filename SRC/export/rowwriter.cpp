@@ -6,6 +6,8 @@
 // The holders are reset for every variable, so that a variable whose format
 // names a holder its case did not set writes the start value (" Undefined",
 // -1.0, -1), never a value another variable left.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>

@@ -1,4 +1,6 @@
 // The calculation's export steps.
+#include "rt/std_common.h"
+
 #include "qor/calc.h"
 #include "qor/export.h"
 

@@ -1,5 +1,7 @@
 // The export tables: interning of the variables' format codes and the
 // selections built from the numbered lists or the user's selection file.
+#include "rt/std_common.h"
+
 #include <cctype>
 #include <string>
 

@@ -7,6 +7,8 @@
 // (Export-1.CSV, ...) before a new one is started.  Every change is made
 // under a lock of the folder, through a temporary renamed over the file;
 // lines end in CR LF and are UTF-8.
+#include "rt/std_common.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>

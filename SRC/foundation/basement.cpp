@@ -2,6 +2,8 @@
 // the set-up of the balance record at the start of a run
 // (INIT_BASEMENTHL), the steady balance of one temperature bin
 // (BASEMENTHB) and the monthly driver over the bins (BASEMENTHL).
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 

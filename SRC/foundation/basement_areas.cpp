@@ -1,6 +1,8 @@
 // BASEMENT_AREAS: how much of a basement's above-grade wall, below-grade
 // wall, pony wall and walkout perimeter stays exposed once its typed
 // exposure or its attachments to other foundations are taken off.
+#include "rt/std_common.h"
+
 #include <algorithm>
 
 #include "internal.h"

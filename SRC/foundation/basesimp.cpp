@@ -3,6 +3,8 @@
 // its insulation, the soil and the water table it gives the above-grade
 // conductance, the below-grade steady and periodic conductances and the
 // phase lag of the periodic part, corrected for the corners of the plan.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 

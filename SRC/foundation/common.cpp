@@ -1,5 +1,7 @@
 // Helpers the foundation routines share: diagnostics lines and numbered
 // warnings.
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <cstdio>
 #include <span>

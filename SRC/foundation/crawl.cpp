@@ -3,6 +3,8 @@
 // and vented crawl spaces and the resistance of the floor above the
 // foundations; the monthly pass solves the crawl space's temperature in
 // every bin and the heat the house loses through its floor.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -2,6 +2,8 @@
 // of the slabs and crawl spaces, then the monthly loss of the slabs from the
 // simplified foundation model's conductances; attached slabs computed as
 // one combined slab (ATT_SLAB_ON_GRADE).
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>

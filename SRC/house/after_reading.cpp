@@ -1,6 +1,8 @@
 // Repairs and derived values after a house data file was read, the region
 // fields of the house identification and the units of the supplementary
 // heaters.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <string>
 

@@ -1,5 +1,7 @@
 // The foundation and room record groups of the house data file, and the
 // exposed perimeters of foundations from their attachment partners.
+#include "rt/std_common.h"
+
 #include <cmath>
 
 #include "qor/blocks.h"

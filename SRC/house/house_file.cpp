@@ -1,6 +1,8 @@
 // The house-file handler, the loader with its version dispatch, the reader
 // and the writer of the current layout, the version probe and the readers
 // of older versions that refuse their files.
+#include "rt/std_common.h"
+
 #include <unistd.h>
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // Component location codes: a host letter and a host number ("M3", "B12").
+#include "rt/std_common.h"
+
 #include "qor/blocks.h"
 #include "qor/house.h"
 #include "qor/services.h"

@@ -1,5 +1,7 @@
 // The defaults of a new house: every house-description block cleared and
 // the values a new house starts with.
+#include "rt/std_common.h"
+
 #include <cstring>
 #include <type_traits>
 

@@ -1,6 +1,8 @@
 // Quick-entry foundation details: sections whose insulation lies below the
 // minimum resistance are reset, and each detailed item's effective
 // resistance is derived from its sections.
+#include "rt/std_common.h"
+
 #include <string>
 
 #include "internal.h"

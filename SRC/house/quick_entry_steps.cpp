@@ -1,5 +1,7 @@
 // The quick-entry and upgrade routines the house-file reader calls, and
 // their defaults until the owning areas install the real ones.
+#include "rt/std_common.h"
+
 #include "qor/blocks.h"
 #include "qor/house/quick_entry_calls.h"
 #include "qor/services.h"

@@ -6,6 +6,8 @@
 // temperatures); the monthly rates and the values the reports convert
 // themselves (assembly resistances, user window-code values, fan and
 // hot-water energies) stay as they are, so that nothing is converted twice.
+#include "rt/std_common.h"
+
 #include <functional>
 
 #include "qor/blocks.h"

@@ -1,6 +1,8 @@
 // Walkout-basement geometry: the five areas of a walkout of type 1 to 4 and
 // the ten consistency tests of its dimensions.  The dimensions come in the
 // order L1, L2, L3, L4, d1, d2, d3, d4, d5, H (metres).
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>

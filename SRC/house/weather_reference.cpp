@@ -1,6 +1,8 @@
 // The weather reference of a house just read: the weather directory it
 // names (or that directory's current replacement) and its user-defined
 // weather file.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <string>
 

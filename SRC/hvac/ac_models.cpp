@@ -2,6 +2,8 @@
 // bin: capacity, running fraction, COP, latent heat removed and the indoor
 // humidity at which the moisture balance closes; the coil and moist-air
 // functions behind it, and the older closed-form model.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

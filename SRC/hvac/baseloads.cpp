@@ -1,6 +1,8 @@
 // Daily electrical base loads from the number of occupants, less what a
 // fuel-fired appliance and a fuel-fired clothes dryer serve, with the
 // dryer's venting rule.
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <string>
 

@@ -2,6 +2,8 @@
 // coefficient, ventilation cooling through open windows or a fan, the
 // utilisation of the gains, and the air conditioner bin by bin with the
 // moisture balance of the indoor air.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>

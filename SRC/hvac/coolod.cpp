@@ -3,6 +3,8 @@
 // cooling loads and its coil state at rating conditions worked out; every
 // month then runs the monthly cooling model.  Also the moist-air helpers
 // of the entry.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,8 @@
 // Psychrometric routines: saturation pressure and temperature, humidity
 // ratio from relative humidity, dew point or wet bulb, dew point and wet
 // bulb from the humidity ratio.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -2,6 +2,8 @@
 // reconciled with the month's auxiliary heat of the balance, with the
 // basement's supplementary heat added and the balance-point temperature
 // recorded.
+#include "rt/std_common.h"
+
 #include <algorithm>
 
 #include "internal.h"

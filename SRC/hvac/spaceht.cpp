@@ -6,6 +6,8 @@
 // The equipment constants depend only on the house's inputs; they are
 // worked out on every call, so each house of a run is calculated with its
 // own values whichever month is the first to need heat.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 

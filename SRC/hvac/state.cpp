@@ -1,5 +1,7 @@
 // The storage the heating and cooling models keep between calls, in one
 // place, with the reset tests call.
+#include "rt/std_common.h"
+
 #include "internal.h"
 #include "qor/blocks/all.h"
 #include "qor/hvac.h"

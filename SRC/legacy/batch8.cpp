@@ -2,6 +2,8 @@
 // text file in the record layout of an earlier version, one component or
 // system per line, and the test that lets a batch copy replace only an
 // earlier batch copy.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,8 @@
 // The foundation file of the older batch copy (SAVEV80): the first six
 // foundations with their pony walls and basement headers, in the layout of
 // the earlier version.
+#include "rt/std_common.h"
+
 #include <algorithm>
 
 #include "batch_lines.h"

@@ -1,6 +1,8 @@
 // The legacy import: a house file loaded through the house-file handler
 // for the main program's import command, and the import log written beside
 // it (IMPORTDHF, and IMPORTHDF for the quick-entry edition).
+#include "rt/std_common.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>

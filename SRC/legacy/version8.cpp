@@ -2,6 +2,8 @@
 // closing defaults of a file read to its end, the error and marker exits
 // with their diagnostics lines, and the conversion after reading, which
 // runs on every way out.
+#include "rt/std_common.h"
+
 #include <string>
 #include <vector>
 

@@ -1,6 +1,8 @@
 // Calendar axes: the dates of a calendar data array, date conversions, the
 // tick step and limits of a calendar axis and its conversion between serial
 // days and period units, and the position of a month on an axis.
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <cstdlib>
 

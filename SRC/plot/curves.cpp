@@ -1,5 +1,7 @@
 // Curves and bars: a pair of data arrays drawn as a line, dashed line,
 // points, bars or symbols; one bar as a filled box; hatched boxes.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -1,6 +1,8 @@
 // Dashed lines: a straight screen segment cut into drawn and invisible
 // pieces by a line type, the pattern's phase carried across the segments of
 // a polyline.
+#include "rt/std_common.h"
+
 #include <cmath>
 
 #include "state.h"

@@ -1,6 +1,8 @@
 // Device layer: the package state, the drawing callback, the start, end,
 // clear, save and restore of a plot, the windows and coordinate transforms,
 // clipping and the move, draw and point operations.
+#include "rt/std_common.h"
+
 #include <cmath>
 
 #include "qor/blocks/host_fields.h"

@@ -1,6 +1,8 @@
 // Graph drawing: the whole graph, the device windows from the graph state,
 // the axis lines with their tick marks, logarithmic minor ticks, one tick at
 // a data value, the frame and the standard places of a graph.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 

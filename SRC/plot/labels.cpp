@@ -1,6 +1,8 @@
 // The text of a graph: tick labels and the remote label of an axis, label
 // justification, text handed to the host at a screen point, month and
 // weekday names, horizontal and vertical strings, the recovery notice.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>

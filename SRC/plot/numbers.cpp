@@ -1,6 +1,8 @@
 // Number formats of the graph layer (fields of character codes, right-
 // justified, padded with a fill code), the label field widths of an axis,
 // and serial day numbers (day 1 = 1 January 1901, Gregorian throughout).
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>

@@ -1,6 +1,8 @@
 // Axis scaling: CHECK completes the graph parameter table for both axes
 // from the data (axis type of calendar data, data range, tick step and
 // limits, minor ticks, label width and spacing, tick extents).
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>

@@ -1,5 +1,7 @@
 // Point markers (eleven geometric symbols and printable characters) and the
 // two stroke fonts that draw characters as vectors.
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <vector>
 

@@ -1,6 +1,8 @@
 // The graph parameter table: every setting of the graph being drawn, its
 // defaults, its addressing, saving, restoring and dump, the one-line
 // setters, the data array key and the user hooks.
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <cstdlib>
 

@@ -1,6 +1,8 @@
 // Text at the text cursor: labels at explicit points, strings and single
 // characters on the grid of character cells, line feeds, the conversions
 // between texts and character codes, and the line input.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <iostream>
 #include <string>

@@ -1,6 +1,8 @@
 // The roof of a quick-entry house (BUILDC): one or two ceilings with the
 // cathedral gable, or the half-storey model with its knee walls, gable
 // ends, flat and sloped ceilings; the ceiling code check and the attic data.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -1,6 +1,8 @@
 // The plan and storey change check (CHECKMS): keeps the plan and the main
 // selections that the quick-entry model was last accepted with, and asks
 // the host before values that depend on the old plan are cleared.
+#include "rt/std_common.h"
+
 #include <cmath>
 
 #include "builder_internal.h"

@@ -1,5 +1,7 @@
 // Quick-entry defaults taken from the library record (QEMDFLT) and the check
 // of the record's construction codes (CHKDFLT).
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 

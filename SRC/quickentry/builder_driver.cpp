@@ -4,6 +4,8 @@
 // The systems of a full build and the closing steps are in
 // builder_systems.cpp, the roof in builder_ceilings.cpp, the foundation in
 // builder_foundation.cpp.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 

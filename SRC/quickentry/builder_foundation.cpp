@@ -2,6 +2,8 @@
 // grade or basement in foundation 1 with its components (walkouts are
 // handed to WALKFND), the slab insulation step, the floor-header code check
 // and the choice of the foundation configuration (PICKFND).
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 

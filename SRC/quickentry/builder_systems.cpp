@@ -1,6 +1,8 @@
 // The systems of a full quick-entry build (house settings, weather, space
 // heating, base loads, hot water, cooling, ventilation, fuel rates), the
 // completion of a build and the closing steps run after every build.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -2,6 +2,8 @@
 // dimensions, the checked geometry and areas, the foundation entry with its
 // exposed walls, floor header and pony wall, insulation and configuration,
 // the generated basement windows and the basement volume.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 

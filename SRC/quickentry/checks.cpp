@@ -1,6 +1,8 @@
 // Quick-entry checks (QEMCHK): door sets, ceiling types and storey code,
 // attached garage, calculation after an upgrade run, default heights,
 // characters of the codes, walkout check; and the utility VRUTIL.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>

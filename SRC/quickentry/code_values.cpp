@@ -1,6 +1,8 @@
 // Insulation values of the quick-entry constructions (functions 8 to 19,
 // 28 to 31 and 39 of the dispatcher): the code a selection stands for, and
 // its effective RSI (R-value for imperial answers) for the question screens.
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <string>
 

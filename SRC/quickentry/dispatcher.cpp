@@ -1,6 +1,8 @@
 // The quick-entry dispatcher: the steps before every function and the
 // table of function numbers; the list reconciliation and the ceiling codes
 // of its entry steps; the reset of the house that keeps its identification.
+#include "rt/std_common.h"
+
 #include "internal.h"
 #include "qor/house.h"
 #include "qor/services.h"

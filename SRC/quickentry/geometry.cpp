@@ -1,6 +1,8 @@
 // Plan-shape dimensions, the house height check, the foundation wall
 // thickness with the floor-header detail check, and the default electric
 // base load.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>

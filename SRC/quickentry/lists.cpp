@@ -1,6 +1,8 @@
 // The construction lists of the quick-entry questions: list sizes (QEMLST)
 // and the code tables of the main walls, crawl-space walls, pony walls and
 // ceilings, read from numbered lists of the language files.
+#include "rt/std_common.h"
+
 #include <string>
 
 #include "internal.h"

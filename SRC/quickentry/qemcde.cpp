@@ -1,5 +1,7 @@
 // Construction codes composed from the quick-entry answers: windows,
 // ceilings, main walls, foundation walls and foundation floors.
+#include "rt/std_common.h"
+
 #include <string>
 
 #include "internal.h"

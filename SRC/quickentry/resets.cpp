@@ -2,6 +2,8 @@
 // the clearing of a new quick-entry house (4) and before a house file is
 // read (6), the garage dimensions (7), the default heights (32), the
 // default walkout (98) and the default quick-entry house (99).
+#include "rt/std_common.h"
+
 #include <algorithm>
 
 #include "internal.h"

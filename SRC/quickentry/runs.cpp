@@ -3,6 +3,8 @@
 // to 26), the calculation with the quick-entry fuel choices (27), the test
 // of the application mode (33), the temporary house file (34 to 36) and the
 // storey-count check (37).
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <string>

@@ -1,5 +1,7 @@
 // The values the quick-entry routines keep between calls, the steps of
 // higher areas they call, and their installation.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <span>
 #include <vector>

@@ -1,6 +1,8 @@
 // The window snapshot of the quick-entry model (QEMCHK 5, 6, 7) and the
 // conversion of the quick-entry values between metric and imperial units
 // (QEMCHK 8, 9).
+#include "rt/std_common.h"
+
 #include <cmath>
 
 #include "internal.h"

@@ -1,6 +1,8 @@
 // The house wizard entries QORWIZARD and QORWIZ: the wizard's answers and a
 // library record become a quick-entry model, which is checked and built;
 // the detail and summary values come back in RWIZARD.
+#include "rt/std_common.h"
+
 #include <cmath>
 
 #include "internal.h"

@@ -1,4 +1,6 @@
 // The wizard answers file of the headless house wizard.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>

@@ -3,6 +3,8 @@
 // RMRPT), the fit and corrections (805, FITMET, RPTFIT, LSQFT), the mending
 // into calendar months (MENDIT, STEPM) and the comparison (806, 807,
 // COMPIT); the stored meter report METRPT.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

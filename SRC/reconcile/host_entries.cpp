@@ -1,6 +1,8 @@
 // Entries that a host uses by themselves: dates (REDATE, CHECK_DATE_STRING,
 // EDATESTR, JGDATE, NDOM), monthly weather values (WTHFUN) and fuel-cost
 // files (FCSTFUN).
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <cstring>
 #include <string>

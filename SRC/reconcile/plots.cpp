@@ -1,6 +1,8 @@
 // The reconciliation's graphs, drawn through the plot package: the page
 // start (WAKEUP, FRAMIT), the monthly comparison (PLTXZ), the scatter of
 // calculated against metered months (PLTXY) and the meter fit (PLTFIT).
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>

@@ -1,4 +1,6 @@
 // The reconciliation report RECREP, written on the open report unit.
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <string>
 #include <vector>

@@ -1,6 +1,8 @@
 // The reconciliation run: RECONCILE, the option dispatcher RECOPT with
 // MYSTYR and BILWTH, the copy of the house's meters (METERF), and the
 // listings' files.
+#include "rt/std_common.h"
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>

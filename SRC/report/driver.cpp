@@ -1,4 +1,6 @@
 // The stand-alone report driver (RPTDRV) and the page heading (NEWPG).
+#include "rt/std_common.h"
+
 #include <fcntl.h>
 #include <stdio.h>
 #include <unistd.h>

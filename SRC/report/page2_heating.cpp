@@ -6,6 +6,8 @@
 // Every line is a numbered text used as the run-time format of the line's
 // values; the values are written as stored (the calculation converts the
 // house into the report's units before the report).
+#include "rt/std_common.h"
+
 #include <span>
 #include <string>
 #include <vector>

@@ -1,6 +1,8 @@
 // Page 2 of the calculation report: the summary table of the room-by-room
 // design loads, one row per room and per heated foundation, then the house
 // totals.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>

@@ -4,6 +4,8 @@
 // Every line is a numbered text used as the run-time format of the line's
 // values; the values are in the report's unit system already (the
 // calculation converts the house before the report).
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>

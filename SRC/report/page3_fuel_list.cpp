@@ -1,5 +1,7 @@
 // The fuel data list: the fuel-library entries the house's fuel costs used,
 // by fuel source, with their rate blocks.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <string>
 

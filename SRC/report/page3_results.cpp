@@ -4,6 +4,8 @@
 // values (put); the values are in the report's unit system already (the
 // calculation converts the house before the report), except where a line
 // converts kWh or MJ itself with EFAC or MFAC.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>

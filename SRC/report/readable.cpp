@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "qor/report/readable.h"
 
 #include <algorithm>

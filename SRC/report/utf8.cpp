@@ -1,4 +1,6 @@
 // Texts of the report file as UTF-8.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <string>
 #include <string_view>

@@ -2,6 +2,8 @@
 // its heat paths (windows, doors, floor headers, pony walls, the walls above
 // and below grade, the floor above, air leakage, radiant floors), its design
 // loads, and its detail list entry by entry.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cstdio>
 

@@ -1,4 +1,6 @@
 // Design heat loss and heat gain of crawl spaces and slabs on grade.
+#include "rt/std_common.h"
+
 #include <algorithm>
 
 #include "qor/rooms.h"

@@ -1,5 +1,7 @@
 // Foundation design loads by foundation kind, and their sharing among the
 // rooms that sit on each foundation.
+#include "rt/std_common.h"
+
 #include "qor/rooms.h"
 #include "rooms_internal.h"
 

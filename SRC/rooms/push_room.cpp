@@ -1,5 +1,7 @@
 // The room generated for a house without rooms: room 1 becomes a copy of the
 // whole house's above-grade envelope.
+#include "rt/std_common.h"
+
 #include <algorithm>
 
 #include "qor/blocks.h"

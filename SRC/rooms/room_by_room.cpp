@@ -2,6 +2,8 @@
 // room's ceilings, walls, doors, exposed floors and windows, the design air
 // change and the air-leakage and ventilation loads, the foundation loads and
 // the latent cooling load.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>

@@ -1,5 +1,7 @@
 // Occupant, kitchen and laundry gains of the design cooling load, placed in
 // the rooms and in the living space of basements.
+#include "rt/std_common.h"
+
 #include <algorithm>
 
 #include "qor/rooms.h"

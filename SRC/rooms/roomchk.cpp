@@ -1,6 +1,8 @@
 // The room check: packs a room's component lists, locates its windows and
 // doors, prepares its windows, and works out net areas, opening lists and
 // effective resistances before the room's design loads are computed.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 

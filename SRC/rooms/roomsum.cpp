@@ -1,5 +1,7 @@
 // Room totals: the air-leakage and ventilation shares of the rooms, their
 // total loads and supply air flows, and the house design totals.
+#include "rt/std_common.h"
+
 #include <algorithm>
 
 #include "qor/rooms.h"

@@ -1,4 +1,6 @@
 // Glass load factor of a window at the cooling design conditions.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -3,6 +3,8 @@
 // comparison written as a section of the core's text report.  The house
 // the core held is saved first and restored at the end, with its unit
 // labels.
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <cstring>
 #include <string>

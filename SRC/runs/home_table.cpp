@@ -1,4 +1,6 @@
 // The home report table and its lines.
+#include "rt/std_common.h"
+
 #include "home_table.h"
 
 #include <cmath>

@@ -2,6 +2,8 @@
 // calculated and written as a home report file (heading and value line),
 // then the pass file and SCHEMA.INI.  The house the core held is saved
 // first and restored at the end, on every path.
+#include "rt/std_common.h"
+
 #include <string>
 
 #include "home_table.h"

@@ -2,6 +2,8 @@
 // column, working out which upgrade measures differ between the base house
 // (column 1) and the upgraded house (column 2), and applying one measure of
 // the upgraded house to the quick-entry records.
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <string>
 

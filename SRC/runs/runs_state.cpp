@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "runs_state.h"
 
 #include <cstring>

@@ -2,6 +2,8 @@
 // house (FIX_AS_OP) and the upgrade evaluation (VRFUN).  Every run of
 // another house saves the core's house to the temporary house file first
 // and restores it at the end, whatever happened between.
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <string>
 

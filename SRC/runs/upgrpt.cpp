@@ -4,6 +4,8 @@
 // written as a heading line and a value line of the selected variables
 // beside the base house's data file, with "TSV" for its extension.  The
 // house the core held is saved first and restored on every path.
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <string>
 

@@ -1,4 +1,6 @@
 // Message boxes, alerts, abnormal-end messages and the diagnostics log.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>

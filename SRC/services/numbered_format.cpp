@@ -1,4 +1,6 @@
 // Numbered texts used as run-time formats.
+#include "rt/std_common.h"
+
 #include "qor/numbered_format.h"
 
 #include <span>

@@ -3,6 +3,8 @@
 // temperatures, favourites), the constants set at start-up (INITHC), the
 // configuration writer (CONFIG), the language switch (PREFER) and the
 // fuel-cost callback (NFUELLD).
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <array>
 #include <climits>

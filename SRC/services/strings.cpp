@@ -1,4 +1,6 @@
 // Text, path, file-unit and date services.
+#include "rt/std_common.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 // Numbered texts, lists and alerts of the language files: the store and
 // GETSTR, GETTGL, SETQUE, FORSTR.
+#include "rt/std_common.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // Unit set-up: labels and factors of the metric or imperial unit system.
+#include "rt/std_common.h"
+
 #include "internal.h"
 #include "qor/blocks/services_all.h"
 #include "qor/services.h"

@@ -1,5 +1,7 @@
 // Values the weather routines keep between calls, numbered-text lines, and
 // the sun tables and station sky of the blocks.
+#include "rt/std_common.h"
+
 #include <vector>
 
 #include "internal.h"

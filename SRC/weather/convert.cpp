@@ -1,5 +1,7 @@
 // Unit conversion of the weather fields (CNVRTW) and the day-weighted
 // annual mean of a monthly series (AS1119).
+#include "rt/std_common.h"
+
 #include "qor/blocks/all.h"
 #include "qor/weather.h"
 

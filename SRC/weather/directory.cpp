@@ -1,5 +1,7 @@
 // The weather directory: its reader (WFDIR), the code-page conversion of
 // its names (ASCIIANSI) and the country of the house's station (CANUS).
+#include "rt/std_common.h"
+
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,5 +1,7 @@
 // The weather handler (WTHAND) and the writer of user weather files
 // (SAVWTH).
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>

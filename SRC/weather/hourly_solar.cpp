@@ -3,6 +3,8 @@
 // the day, the beam, sky and ground-reflected parts are summed on the plane
 // at each hour angle, and the day is integrated with Simpson's rule.
 // Arithmetic in 4-byte reals.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>

@@ -1,5 +1,7 @@
 // Loading the house's weather location (LODWTH): a directory station, or a
 // user weather file.
+#include "rt/std_common.h"
+
 #include "internal.h"
 #include "qor/blocks/all.h"
 #include "qor/services.h"

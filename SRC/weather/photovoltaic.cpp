@@ -1,6 +1,8 @@
 // Photovoltaic output of the house's array (PV_CALC): radiation on the
 // array, cell temperature and module efficiency of each month, mean power
 // and energy, and the annual figures, all in ORBDAT.
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <string>
 

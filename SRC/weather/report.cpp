@@ -1,5 +1,7 @@
 // The weather report: a page of the core's text report with the location,
 // its single values and two monthly tables with their annual means.
+#include "rt/std_common.h"
+
 #include <string>
 
 #include "internal.h"

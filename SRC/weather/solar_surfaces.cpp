@@ -7,6 +7,8 @@
 // day; diffuse and ground-reflected parts are added with the month's
 // diffuse fraction and ground reflectance.  Intermediate arithmetic is
 // carried in double precision; results are stored as 4-byte reals.
+#include "rt/std_common.h"
+
 #include "qor/weather/solar_surfaces.h"
 
 #include <algorithm>

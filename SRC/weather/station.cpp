@@ -2,6 +2,8 @@
 // a user weather file (GETWTH), the check of its monthly series (CHKWTH),
 // the latitude values (SETWLA), the exchange of single values and series
 // (SETS01, GETS01, SETS02), and the surface radiation over the blocks.
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>

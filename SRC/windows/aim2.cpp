@@ -1,6 +1,8 @@
 // AIM-2 air infiltration: set-up of the stack and wind coefficients, the
 // as-operated blower-door correction and its flue adjustment, and the air
 // change by month and at design conditions.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

@@ -1,5 +1,7 @@
 // Temperature bins of a month (logistic distribution of the hourly outdoor
 // temperature around the month's mean).
+#include "rt/std_common.h"
+
 #include <cmath>
 
 #include "qor/bins.h"

@@ -1,5 +1,7 @@
 // User-defined window codes: overall resistance and SHGC from the house's
 // table of user windows.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <string>
 

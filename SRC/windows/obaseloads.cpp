@@ -1,5 +1,7 @@
 // The earlier estimate of the daily electrical base loads of a house from
 // its number of occupants.
+#include "rt/std_common.h"
+
 #include <cmath>
 
 #include "internal.h"

@@ -3,6 +3,8 @@
 // measured daily global and diffuse radiation, and the transmitted and
 // incident radiation on each window are integrated over the day with
 // Simpson's rule.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -2,6 +2,8 @@
 // hot-water editor rules, natural-air inputs, steady-state efficiency and
 // AFUE, seasonal ratings and COP, and the energy factor of combination
 // systems.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <string>
 

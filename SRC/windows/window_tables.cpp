@@ -4,6 +4,8 @@
 //   table NAME d1 [d2 [d3]]      the table that the following lines fill
 //   i [j] : v1 v2 ...           leading indexes, then the values along the
 //                                last index (all of them)
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <fstream>

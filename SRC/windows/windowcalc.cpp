@@ -1,6 +1,8 @@
 // Window values for the editors and the standard's checks: resistance at
 // the window's size and tilt, SHGC, and the energy rating at the standard
 // size of the window's type.
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <string>
 

@@ -1,5 +1,7 @@
 // Window code properties: the area split of a window and the overall
 // resistance and SHGC of a standard window code from the property tables.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>

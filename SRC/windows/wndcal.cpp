@@ -1,6 +1,8 @@
 // The windows of one orientation of the house: area, tilt, resistance and
 // SHGC of each window, windows without area dropped and the others moved
 // up, and the orientation's totals.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>

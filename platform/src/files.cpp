@@ -1,5 +1,7 @@
 // Bounded reads of regular files, unique temporaries renamed over their
 // targets, and the checks of every file the program writes.
+#include "rt/std_common.h"
+
 #include "rt/files.h"
 #include "rt/paths.h"
 #include "rt/units.h"

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "rt/fill.h"
 
 #include <fcntl.h>

@@ -20,6 +20,8 @@
 // (an I field may write a real, rounded; a logical 4-byte integer may be
 // written or read with L).  A text item under a numeric or logical
 // descriptor, or a number under A, is a bad format.
+#include "rt/std_common.h"
+
 #include "rt/fmtio.h"
 
 #include <algorithm>

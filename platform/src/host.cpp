@@ -1,4 +1,6 @@
 // Message boxes and other desktop services through one replaceable handler.
+#include "rt/std_common.h"
+
 #include "rt/host.h"
 
 #include <atomic>

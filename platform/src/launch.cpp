@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "rt/launch.h"
 
 #include "rt/units.h"

@@ -1,5 +1,7 @@
 // Stored Windows names mapped onto this system's folders, with each
 // existing component found whatever the case of its name.
+#include "rt/std_common.h"
+
 #include "rt/paths.h"
 
 #include "rt/files.h"

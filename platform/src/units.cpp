@@ -12,6 +12,8 @@
 // opened or looked up by name, before a file is read, flushed or renamed
 // through this layer or a program is started, and when the process ends;
 // a failed write is reported by the unit's close.
+#include "rt/std_common.h"
+
 #include "rt/units.h"
 
 #include "rt/files.h"

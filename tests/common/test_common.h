@@ -3,26 +3,9 @@
 // header once for all the test programs, and the GCC check
 // (scripts/gcc-check.sh) once for each set of options, instead of reading
 // it again for every test file; a test file still includes what else it
-// uses itself.  The standard headers are those of the libraries' shared
-// header (RUVOVAR_STD_PCH_HEADERS in CMakeLists.txt).
+// uses itself.
 #pragma once
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <map>
-#include <memory>
-#include <set>
-#include <sstream>
-#include <string>
-#include <string_view>
-#include <vector>
+#include "rt/std_common.h"

@@ -4,6 +4,8 @@
 // Source lines are read whole; "#" starts a comment line.  The output is
 // written through a temporary file and renamed only when complete; any bad
 // line stops the tool with a message and no output.
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>

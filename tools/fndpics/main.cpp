@@ -11,6 +11,8 @@
 // Writes <folder>/foundations/fnd_<id>.svg and the entries of
 // <folder>/foundations.en.txt and .fr.txt; with --check, writes nothing and
 // fails when a file differs from what it would write.
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>

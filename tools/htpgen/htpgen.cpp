@@ -1,6 +1,8 @@
 // htpgen SOURCE.txt OUT.htp: builds a house template from its readable
 // source (data/README.md, "House templates"): the unit system, then the
 // values that differ from a new template's records.
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include <fstream>
 #include <functional>

@@ -1,5 +1,7 @@
 // Builds a library file (".cod", ".wea", ".flc", ".rpl") from its readable
 // text form:  libgen SOURCE.txt OUTPUT
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>

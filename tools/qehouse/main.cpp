@@ -21,6 +21,8 @@
 // changed; the measures that differ are worked out as the core does it.
 // PROGRAM-FOLDER is the program's data folder (built data), read only; the
 // core's scratch files go to a temporary folder removed at the end.
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>

@@ -2,6 +2,8 @@
 // line: BLOCK.FIELD(indexes) = value, texts in double quotes, "#" begins a
 // comment) over the defaults of a new house and writes it as a house data
 // file with the core's own writer.
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include <fstream>
 #include <map>

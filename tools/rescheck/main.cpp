@@ -3,6 +3,8 @@
 // English and in French: a number defined in one language only, a source
 // that does not read, or a picture that is missing fails the build.
 //     rescheck SOURCE_FOLDER OUTPUT_FOLDER
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <string>

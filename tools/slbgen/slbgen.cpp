@@ -11,6 +11,8 @@
 // A record starts from the foundation defaults of a converted library, then
 // the @defaults fields, then its own.  Any bad line stops the tool with a
 // message and no output; the output is written through a temporary file.
+#include "rt/std_common.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>

@@ -4,6 +4,8 @@
 // its own file writer.  SOURCE_DATA is the data folder of the sources (its
 // readable resources name the components).  The values set here are
 // listed in data/README.md.
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <string>

@@ -6,6 +6,8 @@
 // writes DATA_FOLDER/WTH910.Dir (the directory), DATA_FOLDER/WTH910.DAT
 // (one 608-byte record per station) and DATA_FOLDER/Dat/NRC_NBC-DesTemps_2005.Dat
 // (design temperatures).  Nothing is written unless every station was read.
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>

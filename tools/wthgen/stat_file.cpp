@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "stat_file.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "station_data.h"
 
 #include <cmath>

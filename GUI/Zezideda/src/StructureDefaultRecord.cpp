@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "zezideda/StructureDefaultRecord.h"
 
 #include <stdexcept>

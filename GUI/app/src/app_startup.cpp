@@ -1,6 +1,8 @@
 // The application's start-up and end, its core boot in a program mode, the
 // ten document types, opening files by kind, the library open commands and
 // the application's commands.
+#include "rt/std_common.h"
+
 #include <dirent.h>
 #include <sys/stat.h>
 

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "app/child_frame.h"
 
 #include <algorithm>

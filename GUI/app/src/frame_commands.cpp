@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "app/frame_commands.h"
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "app/hse_tree_view.h"
 
 #include <functional>

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "app/preferences.h"
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // The HTML report generators behind the program's report commands.
+#include "rt/std_common.h"
+
 #include "app/report_parts.h"
 
 #include <filesystem>

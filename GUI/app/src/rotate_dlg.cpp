@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "app/rotate_dlg.h"
 
 #include <cstdio>

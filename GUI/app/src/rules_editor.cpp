@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "app/rules_editor.h"
 
 #include <filesystem>

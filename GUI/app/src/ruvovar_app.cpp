@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "app/ruvovar_app.h"
 #include "controls/services.h"
 #include "app/shell_windows.h"

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "app/shell_windows.h"
 
 #include <sys/stat.h>

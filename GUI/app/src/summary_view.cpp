@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "app/summary_view.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "app/upgrade_parts.h"
 
 #include <memory>

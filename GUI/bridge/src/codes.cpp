@@ -2,6 +2,8 @@
 // the resolution of a component's code reference and the copy of
 // user-defined structure, lintel and window codes into the core's code
 // blocks.
+#include "rt/std_common.h"
+
 #include <algorithm>
 
 #include "bridge/core_bridge.h"

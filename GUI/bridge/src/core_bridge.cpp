@@ -1,5 +1,7 @@
 // The bridge object: boot, new house, the calculation run and the drivers
 // that move a whole house into the core and results back.
+#include "rt/std_common.h"
+
 #include "bridge/core_bridge.h"
 #include "classlib/codepage.h"
 

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "bridge/core_lists.h"
 
 #include <algorithm>

@@ -4,6 +4,8 @@
 // windows by facing direction (18-25).  Given a room, the same routines
 // fill that room's arrays.  No unit conversion takes place except for the
 // window sizes, which the core holds in m (ft) and the records in mm (in).
+#include "rt/std_common.h"
+
 #include <string>
 
 #include "bridge/core_bridge.h"

@@ -2,6 +2,8 @@
 // their pony walls into element kind 15, with the codes of their parts
 // resolved into the texts the core reads; back on an import; and the
 // core's configuration numbers and descriptions.
+#include "rt/std_common.h"
+
 #include <cstdio>
 
 #include "bridge/core_bridge.h"

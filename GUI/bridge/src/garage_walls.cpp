@@ -3,6 +3,8 @@
 // holds the one beside it, entry n of the core the n-th foundation's that
 // has one.  Into the core before a calculation, and back when a house is
 // rebuilt from the core's blocks.
+#include "rt/std_common.h"
+
 #include <algorithm>
 
 #include "bridge/core_bridge.h"

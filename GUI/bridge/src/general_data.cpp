@@ -1,5 +1,7 @@
 // The user's identification settings and the house record's general data,
 // into the core and back.
+#include "rt/std_common.h"
+
 #include "bridge/core_bridge.h"
 #include "bridge_util.h"
 #include "model/house_data.h"

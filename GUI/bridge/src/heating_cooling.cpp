@@ -1,6 +1,8 @@
 // The heating and cooling record into the core's heating, heat-pump and
 // cooling blocks, and back: after a run the capacities, fan powers and flows
 // the core sized; on an import the whole record.
+#include "rt/std_common.h"
+
 #include "bridge/core_bridge.h"
 #include "bridge_util.h"
 #include "model/heatcool_data.h"

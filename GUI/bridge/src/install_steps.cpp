@@ -1,5 +1,7 @@
 // Joins the bridge's own transfers and its pre-calculation check to the
 // hooks of the house transfer.
+#include "rt/std_common.h"
+
 #include "bridge/core_bridge.h"
 
 void install_bridge_transfers() {

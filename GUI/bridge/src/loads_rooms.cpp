@@ -1,6 +1,8 @@
 // The base loads, the rooms and on-site generation into the core, and
 // back: after a run two base-load results; on an import the base-load and
 // generation records.
+#include "rt/std_common.h"
+
 #include <cmath>
 
 #include "bridge/core_bridge.h"

@@ -4,6 +4,8 @@
 // pre-check dialog lists them all.  On the way the check keeps a few values
 // of the house consistent (base-load and ventilation defaults in the rating
 // modes, the laundry exhaust, the exposure of a single foundation).
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>

@@ -39,6 +39,8 @@
 //               (systemCode3 is the tank's volume preset, no fuel).
 //   house:      house type m_houseType, monthly-rates flag m_monthlyRates,
 //               rate ids m_rateIds.
+#include "rt/std_common.h"
+
 #include "bridge/result_set.h"
 
 #include <algorithm>

@@ -50,6 +50,8 @@
 //   NUMDHW(6)                                           m_hotWaterCounts
 //   FULSUM(7) + FULSUM(8), COPMON(13), FULSUM(2)        m_fuelSum78, m_heatpmValues, m_fuelSum2
 //   GENDAT(136..142)                                    m_generalTail
+#include "rt/std_common.h"
+
 #include <algorithm>
 
 #include "bridge/core_bridge.h"

@@ -1,6 +1,8 @@
 // The temperature, natural air infiltration and hot water records into the
 // core and back.  After a run only the leakage distribution the core
 // computed comes back; an import rebuilds the three records.
+#include "rt/std_common.h"
+
 #include "bridge/core_bridge.h"
 #include "bridge_util.h"
 #include "model/system_data.h"

@@ -1,6 +1,8 @@
 // The upgrade swap: a house document becomes its upgraded house by taking,
 // for each component whose upgrade kind is selected, the replacement the
 // upgrade list holds for it.
+#include "rt/std_common.h"
+
 #include "bridge/core_bridge.h"
 #include "model/house_object.h"
 #include "model/house_object_list.h"

@@ -5,6 +5,8 @@
 // HRVCEF, the test value HVR5, the rate value HVR7 and values 3 and 4
 // VNTOEX and HVR15; the air-change rate is RAWDAT VNTACH, the value the
 // house data file keeps.
+#include "rt/std_common.h"
+
 #include "bridge/core_bridge.h"
 #include "bridge_util.h"
 #include "model/vent_data.h"

@@ -1,5 +1,7 @@
 // The house's weather and fuel costs for the core, the fuel-cost files the
 // core reads and writes, and the fuel-cost loader the core calls back.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cctype>
 #include <memory>

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "controls/doc_manager.h"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "controls/foundation_config.h"
 
 #include <cstdio>

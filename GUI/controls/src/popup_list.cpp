@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "controls/popup_list.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "controls/precheck_dlg.h"
 
 #include <memory>

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "controls/prop_sheet_view.h"
 
 #include "docview/user_input.h"

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "controls/small_windows.h"
 
 namespace app {

@@ -1,4 +1,6 @@
 // The house document's dialogs and the pieces of a path.
+#include "rt/std_common.h"
+
 #include "doc/doc_dialogs.h"
 
 #include <algorithm>

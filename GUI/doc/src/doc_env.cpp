@@ -1,4 +1,6 @@
 // The house document's texts, settings and installed steps.
+#include "rt/std_common.h"
+
 #include "doc/doc_env.h"
 
 #include <algorithm>

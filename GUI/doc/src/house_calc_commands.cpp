@@ -2,6 +2,8 @@
 // the per-run result sets of a multi-unit house and their combination, and
 // the stand-ins of the parts these commands call (progress dialog, results
 // and analysis dialogs, the bridge's multi-unit runs).
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>

@@ -1,5 +1,7 @@
 // A house written as a core house data file, a house rebuilt from the
 // house the core holds, and the export command of one or several houses.
+#include "rt/std_common.h"
+
 #include "doc/house_core_transfer.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 // The house document: members, copies, the new house, the template, the
 // library paths and the small accessors.
+#include "rt/std_common.h"
+
 #include "doc/house_doc.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "doc/house_doc.h"
 #include "model/house_object.h"
 #include "model/room_data.h"

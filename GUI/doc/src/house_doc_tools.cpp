@@ -1,4 +1,6 @@
 // The house document's calculator command and its wood-fuel query.
+#include "rt/std_common.h"
+
 #include "doc/house_doc.h"
 #include "records/calculator_command.h"
 #include "model/heatcool_data.h"

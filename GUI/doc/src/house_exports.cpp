@@ -8,6 +8,8 @@
 // tankVolume[0]; heating: system kind systemKind, class word heatPumpKind,
 // equipment type equipmentType, equipment value efficiency; ventilation:
 // type word ventKind; natural air: its value airChangeAt50Pa.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>

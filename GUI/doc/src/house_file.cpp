@@ -1,5 +1,7 @@
 // The house file ".hse": the values the document writes, the version rules,
 // the conversions of older files and the codes embedded before each save.
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

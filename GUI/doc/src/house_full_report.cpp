@@ -1,6 +1,8 @@
 // The core's full house text report of a house document, and its
 // multi-unit counterpart that builds the results record the program's own
 // multi-unit report reads.
+#include "rt/std_common.h"
+
 #include <memory>
 #include <string>
 #include <string_view>

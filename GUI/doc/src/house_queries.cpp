@@ -1,6 +1,8 @@
 // What the house document answers about its components: records, rooms,
 // foundations, areas, volumes, temperatures, default credits, and the
 // conversions that older house files go through.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>

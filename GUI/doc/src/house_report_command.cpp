@@ -4,6 +4,8 @@
 // home report writes the text files the report reads, a report class fills
 // its template and "<HOUSE>-<kind>.htm" is written into the reports folder
 // of the user's data folder and opened ready to print.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>

@@ -1,4 +1,6 @@
 // The house template document, its file, its tree and its window.
+#include "rt/std_common.h"
+
 #include "doc/house_template_doc.h"
 
 #include "controls/prop_sheet_view.h"

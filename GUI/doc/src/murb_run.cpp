@@ -3,6 +3,8 @@
 // each a copy of the document reduced to one purpose: the whole building
 // (copy 0), the part its central heating serves (1), the part its central
 // hot water serves (2) and each unit alone with its own systems (3 on).
+#include "rt/std_common.h"
+
 #include <memory>
 #include <vector>
 

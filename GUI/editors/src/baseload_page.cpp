@@ -2,6 +2,8 @@
 // defaults, the appliance and dryer options copied to the rooms, the
 // laundry location that sets the ventilation record's dryer venting, and
 // the credits page of the standard's program modes.
+#include "rt/std_common.h"
+
 #include <cmath>
 
 #include "doc/house_doc.h"

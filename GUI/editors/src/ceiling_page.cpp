@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "editors/ceiling_page.h"
 
 #include "doc/house_doc.h"

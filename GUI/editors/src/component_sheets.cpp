@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "editors/component_sheets.h"
 
 #include "editors/house_sheet.h"

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "editors/editors_env.h"
 
 #include <fstream>

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "editors/envelope_page.h"
 
 #include "docview/user_input.h"

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "editors/footprint_dialog.h"
 
 #include "editor_util.h"

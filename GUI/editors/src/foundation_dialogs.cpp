@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "editors/foundation_dialogs.h"
 
 #include "controls/foundation_config.h"

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "editors/foundation_env.h"
 
 #include <algorithm>

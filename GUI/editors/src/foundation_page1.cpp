@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include <cmath>
 
 #include "doc/house_doc.h"

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "editor_util.h"
 #include "editors/foundation_pages.h"
 

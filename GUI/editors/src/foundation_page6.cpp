@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include <algorithm>
 
 #include "doc/house_doc.h"

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include <cmath>
 
 #include "editor_util.h"

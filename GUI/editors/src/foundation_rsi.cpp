@@ -2,6 +2,8 @@
 // foundation's insulation components handed to the core's layer routines,
 // with the foundation's dimensions; each result goes into the component's
 // RSI edit and the page's value (the record takes it at the next save).
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <optional>
 

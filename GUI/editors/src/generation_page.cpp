@@ -1,5 +1,7 @@
 // The on-site generation editor: three generation switches, the first of
 // which brings the photovoltaic page with its module presets.
+#include "rt/std_common.h"
+
 #include "doc/house_doc.h"
 #include "editor_util.h"
 #include "editors/baseload_sheet.h"

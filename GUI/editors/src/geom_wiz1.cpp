@@ -1,4 +1,6 @@
 // Geometry wizard page 1: location and project.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cctype>
 

@@ -1,4 +1,6 @@
 // Geometry wizard page 2: house shape.
+#include "rt/std_common.h"
+
 #include "controls/services.h"
 #include "docview/controls.h"
 #include "docview/resources.h"

@@ -1,4 +1,6 @@
 // Geometry wizard page 3: garage.
+#include "rt/std_common.h"
+
 #include "docview/controls.h"
 #include "editors/geom_wiz_core.h"
 #include "editors/geom_wiz_pages.h"

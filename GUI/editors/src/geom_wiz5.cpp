@@ -1,4 +1,6 @@
 // Geometry wizard page 5: systems and house generation.
+#include "rt/std_common.h"
+
 #include <string>
 
 #include "docview/controls.h"

@@ -1,4 +1,6 @@
 // Geometry wizard page 6 (summary and Finish) and its details dialog.
+#include "rt/std_common.h"
+
 #include <filesystem>
 #include <system_error>
 

@@ -1,4 +1,6 @@
 // The geometry wizard's core path and its page value rules.
+#include "rt/std_common.h"
+
 #include "editors/geom_wiz_core.h"
 
 #include <algorithm>

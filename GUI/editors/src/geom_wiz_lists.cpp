@@ -1,4 +1,6 @@
 // The lists of the geometry wizard's pages and the answers their items give.
+#include "rt/std_common.h"
+
 #include <cstdlib>
 #include <string>
 

@@ -1,5 +1,7 @@
 // The geometry wizard's sheet, the pages' shared base, the modal run and
 // its joining to the main frame's command.
+#include "rt/std_common.h"
+
 #include <memory>
 
 #include "docview/controls.h"

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "editors/global_change_dlg.h"
 
 #include "editor_util.h"

@@ -2,6 +2,8 @@
 // typical efficiencies, flue diameters and pilot lights of the equipment,
 // and for the combination system its storage tank and the hot water and
 // base-load records it keeps in step.
+#include "rt/std_common.h"
+
 #include <cmath>
 
 #include "doc/house_doc.h"

@@ -2,6 +2,8 @@
 // central heating equipment: baseboards, heat pump, air conditioner,
 // fireplaces, seasons, radiant heating, fans, duct sections, supplementary
 // heaters and the fuel cell with its fuel composition dialog.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cstdio>
 

@@ -1,5 +1,7 @@
 // Duct sections, supplementary heaters and the fuel cell of the heating
 // and cooling record.
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <cstdio>
 

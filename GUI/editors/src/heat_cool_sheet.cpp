@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "editors/heat_cool_sheet.h"
 
 #include "doc/house_doc.h"

@@ -1,6 +1,8 @@
 // The hot water editor: each water-heating system's equipment kept
 // consistent through the core's equipment defaults, and the solar hot water
 // page of the detailed simulation.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 

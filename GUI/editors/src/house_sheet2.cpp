@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "editors/house_sheet2.h"
 
 #include "editors/house_page1.h"

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "editors/justify_diag.h"
 
 #include "doc/house_doc.h"

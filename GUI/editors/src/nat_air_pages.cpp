@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "editors/nat_air_pages.h"
 
 #include "doc/house_doc.h"

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "editors/roof_input_dialog.h"
 
 #include "editor_util.h"

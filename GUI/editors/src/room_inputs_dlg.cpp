@@ -1,4 +1,6 @@
 // The room counts of the ventilation requirement, with one further flow.
+#include "rt/std_common.h"
+
 #include "doc/house_doc.h"
 #include "docview/user_input.h"
 #include "doc/house_template_doc.h"

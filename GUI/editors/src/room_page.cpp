@@ -1,4 +1,6 @@
 // The main page of rooms, garages and basement rooms, and their sheets.
+#include "rt/std_common.h"
+
 #include <cmath>
 
 #include "controls/services.h"

@@ -1,6 +1,8 @@
 // The space-heating page of a dwelling unit.  Choosing the system type,
 // energy source or equipment fills the efficiency, pilot energy and flue
 // diameter with the defaults of a fixed table.
+#include "rt/std_common.h"
+
 #include <algorithm>
 
 #include "controls/services.h"

@@ -1,5 +1,7 @@
 // The base-load page of a dwelling unit: occupants, loads, hot water, the
 // two building-wide appliance choices and the unit's exhaust devices.
+#include "rt/std_common.h"
+
 #include <cmath>
 
 #include "doc/house_doc.h"

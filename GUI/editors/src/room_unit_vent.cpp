@@ -1,5 +1,7 @@
 // The ventilation page of a dwelling unit: its target flows, systems,
 // exhaust devices and the test data of its ventilator on one page.
+#include "rt/std_common.h"
+
 #include "doc/house_doc.h"
 #include "editor_util.h"
 #include "editors/room_pages.h"

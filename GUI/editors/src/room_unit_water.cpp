@@ -1,5 +1,7 @@
 // The hot-water page of a dwelling unit: a primary and a secondary system
 // whose defaults come from the core's hot-water rules.
+#include "rt/std_common.h"
+
 #include "doc/house_doc.h"
 #include "editor_util.h"
 #include "editors/room_pages.h"

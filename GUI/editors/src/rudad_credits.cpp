@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "editors/rudad_credits.h"
 
 #include <cmath>

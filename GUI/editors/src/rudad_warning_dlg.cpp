@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "editors/rudad_warning_dlg.h"
 
 CRudadWarningDlg::CRudadWarningDlg(dv::CWnd* parent) : dv::CDialog(IDD, parent) {}

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "editors/systems_dialogs.h"
 
 #include "editor_util.h"

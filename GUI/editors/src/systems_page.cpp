@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "editors/systems_page.h"
 
 #include <algorithm>

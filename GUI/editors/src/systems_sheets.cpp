@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "editors/baseload_sheet.h"
 #include "editors/component_sheets.h"
 #include "editors/heat_cool_sheet.h"

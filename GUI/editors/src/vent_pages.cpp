@@ -1,5 +1,7 @@
 // The system pages of the ventilation sheet: fans, heat-recovery
 // ventilator, its ducts, and the secondary device.
+#include "rt/std_common.h"
+
 #include "doc/house_doc.h"
 #include "editor_util.h"
 #include "editors/vent_pages.h"

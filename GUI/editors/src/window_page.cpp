@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "editors/window_page.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 // The zone editor: the room page of a single house, reduced to the zone's
 // name, level, parent foundation and dimensions.
+#include "rt/std_common.h"
+
 #include "doc/house_doc.h"
 #include "editor_util.h"
 #include "editors/room_pages.h"

@@ -1,5 +1,7 @@
 // The air-flow network: a fixed infiltration-only network of boundary nodes,
 // leakage components and connections, its ".afn" file and its description.
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include "espr/esp_files.h"
 #include <string>

@@ -1,5 +1,7 @@
 // The BASESIMP basement files and the configuration numbers of the
 // foundation's BASESIMP configuration code.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cstdio>
 #include "espr/esp_files.h"

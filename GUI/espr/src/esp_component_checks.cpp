@@ -1,5 +1,7 @@
 // The table checks and the unwritten-file report shared by the system and
 // operation components.
+#include "rt/std_common.h"
+
 #include <string>
 
 #include "espr/esp_message_log.h"

@@ -1,4 +1,6 @@
 // The surface connections of the exported building and the ".cnn" file.
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <cstdio>
 #include "espr/esp_files.h"

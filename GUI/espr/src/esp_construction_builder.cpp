@@ -1,5 +1,7 @@
 // The construction builder: the layer lists of walls, floors, ceilings,
 // doors, windows, roofs and code-library entries.
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,7 @@
 // The constructions component: layer sets, fixed constructions, the
 // construction assignments and the zone constructions (".con") files.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>

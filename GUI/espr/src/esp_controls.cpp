@@ -1,6 +1,8 @@
 // The control file: building control functions with their zone links and
 // plant control loops, the record operations that fill them, and the
 // comment and date texts the file carries.
+#include "rt/std_common.h"
+
 #include <cstdarg>
 #include "espr/esp_files.h"
 #include <cstdio>

@@ -1,4 +1,6 @@
 // The domestic hot-water file and the electrical network file.
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include "espr/esp_files.h"
 

@@ -1,5 +1,7 @@
 // The zones of the exported building: vertices, surface outlines, zone
 // header values and the zone geometry files.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include "espr/esp_files.h"
 #include <cmath>

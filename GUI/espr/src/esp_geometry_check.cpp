@@ -1,4 +1,6 @@
 // The geometry check of built zones.
+#include "rt/std_common.h"
+
 #include "espr/esp_geometry_check.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "espr/esp_house_doc.h"
 
 #include <cmath>

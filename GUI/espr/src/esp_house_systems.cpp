@@ -1,6 +1,8 @@
 // The house translation's system steps (hot water, solar hot water,
 // ventilation, heating and cooling, fuel cell, base loads), the zone
 // assembly and the controls chosen by system.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>

@@ -1,6 +1,8 @@
 // The house translation's drivers and its envelope steps: the house record,
 // walls, doors, windows, ceilings, floors, rooms and zone records, the
 // temperatures and natural-air records, and the foundation.
+#include "rt/std_common.h"
+
 #include "espr/esp_house_translator.h"
 
 #include <cmath>

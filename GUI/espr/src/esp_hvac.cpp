@@ -1,5 +1,7 @@
 // The HVAC file (furnaces, boilers, baseboards, heat pumps and their cooling
 // blocks) and the ground-source heat pump loop file.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

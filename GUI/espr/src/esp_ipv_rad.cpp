@@ -1,4 +1,6 @@
 // The performance view ("* IPV") and the visualisation scenes file.
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include "espr/esp_files.h"
 

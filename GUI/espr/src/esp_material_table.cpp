@@ -1,6 +1,8 @@
 // The exporter's material code table: fixed material, glazing and window
 // data compiled in, and the code-library entries of the house being
 // exported.
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include <new>
 

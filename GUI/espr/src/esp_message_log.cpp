@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "espr/esp_message_log.h"
 #include "docview/format.h"
 

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "espr/esp_model.h"
 
 #include "espr/esp_location_database.h"

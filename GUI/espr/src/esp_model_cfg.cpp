@@ -1,4 +1,6 @@
 // The system configuration file: writer and reader.
+#include "rt/std_common.h"
+
 #include <cstring>
 #include "espr/esp_files.h"
 

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "espr/esp_names.h"
 #include "espr/esp_files.h"
 

@@ -1,5 +1,7 @@
 // The zone operations files: air-flow control, flow periods and casual gains
 // of each zone, and the occupancy schedule the gains come from.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,8 @@
 // Where the main zone's partition to the adjoining dwelling stands on a
 // rectangular plan: on the sides the house's windows and doors do not face,
 // so that every opening stays on an outside wall facing its own way.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

@@ -1,5 +1,7 @@
 // The plant network file and its component catalogue: the fuel-cell plant
 // and the four solar hot-water systems.
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include "espr/esp_files.h"
 

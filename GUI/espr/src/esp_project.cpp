@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "espr/esp_project.h"
 
 #include "espr/esp_export.h"

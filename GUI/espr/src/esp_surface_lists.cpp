@@ -1,6 +1,8 @@
 // The house's surface lists held by the constructions component: walls,
 // floors, ceilings, doors, window openings and zone groups, their look-ups,
 // numbering, levels and sides, and the placement of openings and doors.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

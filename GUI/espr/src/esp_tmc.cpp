@@ -1,5 +1,7 @@
 // The transparent multilayer constructions: one type per window surface of
 // a zone, written as the zone's ".tmc" file.
+#include "rt/std_common.h"
+
 #include <cmath>
 #include "espr/esp_files.h"
 #include <cstdio>

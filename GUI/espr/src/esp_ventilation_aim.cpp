@@ -1,4 +1,6 @@
 // The mechanical ventilation file and the AIM-2 infiltration file.
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include "espr/esp_files.h"
 

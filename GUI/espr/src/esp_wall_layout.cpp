@@ -1,6 +1,8 @@
 // The main zone's ring of walls by plan shape (L, T and rectangular
 // layouts), the measurement of the ring side by side, the zone rotation,
 // and the replaceable steps the zone builders use.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,8 @@
 // Walls become vertical surfaces laid corner to corner around the plan;
 // doors and windows are cut into them as surfaces of their own, each one a
 // keyhole in the outline that holds it.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

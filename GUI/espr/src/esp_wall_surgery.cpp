@@ -1,6 +1,8 @@
 // Wall list operations no export step calls yet: the layout wall taken by
 // measured lengths, addition walls made from an interior wall, and walls
 // split by the sides their windows face.
+#include "rt/std_common.h"
+
 #include <vector>
 
 #include "espr/esp_components.h"

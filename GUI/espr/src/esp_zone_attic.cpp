@@ -1,6 +1,8 @@
 // The attic zone: the roof over the main zone by plan shape (rectangle,
 // L, T, heeled rectangle, heeled L) and the attic floor on the main zone's
 // ceiling.
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <cstdio>
 #include <vector>

@@ -1,6 +1,8 @@
 // The basement zone: its insulation and dimensions, its wall records by
 // plan shape, and its walls, openings, ground-coupled floor and ceiling
 // towards the main zone.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

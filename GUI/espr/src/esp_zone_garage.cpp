@@ -1,6 +1,8 @@
 // The attached garage: a box beside the house with a slab-on-grade floor,
 // a garage door cut into its front wall, and three surfaces facing the
 // house.
+#include "rt/std_common.h"
+
 #include <array>
 #include <cstdio>
 

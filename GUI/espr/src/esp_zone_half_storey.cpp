@@ -2,6 +2,8 @@
 // storey below, the floor strips behind the knee walls, the knee walls, the
 // sloped ceilings from the knee-wall top to the flat ceiling and the gable
 // ends, each of the area the house's records give it.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>

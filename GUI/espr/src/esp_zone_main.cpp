@@ -1,6 +1,8 @@
 // The main zone: its ring of walls by plan shape, one floor towards the
 // foundation, one ceiling towards the attic or the outside, the interior
 // walls and the openings; its floor area and volume.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

@@ -1,5 +1,7 @@
 // The record of writer calls that the configuration writer's tests read,
 // and the zone array shared by the geometry and the configuration reader.
+#include "rt/std_common.h"
+
 #include "espr/esp_components.h"
 
 namespace espr {

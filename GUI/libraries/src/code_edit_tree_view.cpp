@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "libraries/code_edit_tree_view.h"
 
 #include <cstdio>

@@ -1,5 +1,7 @@
 // The code library joined to the program: its document type and the code
 // services behind the editor bases.
+#include "rt/std_common.h"
+
 #include <memory>
 
 #include "controls/doc_manager.h"

@@ -1,5 +1,7 @@
 // The economics document: its record to and from the core's economics
 // blocks, the core's file read and write, the input checks and the report.
+#include "rt/std_common.h"
+
 #include "libraries/econ_doc.h"
 
 #include <filesystem>

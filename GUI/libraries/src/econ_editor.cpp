@@ -1,5 +1,7 @@
 // The economics window: four fixed topics in the tree and, for the selected
 // one, the pages that edit the document's record directly.
+#include "rt/std_common.h"
+
 #include "controls/small_windows.h"
 #include "libraries/code_services.h"
 #include "libraries/library_editors.h"

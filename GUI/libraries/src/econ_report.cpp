@@ -1,5 +1,7 @@
 // The economics document's HTML report: the reports' economics generator
 // on what the core left in its economics blocks after its calculation.
+#include "rt/std_common.h"
+
 #include <string>
 
 #include "libraries/library_core.h"

@@ -1,5 +1,7 @@
 // The fuel-cost library window: the five fuel types with their rates in the
 // tree, the selected rate on its page, new, deleted and default rates.
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include <cstring>
 

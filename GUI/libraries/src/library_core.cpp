@@ -4,6 +4,8 @@
 // reports.  Every text handed to the core goes into its fixed-width field
 // (cut to the width); a path longer than the core's 256-character field is
 // refused instead of being cut.
+#include "rt/std_common.h"
+
 #include "libraries/library_core.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 // The common ground of the weather, fuel-cost, report-text and economics
 // windows: the tree view's control, commands and item helpers, and the
 // pages' load, save and modified marks.
+#include "rt/std_common.h"
+
 #include "controls/application.h"
 #include "controls/small_windows.h"
 #include "libraries/library_editors.h"

@@ -1,6 +1,8 @@
 // The weather, fuel-cost, report-text and economics libraries joined to the
 // program: their document types with frames and trees, the documents'
 // commands, and what the report commands need of the application.
+#include "rt/std_common.h"
+
 #include "controls/doc_manager.h"
 #include "controls/prop_sheet_view.h"
 #include "controls/application.h"

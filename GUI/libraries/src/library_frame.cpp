@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "libraries/library_frame.h"
 #include <algorithm>
 

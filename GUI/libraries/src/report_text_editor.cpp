@@ -1,6 +1,8 @@
 // The report-text library window: the 11 categories with their texts in
 // the tree, the chosen texts marked, and the selected text's title, body
 // and value on its page.
+#include "rt/std_common.h"
+
 #include <cstdio>
 
 #include "controls/small_windows.h"

@@ -2,6 +2,8 @@
 // station values and monthly series of the selected city on two pages, the
 // library's unit system on the units page, and the new-city and new-region
 // dialogs.
+#include "rt/std_common.h"
+
 #include "controls/services.h"
 #include "controls/small_windows.h"
 #include "libraries/code_services.h"

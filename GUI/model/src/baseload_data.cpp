@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "model/baseload_data.h"
 
 #include "model/heatcool_data.h"

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "model/foundation_data.h"
 
 #include <algorithm>

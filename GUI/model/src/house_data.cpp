@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "model/house_data.h"
 
 #include "model/model_context.h"

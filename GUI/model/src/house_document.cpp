@@ -1,4 +1,6 @@
 // The queries of a house document that its component list answers alone.
+#include "rt/std_common.h"
+
 #include "model/baseload_data.h"
 #include "model/heatcool_data.h"
 #include "model/house_data.h"

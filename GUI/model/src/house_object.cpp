@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "model/house_object.h"
 
 #include "model/envelope_data.h"

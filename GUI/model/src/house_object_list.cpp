@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "model/house_object_list.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "model/model_context.h"
 
 #include <ctime>

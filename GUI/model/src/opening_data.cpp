@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "model/opening_data.h"
 
 #include "area_sums.h"

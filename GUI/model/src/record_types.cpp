@@ -1,6 +1,8 @@
 // The record class of each component type.  One entry per record class the
 // model has; a type without an entry (and every unassigned code) carries a
 // bare CStoredData.  A new record class is added here with its type codes.
+#include "rt/std_common.h"
+
 #include <typeinfo>
 
 #include "model/baseload_data.h"

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "model/report_units.h"
 
 #include "model/units.h"

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "model/room_data.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "model/stored_data.h"
 
 RUVO_IMPLEMENT_SERIAL(CStoredData, CObject, 0)

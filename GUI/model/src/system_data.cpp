@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "model/system_data.h"
 
 #include "record_util.h"

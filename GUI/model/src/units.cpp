@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "model/units.h"
 
 #include "qor/blocks/unit_facts.h"

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "model/vent_data.h"
 
 #include "model/baseload_data.h"

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "qthost/desktop.h"
 #include "qthost/report_window.h"
 

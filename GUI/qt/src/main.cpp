@@ -11,6 +11,8 @@
 //                         calculator|results]
 //                 [--show wizard|wizard:N]  (the geometry wizard's page N, 6 its details dialog)
 //                 [--report FILE.htm] [--screenshot FILE.png] [FILE...]
+#include "rt/std_common.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>

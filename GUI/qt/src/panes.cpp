@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "panes.h"
 
 #include <QMdiArea>

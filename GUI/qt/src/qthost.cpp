@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "qthost/qthost.h"
 #include "icons.h"
 #include "multiline.h"

@@ -1,4 +1,6 @@
 // The report browser of report views and the print host, in Qt.
+#include "rt/std_common.h"
+
 #include "qthost/report_window.h"
 
 #include <QAbstractTextDocumentLayout>

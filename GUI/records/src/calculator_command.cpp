@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "records/calculator_command.h"
 
 #include <utility>

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "records/code_doc.h"
 
 #include <cstring>

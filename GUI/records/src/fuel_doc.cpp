@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "records/fuel_doc.h"
 
 #include "rt/host.h"

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "records/natural_order.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "records/report_text_doc.h"
 
 #include "records/library_rules.h"

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "records/text_form.h"
 
 #include "records/library_rules.h"

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "records/upgrade_data.h"
 
 #include "records/library_doc.h"

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "records/weather_doc.h"
 
 #include "rt/host.h"

@@ -1,4 +1,6 @@
 // The basic house report.
+#include "rt/std_common.h"
+
 #include "reports/basic_report.h"
 
 #include <vector>

@@ -1,4 +1,6 @@
 // The house comparison report.
+#include "rt/std_common.h"
+
 #include "reports/comparison_report.h"
 
 #include <cctype>

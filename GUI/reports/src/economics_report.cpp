@@ -1,5 +1,7 @@
 // The economics report, and the roads of the basic and economics reports
 // from template to written page.
+#include "rt/std_common.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>

@@ -3,6 +3,8 @@
 // ceilings, main walls, exposed floors and doors with the codes they use and
 // the user-defined structure codes; and the description of a construction
 // code, character by character.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>

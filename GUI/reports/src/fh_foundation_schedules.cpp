@@ -2,6 +2,8 @@
 // its dimensions, insulation, attachments, exposure and configuration text;
 // then the codes the foundations use, the pony walls, the basement floor
 // headers and the lintel codes.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>

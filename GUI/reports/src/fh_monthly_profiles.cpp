@@ -1,6 +1,8 @@
 // The monthly tables of the full house report: the energy balance, the
 // foundation heat loss and temperatures, the space heating equipment and
 // the cooling equipment, month by month and for the year.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <string>
 

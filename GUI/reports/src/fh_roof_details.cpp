@@ -1,5 +1,7 @@
 // The roof cavity and the table of construction details of the full house
 // report.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <string>
 

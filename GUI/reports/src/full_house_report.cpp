@@ -1,5 +1,7 @@
 // The full house report: the technical report of the house held in the
 // core, one section per report switch.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>

@@ -1,5 +1,7 @@
 // CHouseReportBase (export files, upgrade list, comments, recommendations),
 // the upgrade report and the before/after shares report.
+#include "rt/std_common.h"
+
 #include "reports/house_reports.h"
 
 #include <algorithm>

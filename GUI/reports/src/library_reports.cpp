@@ -1,5 +1,7 @@
 // The fuel-cost library report, the weather report and the comparison
 // report's shell.
+#include "rt/std_common.h"
+
 #include "reports/library_reports.h"
 
 #include <algorithm>

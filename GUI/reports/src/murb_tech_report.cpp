@@ -1,5 +1,7 @@
 // The multi-unit technical report: the sections read the active house
 // document's records and the result set of the multi-unit calculation.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>

@@ -1,4 +1,6 @@
 // The block fillers the rating reports share.
+#include "rt/std_common.h"
+
 #include "reports/rating_blocks.h"
 
 #include <cstdint>

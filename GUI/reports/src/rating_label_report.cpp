@@ -2,6 +2,8 @@
 // layouts) and the new-format label.  A single house is read from its
 // export file, a multi-unit house from its house record, the advisor
 // settings and the base result set.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>

@@ -2,6 +2,8 @@
 // active house document (its house record and dwelling units) and the
 // result sets of the multi-unit run, which the reports read on copies of
 // their own.
+#include "rt/std_common.h"
+
 #include <memory>
 #include <string>
 #include <vector>

@@ -2,6 +2,8 @@
 // file, a multi-unit house from its house record and the base result set;
 // the dates, the file and the builder always come from the house record
 // when a house document is open.
+#include "rt/std_common.h"
+
 #include <memory>
 #include <string>
 

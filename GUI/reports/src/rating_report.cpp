@@ -1,4 +1,6 @@
 // The rating report of one house, filled from its export file.
+#include "rt/std_common.h"
+
 #include "reports/rating_reports.h"
 
 #include <string_view>

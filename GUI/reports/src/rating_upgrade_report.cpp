@@ -1,4 +1,6 @@
 // The rating upgrade report of one house and its upgraded copy.
+#include "rt/std_common.h"
+
 #include <cstdint>
 #include <memory>
 #include <string_view>

@@ -1,4 +1,6 @@
 // The root report class and the shared helpers of the report generators.
+#include "rt/std_common.h"
+
 #include "reports/report_base.h"
 
 #include <algorithm>

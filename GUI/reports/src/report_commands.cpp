@@ -1,4 +1,6 @@
 // The report roads: template, generator, written page.
+#include "rt/std_common.h"
+
 #include "reports/report_commands.h"
 
 #include "qor/blocks/all.h"

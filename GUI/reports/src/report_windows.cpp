@@ -1,4 +1,6 @@
 // The report options dialog and the HTML report frame.
+#include "rt/std_common.h"
+
 #include "reports/report_windows.h"
 
 #include <string>

@@ -4,6 +4,8 @@
 // balance and the annual ventilation loads.  Each report gathers its values
 // (the full house report from the core, the multi-unit report from the
 // house document and its result set) and one writer adds the blocks.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>

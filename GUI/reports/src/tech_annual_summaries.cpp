@@ -1,6 +1,8 @@
 // The annual summaries of the two technical reports: photovoltaic system,
 // space heating, space cooling, hot water, base loads, fan operation, and
 // energy consumption with the rating or the standard's target.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <string>
 

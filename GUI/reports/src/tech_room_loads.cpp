@@ -2,6 +2,8 @@
 // table of the rooms (or dwelling units) and the basement-like foundations
 // with the house totals, then a detail table per room and per basement or
 // walkout.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>

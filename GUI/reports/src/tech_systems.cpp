@@ -2,6 +2,8 @@
 // pump, main or combination system, radiant heating), air conditioning and
 // hot water.  Each report gathers its values; one writer per section adds
 // the blocks.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <string>
 

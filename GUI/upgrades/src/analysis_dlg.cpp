@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "upgrades/analysis_dlg.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "upgrades/calc_results_dlg.h"
 #include "docview/format.h"
 

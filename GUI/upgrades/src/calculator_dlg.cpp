@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "upgrades/calculator_dlg.h"
 
 #include <cmath>

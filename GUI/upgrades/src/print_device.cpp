@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "upgrades/print_device.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "upgrades/report_dialogs.h"
 
 #include <algorithm>

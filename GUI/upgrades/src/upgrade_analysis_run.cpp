@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "upgrades/upgrade_analysis_run.h"
 
 #include "doc/house_commands.h"

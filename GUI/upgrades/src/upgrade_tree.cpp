@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "upgrades/upgrade_tree.h"
 
 #include "controls/application.h"

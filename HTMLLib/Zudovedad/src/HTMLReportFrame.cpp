@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "zudovedad/HTMLReportDoc.h"
 
 #include <cstdio>

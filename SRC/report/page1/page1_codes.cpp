@@ -1,6 +1,8 @@
 // The code describers of page 1: window, structure, lintel and foundation
 // codes read character by character through the numbered lists, joined by
 // ", " and wrapped on whole pieces.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>

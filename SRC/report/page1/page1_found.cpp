@@ -1,6 +1,8 @@
 // Page 1 of the calculation report: the foundations (kind lines in full and
 // identifier form, exposure, attachments and configuration), their code
 // descriptions, pony walls and basement floor headers, and the lintels.
+#include "rt/std_common.h"
+
 #include <algorithm>
 #include <string>
 

@@ -1,6 +1,8 @@
 // The layer report of a construction code (RPTLAY): the code's layers as
 // the code tables hold them, a standard code expanded first into the
 // scratch slot 32.
+#include "rt/std_common.h"
+
 #include <string>
 
 #include "qor/blocks/all.h"

@@ -1,5 +1,7 @@
 // Page 1 of the calculation report: set-up, heading, general description,
 // window tables and codes, opaque component tables and their code lists.
+#include "rt/std_common.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string>

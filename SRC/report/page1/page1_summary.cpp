@@ -1,5 +1,7 @@
 // Page 1 of the calculation report: attic, building assemblies and the heat
 // loss by zone.
+#include "rt/std_common.h"
+
 #include <string>
 
 #include "page1_internal.h"

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "classlib/archive.h"
 
 #include <bit>

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "classlib/archive_format.h"
 
 #include <cstring>

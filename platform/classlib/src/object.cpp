@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "classlib/object.h"
 
 #include <map>

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "classlib/string_resources.h"
 
 #include "rt/files.h"

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "docview/controls.h"
 
 #include <unordered_set>

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "docview/dialog.h"
 #include "docview/user_input.h"
 

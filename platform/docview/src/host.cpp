@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "docview/host.h"
 
 #include <spawn.h>

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "docview/printing.h"
 
 #include "docview/resources.h"

@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "docview/resources.h"
 
 #include "rt/files.h"

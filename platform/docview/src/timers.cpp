@@ -1,3 +1,5 @@
+#include "rt/std_common.h"
+
 #include "docview/timers.h"
 
 namespace dv {

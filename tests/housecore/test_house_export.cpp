@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "booted_host.h"
 #include "bridge/bridge_dialogs.h"
 #include "bridge/core_bridge.h"
 #include "core_test.h"
@@ -32,10 +33,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class BootedHost : public IBridgeHost {
-public:
-    BootedHost() { SetCoreBooted(true); }
-};
+using housecore_test::BootedHost;
 
 class HouseExport : public coretest::CoreTest {
 protected:

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "booted_host.h"
 #include "bridge/bridge_dialogs.h"
 #include "bridge/core_bridge.h"
 #include "core_test.h"
@@ -47,10 +48,7 @@ std::string summary() {
     return out + line;
 }
 
-class BootedHost : public IBridgeHost {
-public:
-    BootedHost() { SetCoreBooted(true); }
-};
+using housecore_test::BootedHost;
 
 class ReferenceHouse : public coretest::CoreTest {
 protected:

@@ -46,13 +46,13 @@ std::string text_at(const B& b, std::size_t off, std::size_t n) {
     return std::string(raw(b) + off, n);
 }
 template <class B>
-bool all_bytes(const B& b, char c) {
+bool all_bytes_are(const B& b, char c) {
     for (std::size_t i = 0; i < sizeof b; ++i)
         if (raw(b)[i] != c) return false;
     return true;
 }
 template <class B>
-void dirty(B& b) {
+void dirty_block(B& b) {
     std::memset(static_cast<void*>(&b), 0x5A, sizeof b);
 }
 
@@ -245,39 +245,39 @@ TEST_F(ServicesBlocks, ElementAccessOutsideABlockStops) {
 // data and constant tables in place, host pointers empty.
 
 TEST_F(ServicesBlocks, ResetClearsNumbersAndBlanksTexts) {
-    dirty(DEVICE);
-    dirty(FILNAM);
-    dirty(REPTCHC);
-    dirty(JUSTIFYDLG);
-    dirty(AUDECM);
-    dirty(ORBDAT);
-    dirty(FUELC01);
-    dirty(FUELC02);
-    dirty(ECODATC);
-    dirty(QEM001);
-    dirty(QEM005);
-    dirty(LIBREC1);
-    dirty(MCP001);
-    dirty(MCP002);
-    dirty(METER01);
-    dirty(ASCIITC);
-    dirty(CONDAT);
+    dirty_block(DEVICE);
+    dirty_block(FILNAM);
+    dirty_block(REPTCHC);
+    dirty_block(JUSTIFYDLG);
+    dirty_block(AUDECM);
+    dirty_block(ORBDAT);
+    dirty_block(FUELC01);
+    dirty_block(FUELC02);
+    dirty_block(ECODATC);
+    dirty_block(QEM001);
+    dirty_block(QEM005);
+    dirty_block(LIBREC1);
+    dirty_block(MCP001);
+    dirty_block(MCP002);
+    dirty_block(METER01);
+    dirty_block(ASCIITC);
+    dirty_block(CONDAT);
     set_plot_proc([](rt::int32) -> rt::int32 { return 0; });
 
     reset_services_blocks();
 
     // Blocks of numbers only.
-    EXPECT_TRUE(all_bytes(FUELC01, 0));
-    EXPECT_TRUE(all_bytes(QEM001, 0));
-    EXPECT_TRUE(all_bytes(MCP001, 0));
-    EXPECT_TRUE(all_bytes(METER01, 0));
+    EXPECT_TRUE(all_bytes_are(FUELC01, 0));
+    EXPECT_TRUE(all_bytes_are(QEM001, 0));
+    EXPECT_TRUE(all_bytes_are(MCP001, 0));
+    EXPECT_TRUE(all_bytes_are(METER01, 0));
     // Blocks of texts only.
-    EXPECT_TRUE(all_bytes(FILNAM, ' '));
-    EXPECT_TRUE(all_bytes(FUELC02, ' '));
-    EXPECT_TRUE(all_bytes(ECODATC, ' '));
-    EXPECT_TRUE(all_bytes(QEM005, ' '));
+    EXPECT_TRUE(all_bytes_are(FILNAM, ' '));
+    EXPECT_TRUE(all_bytes_are(FUELC02, ' '));
+    EXPECT_TRUE(all_bytes_are(ECODATC, ' '));
+    EXPECT_TRUE(all_bytes_are(QEM005, ' '));
     // The plot package's characters are zero at load.
-    EXPECT_TRUE(all_bytes(ASCIITC, 0));
+    EXPECT_TRUE(all_bytes_are(ASCIITC, 0));
 
     // Mixed blocks: numbers zero, texts blank.
     EXPECT_EQ(JUSTIFYDLG.JUSTIFY_FLAG(12), 0);

@@ -13,6 +13,9 @@
 namespace baltest {
 using namespace qor;
 
+// Ottawa's number in the bundled weather list.
+constexpr int kOttawa = 13;
+
 class BalanceTest : public coretest::CoreTest {
 protected:
     std::unique_ptr<coretest::TempDir> home;

@@ -2,7 +2,9 @@
 // of the bundled data, a house on a bundled station, and a monthly balance
 // with fixed outputs installed in place of the real one.
 #pragma once
+#include <cstring>
 #include <functional>
+#include <vector>
 
 #include "core_test.h"
 #include "qor/calc.h"
@@ -13,6 +15,14 @@
 
 namespace calctest {
 using namespace coretest;
+
+// A block's bytes, to compare a block before and after.
+template <class B>
+std::vector<unsigned char> bytes_of(const B& b) {
+    std::vector<unsigned char> v(sizeof(B));
+    std::memcpy(v.data(), &b, sizeof(B));
+    return v;
+}
 
 // What the fixed balance writes: monthly total air change by ventilation
 // type (1 none, other the added ventilation), the furnace energy, and

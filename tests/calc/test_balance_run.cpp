@@ -13,7 +13,8 @@ namespace {
 using namespace qor;
 using baltest::BalanceTest;
 
-constexpr int kOttawa = 13, kVancouver = 3, kResolute = 32, kInuvik = 29;
+using baltest::kOttawa;
+constexpr int kVancouver = 3, kResolute = 32, kInuvik = 29;
 
 class Balance : public BalanceTest {
 protected:

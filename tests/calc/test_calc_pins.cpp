@@ -42,7 +42,7 @@ TEST(UtilisationPins, EveryRowOfEveryMassLevel) {
     EXPECT_NEAR(f, 0.759631f, 2e-5f);
 }
 
-constexpr int kOttawa = 13;
+using baltest::kOttawa;
 
 class BalancePins : public BalanceTest {
 protected:

@@ -16,13 +16,6 @@
 namespace {
 using namespace calctest;
 
-template <class B>
-std::vector<unsigned char> bytes_of(const B& b) {
-    std::vector<unsigned char> v(sizeof(B));
-    std::memcpy(v.data(), &b, sizeof(B));
-    return v;
-}
-
 class ReferenceHouse : public ControlTest {
 protected:
     void load() {

@@ -10,13 +10,6 @@
 namespace {
 using namespace calctest;
 
-template <class B>
-std::vector<unsigned char> bytes_of(const B& b) {
-    std::vector<unsigned char> v(sizeof(B));
-    std::memcpy(v.data(), &b, sizeof(B));
-    return v;
-}
-
 // Fills every result and a few inputs with non-zero values.
 void dirty_results() {
     using namespace qor;

@@ -13,7 +13,7 @@ namespace {
 using namespace qor;
 using baltest::BalanceTest;
 
-constexpr int kOttawa = 13;
+using baltest::kOttawa;
 
 class GarageBalance : public BalanceTest {
 protected:

@@ -14,7 +14,7 @@ namespace {
 using namespace calctest;
 using namespace qor;
 
-std::string bytes_of(const fs::path& p) {
+std::string file_bytes_of(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -66,14 +66,14 @@ void SaveReload::rounds() {
     const std::string codes = fuel_codes();
     ASSERT_NE(codes.find("ON-ELEC"), std::string::npos) << codes;
     save(home.path / "save-0.hdf");
-    const std::string first = bytes_of(home.path / "save-0.hdf");
+    const std::string first = file_bytes_of(home.path / "save-0.hdf");
     ASSERT_FALSE(first.empty());
     for (int k = 1; k <= 10; ++k) {
         SCOPED_TRACE(k);
         load(home.path / ("save-" + std::to_string(k - 1) + ".hdf"));
         EXPECT_EQ(fuel_codes(), codes);
         save(home.path / ("save-" + std::to_string(k) + ".hdf"));
-        EXPECT_TRUE(bytes_of(home.path / ("save-" + std::to_string(k) + ".hdf")) == first);
+        EXPECT_TRUE(file_bytes_of(home.path / ("save-" + std::to_string(k) + ".hdf")) == first);
     }
 }
 

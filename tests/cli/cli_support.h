@@ -73,6 +73,18 @@ inline bool same_but_time(const std::string& left, const std::string& whole) {
     return true;
 }
 
+// `bytes` as the whole of the file `p`.
+inline void write(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary);
+    out << bytes;
+}
+
+// Whether strace can trace a program here.
+inline bool strace_works() {
+    static const bool ok = std::system("strace -qq -o /dev/null true >/dev/null 2>&1") == 0;
+    return ok;
+}
+
 // strace as the traced runs start it with `options`, following every
 // process: with the kernel's filter where this strace has it, so that the
 // calls not traced do not stop the program at all (the same calls are

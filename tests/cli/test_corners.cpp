@@ -20,14 +20,9 @@
 namespace {
 using namespace cli_test;
 
-void write(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
-
 // English words no French message holds between blanks (not "a", a French
 // word too).
-std::string english_word(const std::string& out) {
+std::string plain_english_word(const std::string& out) {
     for (const char* w : {" the ", " is ", " not ", " of ", " cannot ", " could ", " no ", " and ", " be ",
                           " was ", " to ", " such ", " file ", " folder ", " directory", "denied"})
         if (out.find(w) != std::string::npos) return w;
@@ -127,7 +122,7 @@ TEST_F(Corners, EconomicsFilesGetOneVerdictInEveryCommand) {
         }
         EXPECT_EQ(french.rc, 1) << french.out;
         EXPECT_NE(french.out.find(c.french), std::string::npos) << french.out;
-        EXPECT_EQ(english_word(french.out), "") << french.out;
+        EXPECT_EQ(plain_english_word(french.out), "") << french.out;
         EXPECT_FALSE(fs::exists(u / "r" / "Reports") && !fs::is_empty(u / "r" / "Reports"));
         EXPECT_FALSE(fs::exists(u / "l" / "Reports") && !fs::is_empty(u / "l" / "Reports"));
     }
@@ -268,7 +263,7 @@ TEST_F(Corners, EachCornerSaysWhyInBothLanguages) {
             EXPECT_EQ(r->out.find(".ruvovar-work."), std::string::npos) << r->out;
             EXPECT_EQ(r->out.find("Annual space heating"), std::string::npos) << r->out;
         }
-        if (c.english != c.french) EXPECT_EQ(english_word(fr.out), "") << fr.out;
+        if (c.english != c.french) EXPECT_EQ(plain_english_word(fr.out), "") << fr.out;
     }
     // Nothing was written for a refused file, and no folder made.
     EXPECT_FALSE(fs::exists(f / "a.flc"));

@@ -21,11 +21,6 @@
 namespace {
 using namespace cli_test;
 
-bool strace_works() {
-    static const bool ok = std::system("strace -qq -o /dev/null true >/dev/null 2>&1") == 0;
-    return ok;
-}
-
 // The start of a traced run (the leak checker of a sanitizer build cannot
 // work under a tracer).
 std::string traced(const std::string& options) {

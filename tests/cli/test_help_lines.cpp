@@ -17,11 +17,6 @@
 namespace {
 using namespace cli_test;
 
-void write(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
-
 // An older fuel cost file of five rates (three electricity rates in kWh,
 // two natural gas rates in m3) whose first line gives `count`.
 std::string five_rates(int count) {

@@ -17,11 +17,6 @@
 namespace {
 using namespace cli_test;
 
-void write(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
-
 class OlderFiles : public Command {
 protected:
     // The bundled reference house with its weather-directory field (256

@@ -119,12 +119,7 @@ TEST_F(RunSets, OverlappingRunsEachEndWhole) {
     }
 }
 
-bool strace_works() {
-    static const bool ok = std::system("strace -qq -o /dev/null true >/dev/null 2>&1") == 0;
-    return ok;
-}
-
-std::string traced(const std::string& options) {
+std::string traced_all_threads(const std::string& options) {
     return "ASAN_OPTIONS=detect_leaks=0 timeout -s KILL 120 strace -f -qq " + options + " \"" + RUVOVAR_BIN + "\" ";
 }
 
@@ -165,7 +160,7 @@ TEST_F(RunSets, KilledAtEveryRenameLeavesOneRunsSet) {
         const Files fresh = set_of(k.run), old = set_of(k.before);
         ASSERT_FALSE(same_set(fresh, old));
         const fs::path log = root / "calls.txt";
-        const std::string once = traced("-o " + q(log) + " -e trace=rename") + u + fill(k.run) + " >/dev/null 2>&1";
+        const std::string once = traced_all_threads("-o " + q(log) + " -e trace=rename") + u + fill(k.run) + " >/dev/null 2>&1";
         ASSERT_EQ(std::system(once.c_str()), 0);
         ASSERT_TRUE(same_set(outputs_of(user), fresh));
         const int renames = renames_in(log);
@@ -174,7 +169,7 @@ TEST_F(RunSets, KilledAtEveryRenameLeavesOneRunsSet) {
         for (int n = 1; n <= renames; ++n) {
             SCOPED_TRACE("killed at rename " + std::to_string(n) + " of " + std::to_string(renames));
             ASSERT_EQ(run(u + fill(k.before)).rc, 0);
-            const std::string cmd = traced("-o /dev/null -e trace=rename -e inject=rename:signal=KILL:when=" +
+            const std::string cmd = traced_all_threads("-o /dev/null -e trace=rename -e inject=rename:signal=KILL:when=" +
                                            std::to_string(n)) +
                                     u + fill(k.run) + " >/dev/null 2>&1";
             if (std::system(cmd.c_str()) != 0) ++killed;
@@ -236,7 +231,7 @@ TEST_F(RunSets, AFailedReadOfTheHomeReportFileFailsItsReport) {
         ASSERT_FALSE(old.empty());
         const fs::path log = root / "calls.txt";
         const std::string once =
-            traced("-o " + q(log) + " -e trace=openat,read,close") + u + fill(of + "%R/a/X.hdf") + " >/dev/null 2>&1";
+            traced_all_threads("-o " + q(log) + " -e trace=openat,read,close") + u + fill(of + "%R/a/X.hdf") + " >/dev/null 2>&1";
         ASSERT_EQ(std::system(once.c_str()), 0);
         const Files fresh = outputs_of(user);
         const std::vector<int> reads = reads_of(log, "/X.Txt");
@@ -254,7 +249,7 @@ TEST_F(RunSets, AFailedReadOfTheHomeReportFileFailsItsReport) {
                 fs::create_directories(user);
                 ASSERT_EQ(run(u + fill(of + "%R/b/X.hdf")).rc, 0);
                 const fs::path out = root / "out.txt";
-                const std::string cmd = traced("-o /dev/null -e trace=read -e inject=read:error=EIO:when=" +
+                const std::string cmd = traced_all_threads("-o /dev/null -e trace=read -e inject=read:error=EIO:when=" +
                                                std::to_string(n)) +
                                         u + fill(of + "%R/a/X.hdf") + " >" + q(out) + " 2>&1";
                 const int st = std::system(cmd.c_str());

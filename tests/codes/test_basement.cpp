@@ -16,13 +16,13 @@ using qor::codes_detail::LintelResult;
 
 namespace {
 
-struct L {
+struct BasementLayer {
     int kind;
     const char* id1;
     float r2;
 };
 
-void expect_layers(const std::string& code, const std::vector<L>& want) {
+void expect_basement_layers(const std::string& code, const std::vector<BasementLayer>& want) {
     ASSERT_EQ(CODAT1.NUMLAY(32), int(want.size())) << code;
     for (std::size_t j = 0; j < want.size(); ++j) {
         const Layer l{32, int(j) + 1};
@@ -59,7 +59,7 @@ protected:
 TEST_F(Basement, WallAndFloorCodesBecomeLayerLists) {
     const struct {
         const char* code;
-        std::vector<L> layers;
+        std::vector<BasementLayer> layers;
     } walls[] = {
         {"1000000000", {}},
         {"1000000010", {{5, "MLB32", 50}}},
@@ -76,11 +76,11 @@ TEST_F(Basement, WallAndFloorCodesBecomeLayerLists) {
     };
     for (const auto& w : walls) {
         GENBM1(32, code32(w.code));
-        expect_layers(w.code, w.layers);
+        expect_basement_layers(w.code, w.layers);
     }
     const struct {
         const char* code;
-        std::vector<L> layers;
+        std::vector<BasementLayer> layers;
     } floors[] = {
         {"3000000000", {}},
         {"3000100000", {{5, "MLB10", 65}}},
@@ -88,7 +88,7 @@ TEST_F(Basement, WallAndFloorCodesBecomeLayerLists) {
     };
     for (const auto& f : floors) {
         GENBM2(32, code32(f.code));
-        expect_layers(f.code, f.layers);
+        expect_basement_layers(f.code, f.layers);
     }
     GENBM2(32, code32("3000100000"));
     EXPECT_EQ(Layer({32, 1}).id(2), "        ");
@@ -137,7 +137,7 @@ TEST_F(Basement, FramedWallLayers) {
 
 TEST_F(Basement, ExteriorBoardAboveTheTableShowsItsMessage) {
     GENBM1(32, code32("10000000F0"));
-    expect_layers("10000000F0", {{5, "MLB33", 50}});
+    expect_basement_layers("10000000F0", {{5, "MLB33", 50}});
     ASSERT_EQ(boxes(), 1);
     EXPECT_EQ(last_box(), "Problem #747 - Temporary fix The F will be set to A  -->F");
 }

@@ -15,7 +15,7 @@ using espr_test::BuildingTest;
 using espr_test::lines_of;
 using espr_test::read_file;
 
-EspSurfaceNode* wall(EspConstructionFile& c, int id, int side, float length, int category = 2, int level = 1) {
+EspSurfaceNode* listed_wall(EspConstructionFile& c, int id, int side, float length, int category = 2, int level = 1) {
     EspSurfaceNode* w = c.NewWall(100, id, "1", category, 2, side, level, 0, 0, 2.5f, length, 2.5f * length,
                                   "main wall " + std::to_string(id), 2.0f, 1, 0, 0, "wall", "ext_wall", "EXTERIOR",
                                   0, 0);
@@ -36,13 +36,13 @@ EspSurfaceNode* opening(EspConstructionFile& c, int id, int parentId, int side, 
 }
 
 TEST_F(BuildingTest, NewWallLabelsAndCounts) {
-    EspSurfaceNode* e = wall(con, 1, 5, 4);
+    EspSurfaceNode* e = listed_wall(con, 1, 5, 4);
     EXPECT_EQ(e->sideLabel, "Wall-E");
     EXPECT_EQ(e->name, "mainwall1");
     EXPECT_EQ(e->number, -1);
     EXPECT_EQ(con.ExteriorWallCount, 1);
     EXPECT_EQ(con.iHouseWallsBySide[0], 1);
-    EspSurfaceNode* other = wall(con, 2, 5, 4, 1);
+    EspSurfaceNode* other = listed_wall(con, 2, 5, 4, 1);
     EXPECT_EQ(other->sideLabel, "");
     EXPECT_EQ(con.ExteriorWallCount, 1);
     EXPECT_EQ(con.iOtherWallCount, 1);
@@ -52,7 +52,7 @@ TEST_F(BuildingTest, NewWallLabelsAndCounts) {
         int side;
         const char* label;
     } labels[] = {{1, "Wall-W"}, {3, "Wall-S"}, {7, "Wall-N"}, {2, ""}};
-    for (const auto& l : labels) EXPECT_EQ(wall(con, 9, l.side, 1)->sideLabel, l.label) << l.side;
+    for (const auto& l : labels) EXPECT_EQ(listed_wall(con, 9, l.side, 1)->sideLabel, l.label) << l.side;
     EXPECT_EQ(con.iHouseWallsBySide[4], 1);  // side 2 counts as "other side"
 
     EspSurfaceNode* basesimp =
@@ -85,7 +85,7 @@ TEST_F(BuildingTest, FloorsCeilingsAndDoors) {
 }
 
 TEST_F(BuildingTest, SidesNumbersAndWallTests) {
-    for (int side : {7, 0, 0, 3, 0}) con.AppendNode(con.Walls, wall(con, 1, side, 5));
+    for (int side : {7, 0, 0, 3, 0}) con.AppendNode(con.Walls, listed_wall(con, 1, side, 5));
     con.AssignWallSides();
     std::vector<int> sides;
     for (EspSurfaceNode* w = con.Walls; w; w = w->next) sides.push_back(w->side);
@@ -94,7 +94,7 @@ TEST_F(BuildingTest, SidesNumbersAndWallTests) {
     EXPECT_EQ(con.LastWallSideCode(), 1);  // the last sided wall faces 3
 
     EspConstructionFile c2;
-    for (float l : {5.0f, 10.0f, 5.0f, 5.0f}) c2.AppendNode(c2.Walls, wall(c2, 1, 1, l));
+    for (float l : {5.0f, 10.0f, 5.0f, 5.0f}) c2.AppendNode(c2.Walls, listed_wall(c2, 1, 1, l));
     EXPECT_TRUE(c2.HasFourEqualWalls());
     c2.Walls->next->length = 4;
     EXPECT_FALSE(c2.HasFourEqualWalls());
@@ -114,7 +114,7 @@ TEST_F(BuildingTest, SidesNumbersAndWallTests) {
     EXPECT_FALSE(c2.AllWallsSameHeight());
     // Layout 2 with three walls changes no level.
     EspConstructionFile c3;
-    for (int i = 0; i < 3; ++i) c3.AppendNode(c3.Walls, wall(c3, i, 1, 1, 2, 0));
+    for (int i = 0; i < 3; ++i) c3.AppendNode(c3.Walls, listed_wall(c3, i, 1, 1, 2, 0));
     c3.AssignWallZones(2);
     EXPECT_EQ(c3.CountAssignedWalls(c3.Walls), 0);
     c3.AssignWallZones(1);
@@ -128,7 +128,7 @@ TEST_F(BuildingTest, SidesNumbersAndWallTests) {
 // for a later pass, and the windows before it are placed all the same
 // (stopping there lost every window entered before it without a word).
 TEST_F(BuildingTest, WindowsWithoutAWallWaitTheOthersArePlaced) {
-    EspSurfaceNode* south = wall(con, 10, 3, 8);
+    EspSurfaceNode* south = listed_wall(con, 10, 3, 8);
     con.AppendNode(con.Walls, south);
     opening(con, 1, 10, 3);
     opening(con, 2, 10, 3);
@@ -144,7 +144,7 @@ TEST_F(BuildingTest, WindowsWithoutAWallWaitTheOthersArePlaced) {
 
     // The one without a wall in the middle: both others placed.
     EspConstructionFile c2;
-    EspSurfaceNode* w2 = wall(c2, 10, 3, 8);
+    EspSurfaceNode* w2 = listed_wall(c2, 10, 3, 8);
     c2.AppendNode(c2.Walls, w2);
     opening(c2, 1, 10, 3);
     opening(c2, 2, 77, 5);
@@ -160,8 +160,8 @@ TEST_F(BuildingTest, WindowsWithoutAWallWaitTheOthersArePlaced) {
 }
 
 TEST_F(BuildingTest, OpeningLookupsAndAttachment) {
-    EspSurfaceNode* a = wall(con, 1, 3, 5);
-    EspSurfaceNode* b = wall(con, 2, 0, 5);
+    EspSurfaceNode* a = listed_wall(con, 1, 3, 5);
+    EspSurfaceNode* b = listed_wall(con, 2, 0, 5);
     con.AppendNode(con.Walls, a);
     con.AppendNode(con.Walls, b);
     // The wall with the parent id wins over an earlier wall of the same side.
@@ -190,7 +190,7 @@ TEST_F(BuildingTest, OpeningLookupsAndAttachment) {
 }
 
 TEST_F(BuildingTest, DoorsMoveOntoTheirWalls) {
-    EspSurfaceNode* w = wall(con, 1, 3, 5);
+    EspSurfaceNode* w = listed_wall(con, 1, 3, 5);
     con.AppendNode(con.Walls, w);
     con.AddDoor("d1", 1, 50, 0, 1, 2, 0.9f, 1.8f, 0.5f);
     con.AddDoor("d2", 99, 51, 0, 1, 2, 0.9f, 1.8f, 0.5f);  // no wall
@@ -225,7 +225,7 @@ TEST_F(BuildingTest, DoorsMoveOntoTheirWalls) {
 }
 
 TEST_F(BuildingTest, ParentAndWallZones) {
-    EspSurfaceNode* w = wall(con, 4, 3, 5, 2, 2);
+    EspSurfaceNode* w = listed_wall(con, 4, 3, 5, 2, 2);
     w->zone = 3;
     con.AppendNode(con.Walls, w);
     EXPECT_EQ(con.GetParentZone(7, 7), 2);
@@ -282,7 +282,7 @@ TEST_F(BuildingTest, BuiltZoneFilesAgree) {
         {"ceiling", "CEIL", {{0, 0, Z}, {X, 0, Z}, {X, Y, Z}, {0, Y, Z}}},
         {"floor", "FLOR", {{0, Y, 0}, {X, Y, 0}, {X, 0, 0}, {0, 0, 0}}},
     };
-    EspSurfaceNode* w = wall(con, 1, 3, X);
+    EspSurfaceNode* w = listed_wall(con, 1, 3, X);
     int s = 0;
     for (const Face& f : faces) {
         for (const auto& p : f.p) geo.AddNewSurfaceVertexClosed(1, p[0], p[1], p[2]);

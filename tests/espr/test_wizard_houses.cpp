@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using espr_test::read_file;
 
-program_test::Outcome run_program(const std::string& args) {
+program_test::Outcome run_ruvovar(const std::string& args) {
     return program_test::run_program(RUVOVAR_BIN, args, "", 120);
 }
 
@@ -146,9 +146,9 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
         }
         const std::string common = "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() + "\"";
         const program_test::Outcome built =
-            run_program(common + " --wizard \"" + answers.string() + "\" --save \"" + house.string() + "\"");
+            run_ruvovar(common + " --wizard \"" + answers.string() + "\" --save \"" + house.string() + "\"");
         ASSERT_EQ(built.rc, 0) << built.out;
-        const program_test::Outcome o = run_program(common + " --espr-installation \"" + install.string() +
+        const program_test::Outcome o = run_ruvovar(common + " --espr-installation \"" + install.string() +
                                                     "\" --export-model \"" + house.string() + "\"");
         ASSERT_EQ(o.rc, 0) << o.out;
         EXPECT_EQ(o.out.find("does not hold what the house has"), std::string::npos) << o.out;

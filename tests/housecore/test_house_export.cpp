@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "booted_host.h"
 #include "bridge/bridge_dialogs.h"
 #include "bridge/core_bridge.h"
 #include "core_test.h"
@@ -34,10 +35,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class BootedHost : public IBridgeHost {
-public:
-    BootedHost() { SetCoreBooted(true); }
-};
+using housecore_test::BootedHost;
 
 class HouseExport : public coretest::CoreTest {
 protected:

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "booted_host.h"
 #include "bridge/bridge_dialogs.h"
 #include "bridge/core_bridge.h"
 #include "core_test.h"
@@ -49,10 +50,7 @@ std::string summary() {
     return out + line;
 }
 
-class BootedHost : public IBridgeHost {
-public:
-    BootedHost() { SetCoreBooted(true); }
-};
+using housecore_test::BootedHost;
 
 class ReferenceHouse : public coretest::CoreTest {
 protected:

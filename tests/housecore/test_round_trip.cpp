@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "booted_host.h"
 #include "bridge/bridge_dialogs.h"
 #include "bridge/core_bridge.h"
 #include "core_test.h"
@@ -29,10 +30,7 @@ using namespace qor;
 
 namespace {
 
-class BootedHost : public IBridgeHost {
-public:
-    BootedHost() { SetCoreBooted(true); }
-};
+using housecore_test::BootedHost;
 
 template <class T>
 T* first(CHouseDoc& d, int type) {

@@ -10,9 +10,14 @@
 #include "records/library_rules.h"
 #include "records/report_text_doc.h"
 
-using namespace codelibtest;
-
+// The code library's fixture by its names one by one (and its read_file in
+// full): this program's other files take the library tests' helpers, which
+// have the same names.
 namespace {
+
+using codelibtest::Bytes;
+using codelibtest::Editor;
+namespace fs = std::filesystem;
 
 using HTREEITEM = CCodeEditTreeView::HTREEITEM;
 
@@ -42,7 +47,7 @@ TEST_F(EditorRules, LayerPagesRefuseANegativeResistance) {
         CCodeLayer* l = c->m_layers.GetAt(0);
         l->m_res1 = 0.5f, l->m_res2 = 0.75f, l->m_res3 = 1.25f, l->m_thickness = 10;
         save(doc);
-        const Bytes before = read_file(lib);
+        const Bytes before = codelibtest::read_file(lib);
         open();
         const HTREEITEM code = item(root(k.codeType), "C1");
         ASSERT_NE(code, 0u);
@@ -63,7 +68,7 @@ TEST_F(EditorRules, LayerPagesRefuseANegativeResistance) {
         EXPECT_FLOAT_EQ(l->m_res3, 1.25f);
         EXPECT_FLOAT_EQ(l->m_thickness, 10);
         ASSERT_TRUE(doc.OnSaveDocument(lib));
-        EXPECT_EQ(read_file(lib), before);
+        EXPECT_EQ(codelibtest::read_file(lib), before);
     }
     // A resistance of 0 is kept.
     t().SelectItem(item(root(3), "C1"));
@@ -149,7 +154,7 @@ TEST_F(EditorRules, ReportTextLibraryNamingAMissingTextIsNotSaved) {
         ++rt.nextId;
         fs::remove(path);
         ASSERT_TRUE(rt.OnSaveDocument(path));
-        const Bytes before = read_file(path);
+        const Bytes before = codelibtest::read_file(path);
         CUIntArray& list = rt.*librules::ReportTextLists()[k.list].ids;
         if (k.deleteIt) {
             list.Add(id);
@@ -164,7 +169,7 @@ TEST_F(EditorRules, ReportTextLibraryNamingAMissingTextIsNotSaved) {
         EXPECT_FALSE(rt.OnSaveDocument(path));
         ASSERT_EQ(shown().size(), boxes + 1);
         EXPECT_NE(shown().back().find(why), std::string::npos);
-        EXPECT_EQ(read_file(path), before);
+        EXPECT_EQ(codelibtest::read_file(path), before);
         EXPECT_FALSE(rt.OnSaveDocument((dir / "new.rpl").string()));
         EXPECT_FALSE(fs::exists(dir / "new.rpl"));
         // Mended, the library is saved.

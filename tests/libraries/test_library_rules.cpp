@@ -39,7 +39,7 @@ std::string with_field(const std::string& text, int line, std::size_t field, con
     return out;
 }
 
-std::string run(const std::string& command) { return run_command(command + " 2>&1"); }
+std::string run_with_errors(const std::string& command) { return run_command(command + " 2>&1"); }
 
 using LibraryRules = LibTest;
 
@@ -100,7 +100,7 @@ TEST_F(LibraryRules, OutOfRangeValuesAreRefusedWithTheirLineAndNothingWritten) {
         const fs::path source = dir / ("case" + std::to_string(k) + ".txt");
         write_file(source, Bytes(c.text.begin(), c.text.end()));
         const fs::path fresh = dir / ("fresh" + std::to_string(k) + c.ext);
-        const std::string out = run("'" + bin + "' --data '" + data + "' --user-data '" + dir.string() +
+        const std::string out = run_with_errors("'" + bin + "' --data '" + data + "' --user-data '" + dir.string() +
                                     "' --make-library '" + source.string() + "' --save '" + fresh.string() + "'");
         EXPECT_EQ(out.rfind("FAILED", 0), 0u) << out;
         EXPECT_NE(out.find(c.said), std::string::npos) << out;
@@ -119,7 +119,7 @@ TEST_F(LibraryRules, OutOfRangeValuesAreRefusedWithTheirLineAndNothingWritten) {
     const fs::path bad = dir / "bad.txt";
     const std::string text = with_field(fuel, 5, 3, "7");
     write_file(bad, Bytes(text.begin(), text.end()));
-    run("'" + bin + "' --data '" + data + "' --user-data '" + dir.string() + "' --make-library '" + bad.string() +
+    run_with_errors("'" + bin + "' --data '" + data + "' --user-data '" + dir.string() + "' --make-library '" + bad.string() +
         "' --save '" + kept.string() + "'");
     EXPECT_EQ(read_file(kept), before);
 }

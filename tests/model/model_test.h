@@ -40,6 +40,10 @@ void ExpectEveryCutFails(const Bytes& bytes) {
     }
 }
 
+// An object of the class `name` as stored: its class tag of schema `schema`
+// and then its fields.
+inline Bytes obj(const char* name, int schema, const Bytes& fields) { return B().newClass(schema, name).add(fields).b; }
+
 inline Bytes StoreObject(const CObject& ob) {
     CArchive ar;
     ar.WriteObject(&ob);

@@ -31,7 +31,6 @@ Bytes window_v0() {
 }
 Bytes window_v1() { return B().add(window_v0()).i32(7).b; }
 
-Bytes obj(const char* name, int schema, const Bytes& fields) { return B().newClass(schema, name).add(fields).b; }
 }  // namespace
 
 TEST_F(EnvelopeTest, WallsOfEachVersion) {

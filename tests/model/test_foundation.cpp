@@ -21,7 +21,7 @@ protected:
     }
 };
 
-Bytes obj(int schema, const Bytes& fields) { return B().newClass(schema, "CFoundationData").add(fields).b; }
+Bytes foundation_obj(int schema, const Bytes& fields) { return B().newClass(schema, "CFoundationData").add(fields).b; }
 
 // A foundation of the kind as the version stores it; length 4 as given.
 Bytes fnd_fields(int v, int kind = 4, float length4 = 2.0f, int crawlKind = 1) {
@@ -60,7 +60,7 @@ Bytes fnd_fields(int v, int kind = 4, float length4 = 2.0f, int crawlKind = 1) {
 }  // namespace
 
 TEST_F(FoundationTest, Version8LoadsEveryField) {
-    auto f = LoadObject<CFoundationData>(obj(8, fnd_fields(8)));
+    auto f = LoadObject<CFoundationData>(foundation_obj(8, fnd_fields(8)));
     EXPECT_EQ(f->foundationKind, 4);
     EXPECT_EQ(f->entryMode, 2);
     EXPECT_EQ(f->fndCode1, 3);
@@ -123,50 +123,50 @@ TEST_F(FoundationTest, Version8LoadsEveryField) {
     EXPECT_EQ(f->garageWallCode, "0000000000");
     EXPECT_EQ(f->garageWallArea, 12.35f);
     EXPECT_EQ(f->garageWallRsi, 1.97f);
-    EXPECT_EQ(StoreObject(*f), obj(8, fnd_fields(8)));
-    ExpectEveryCutFails<CFoundationData>(obj(8, fnd_fields(8)));
+    EXPECT_EQ(StoreObject(*f), foundation_obj(8, fnd_fields(8)));
+    ExpectEveryCutFails<CFoundationData>(foundation_obj(8, fnd_fields(8)));
     // A version-7 record, older than the wall along a garage, has none and
     // is stored with an empty one.
-    auto seven = LoadObject<CFoundationData>(obj(7, fnd_fields(7)));
+    auto seven = LoadObject<CFoundationData>(foundation_obj(7, fnd_fields(7)));
     EXPECT_EQ(seven->garageWallCode, "");
     EXPECT_EQ(seven->garageWallArea, 0.0f);
     EXPECT_EQ(seven->garageWallRsi, 0.0f);
-    EXPECT_EQ(StoreObject(*seven), obj(8, B().add(fnd_fields(7)).text("").f32(0.0f).f32(0.0f).b));
+    EXPECT_EQ(StoreObject(*seven), foundation_obj(8, B().add(fnd_fields(7)).text("").f32(0.0f).f32(0.0f).b));
 
     // Any other kind stores its exposed perimeter in place of the walkout
     // part.
-    auto b = LoadObject<CFoundationData>(obj(8, fnd_fields(8, 1)));
+    auto b = LoadObject<CFoundationData>(foundation_obj(8, fnd_fields(8, 1)));
     EXPECT_EQ(b->exposedPerimeter, 20.0f);
     EXPECT_EQ(b->exposedWalkoutPart, 0.0f);
-    EXPECT_EQ(StoreObject(*b), obj(8, fnd_fields(8, 1)));
+    EXPECT_EQ(StoreObject(*b), foundation_obj(8, fnd_fields(8, 1)));
 
     std::string what;
-    EXPECT_EQ(LoadFailure<CFoundationData>(obj(9, fnd_fields(8)), &what), CArchiveException::badSchema);
+    EXPECT_EQ(LoadFailure<CFoundationData>(foundation_obj(9, fnd_fields(8)), &what), CArchiveException::badSchema);
     EXPECT_EQ(what, "INTERNAL ERROR: Problem deserializing foundation data - file version 9 not supported.");
 }
 
 TEST_F(FoundationTest, LoadStepsOfOlderVersions) {
     // A crawl space always loads with depth 0; kind 2 gets the interior
     // wall code "0".
-    auto c = LoadObject<CFoundationData>(obj(7, fnd_fields(7, 2, 2.0f, 2)));
+    auto c = LoadObject<CFoundationData>(foundation_obj(7, fnd_fields(7, 2, 2.0f, 2)));
     EXPECT_EQ(c->depthBelowGrade, 0.0f);
     EXPECT_EQ(c->interiorWallCode, "0");
     EXPECT_EQ(c->interiorWallLabel, " ");
-    auto c0 = LoadObject<CFoundationData>(obj(0, fnd_fields(0, 2)));
+    auto c0 = LoadObject<CFoundationData>(foundation_obj(0, fnd_fields(0, 2)));
     EXPECT_EQ(c0->depthBelowGrade, 0.0f);
     EXPECT_EQ(c0->interiorWallCode, "D12");
     // Version 1: a negative length 4 marks the walkout option.
-    auto w1 = LoadObject<CFoundationData>(obj(1, fnd_fields(1, 4, -1.0f)));
+    auto w1 = LoadObject<CFoundationData>(foundation_obj(1, fnd_fields(1, 4, -1.0f)));
     EXPECT_EQ(w1->walkoutLength4, 0.0f);
     EXPECT_EQ(w1->walkoutOption, 1);
-    auto w1b = LoadObject<CFoundationData>(obj(1, fnd_fields(1, 4, 0.0f)));
+    auto w1b = LoadObject<CFoundationData>(foundation_obj(1, fnd_fields(1, 4, 0.0f)));
     EXPECT_EQ(w1b->walkoutOption, 0);
     EXPECT_EQ(w1b->walkoutLength4, 0.0f);
-    auto w2 = LoadObject<CFoundationData>(obj(2, fnd_fields(2, 4, -1.0f)));
+    auto w2 = LoadObject<CFoundationData>(foundation_obj(2, fnd_fields(2, 4, -1.0f)));
     EXPECT_EQ(w2->walkoutLength4, -1.0f);  // version 2 stores the option
     // Version 5: the exposure is derived from the floor and the walkout
     // lengths.
-    auto f5 = LoadObject<CFoundationData>(obj(5, fnd_fields(5, 1)));
+    auto f5 = LoadObject<CFoundationData>(foundation_obj(5, fnd_fields(5, 1)));
     EXPECT_EQ(f5->exposedPerimeter, 36.0f);  // 2 (10 + 8)
     EXPECT_EQ(f5->walkoutExposedLength2, 10.0f);
     EXPECT_EQ(f5->walkoutExposedLength4, 10.0f);
@@ -175,13 +175,13 @@ TEST_F(FoundationTest, LoadStepsOfOlderVersions) {
     EXPECT_EQ(f5->walkoutExposedLength1, 0.0f);
     EXPECT_EQ(f5->exposureSpecified, 1);
     EXPECT_EQ(f5->attachedSections.GetCount(), 2);
-    auto f4 = LoadObject<CFoundationData>(obj(4, fnd_fields(4, 1)));
+    auto f4 = LoadObject<CFoundationData>(foundation_obj(4, fnd_fields(4, 1)));
     EXPECT_EQ(f4->spaceType, 3);
     EXPECT_EQ(f4->attachedSections.GetCount(), 0);
-    auto f3 = LoadObject<CFoundationData>(obj(3, fnd_fields(3, 1)));
+    auto f3 = LoadObject<CFoundationData>(foundation_obj(3, fnd_fields(3, 1)));
     EXPECT_EQ(f3->spaceType, 6);
     EXPECT_EQ(f3->ponyWallHeight, 0.3f);
-    auto f6 = LoadObject<CFoundationData>(obj(6, fnd_fields(6)));
+    auto f6 = LoadObject<CFoundationData>(foundation_obj(6, fnd_fields(6)));
     EXPECT_EQ(f6->exposedWalkoutPart, 12.0f);
     EXPECT_EQ(f6->exposedPonyArea, 0.0f);
     // Store, load, store gives the same bytes.
@@ -439,7 +439,7 @@ TEST_F(FoundationTest, GrossAndNetWallAreasByKind) {
 }
 
 TEST_F(FoundationTest, ConversionCopiesAndTexts) {
-    auto f = LoadObject<CFoundationData>(obj(8, fnd_fields(8)));
+    auto f = LoadObject<CFoundationData>(foundation_obj(8, fnd_fields(8)));
     f->floorByPerimeter = 1;
     f->walkoutLength3 = -1.0f;
     const CFoundationData m = *f;

@@ -11,7 +11,7 @@ using namespace modeltest;
 namespace {
 class HeatCoolTest : public ModelTest {};
 
-Bytes obj(int schema, const Bytes& fields) { return B().newClass(schema, "CHeatCoolData").add(fields).b; }
+Bytes heatcool_obj(int schema, const Bytes& fields) { return B().newClass(schema, "CHeatCoolData").add(fields).b; }
 
 // A record of the schema, group by group; values are distinct so a group
 // read in the wrong place shows.
@@ -61,7 +61,7 @@ Bytes hc_fields(int v) {
 }  // namespace
 
 TEST_F(HeatCoolTest, Schema8LoadsEveryGroupInItsPlace) {
-    auto h = LoadObject<CHeatCoolData>(obj(8, hc_fields(8)));
+    auto h = LoadObject<CHeatCoolData>(heatcool_obj(8, hc_fields(8)));
     EXPECT_EQ(h->systemKind, 2);
     EXPECT_EQ(h->heatPumpKind, 1);
     EXPECT_EQ(h->baseboardCapacity, 11.5f);
@@ -125,7 +125,7 @@ TEST_F(HeatCoolTest, Schema8LoadsEveryGroupInItsPlace) {
     // Schema 9's group keeps its defaults.
     EXPECT_EQ(h->heatPumpModel2, 1);
     EXPECT_EQ(h->separateAirConditioner, 0);
-    ExpectEveryCutFails<CHeatCoolData>(obj(8, hc_fields(8)));
+    ExpectEveryCutFails<CHeatCoolData>(heatcool_obj(8, hc_fields(8)));
 }
 
 // Schema 9 adds what a house rebuilt from the core's house data file
@@ -133,7 +133,7 @@ TEST_F(HeatCoolTest, Schema8LoadsEveryGroupInItsPlace) {
 // beside a heat pump with its crankcase heater, and the heat pump sized
 // from the heating capacity.
 TEST_F(HeatCoolTest, Schema9KeepsTheHeatPumpsFurtherValues) {
-    auto h = LoadObject<CHeatCoolData>(obj(9, hc_fields(9)));
+    auto h = LoadObject<CHeatCoolData>(heatcool_obj(9, hc_fields(9)));
     EXPECT_EQ(h->schema8Option, 9);
     EXPECT_EQ(h->heatPumpModel2, 2);
     EXPECT_EQ(h->gasStageCapacity, 14.6f);
@@ -142,17 +142,17 @@ TEST_F(HeatCoolTest, Schema9KeepsTheHeatPumpsFurtherValues) {
     EXPECT_EQ(h->separateAirConditioner, 1);
     EXPECT_EQ(h->separateCrankcaseHeater, 60.0f);
     EXPECT_EQ(h->heatPumpSizedFromCapacity, 1);
-    EXPECT_EQ(StoreObject(*h), obj(9, hc_fields(9)));
-    ExpectEveryCutFails<CHeatCoolData>(obj(9, hc_fields(9)));
+    EXPECT_EQ(StoreObject(*h), heatcool_obj(9, hc_fields(9)));
+    ExpectEveryCutFails<CHeatCoolData>(heatcool_obj(9, hc_fields(9)));
 
     std::string what;
-    EXPECT_EQ(LoadFailure<CHeatCoolData>(obj(10, hc_fields(9)), &what), CArchiveException::badSchema);
+    EXPECT_EQ(LoadFailure<CHeatCoolData>(heatcool_obj(10, hc_fields(9)), &what), CArchiveException::badSchema);
     EXPECT_EQ(what, "INTERNAL ERROR: Problem deserializing heating and cooling data - file version 10 not supported.");
 }
 
 TEST_F(HeatCoolTest, OlderSchemasKeepTheDefaultsOfLaterGroups) {
     const CHeatCoolData d;
-    auto h0 = LoadObject<CHeatCoolData>(obj(0, hc_fields(0)));
+    auto h0 = LoadObject<CHeatCoolData>(heatcool_obj(0, hc_fields(0)));
     EXPECT_EQ(h0->capacity, 23.4f);
     EXPECT_EQ(h0->radiantTemperatures[5], 35.0f);
     EXPECT_EQ(h0->fanPowerValue, 0.0f);
@@ -170,7 +170,7 @@ TEST_F(HeatCoolTest, OlderSchemasKeepTheDefaultsOfLaterGroups) {
     EXPECT_EQ(h0->detailedPower1, 11700.0f);
     EXPECT_EQ(h0->schema8Option, 0);
 
-    auto h4 = LoadObject<CHeatCoolData>(obj(4, hc_fields(4)));
+    auto h4 = LoadObject<CHeatCoolData>(heatcool_obj(4, hc_fields(4)));
     EXPECT_EQ(h4->comboTankTemperature, 65.0f);
     EXPECT_EQ(h4->ductSections.GetCount(), 1);
     EXPECT_EQ(h4->detailedRating1, 5000.0f);
@@ -181,13 +181,13 @@ TEST_F(HeatCoolTest, OlderSchemasKeepTheDefaultsOfLaterGroups) {
     EXPECT_FLOAT_EQ(h4->detailedCoefficients1[0], 0.39496f);
     EXPECT_EQ(h4->flue1Reduced, 0);
     EXPECT_EQ(h4->schema8Option, 0);
-    auto h2 = LoadObject<CHeatCoolData>(obj(2, hc_fields(2)));
+    auto h2 = LoadObject<CHeatCoolData>(heatcool_obj(2, hc_fields(2)));
     EXPECT_EQ(h2->heatingOption2, 0);
     EXPECT_EQ(h2->comboChoice, 0);
-    auto h6 = LoadObject<CHeatCoolData>(obj(6, hc_fields(6)));
+    auto h6 = LoadObject<CHeatCoolData>(heatcool_obj(6, hc_fields(6)));
     EXPECT_EQ(h6->detailedCount, 5);
     EXPECT_EQ(h6->flue1Reduced, 0);
-    auto h7 = LoadObject<CHeatCoolData>(obj(7, hc_fields(7)));
+    auto h7 = LoadObject<CHeatCoolData>(heatcool_obj(7, hc_fields(7)));
     EXPECT_EQ(h7->flue1Reduced, 1);
     EXPECT_EQ(h7->schema8Option, 0);
 
@@ -216,7 +216,7 @@ TEST_F(HeatCoolTest, CapacityUnitFlagsFollowTheUnitSetting) {
 }
 
 TEST_F(HeatCoolTest, ConversionToImperialAndBack) {
-    auto h = LoadObject<CHeatCoolData>(obj(8, hc_fields(8)));
+    auto h = LoadObject<CHeatCoolData>(heatcool_obj(8, hc_fields(8)));
     const CHeatCoolData m = *h;
     h->ConvertUnits(units::kToImperial);
     EXPECT_FLOAT_EQ(h->flueDiameter, m.flueDiameter * 0.03937008f);

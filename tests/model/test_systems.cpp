@@ -26,8 +26,6 @@ protected:
     }
 };
 
-Bytes obj(const char* name, int schema, const Bytes& fields) { return B().newClass(schema, name).add(fields).b; }
-
 // ------------------------------------------------------------ temperatures
 Bytes temp_fields() {
     return B().i32(2).i32(1).i32(2).i32(1).f32(20.5f).f32(26.0f).i16(3).f32(18.0f).f32(21.0f).f32(23.0f).i16(2)

@@ -48,7 +48,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QTreeWidgetItem* find_item(QTreeWidget* tw, const QString& text) {
+QTreeWidgetItem* find_tree_item(QTreeWidget* tw, const QString& text) {
     for (QTreeWidgetItemIterator it(tw); *it; ++it)
         if ((*it)->text(0) == text) return *it;
     return nullptr;
@@ -136,7 +136,7 @@ TEST_F(HouseWindowFakeCore, RenamedWallAndBulkHeightHoldAfterSaveAndReopen) {
     for (QTreeWidget* tw : fw.findChildren<QTreeWidget*>())
         if (tw->isHeaderHidden()) houseTree = tw;
     ASSERT_NE(houseTree, nullptr);
-    QTreeWidgetItem* wall = find_item(houseTree, QString::fromStdString(std::string(DocString(2853)) + " - 1"));
+    QTreeWidgetItem* wall = find_tree_item(houseTree, QString::fromStdString(std::string(DocString(2853)) + " - 1"));
     ASSERT_NE(wall, nullptr);
     // Each component kind shows its picture.
     for (QTreeWidgetItemIterator it(houseTree); *it; ++it) EXPECT_FALSE((*it)->icon(0).isNull()) << (*it)->text(0).toStdString();
@@ -161,7 +161,7 @@ TEST_F(HouseWindowFakeCore, RenamedWallAndBulkHeightHoldAfterSaveAndReopen) {
     for (QTreeWidget* tw : fw.findChildren<QTreeWidget*>())
         if (tw->isHeaderHidden() && tw->topLevelItemCount() == 9) kinds = tw;
     ASSERT_NE(kinds, nullptr);
-    kinds->setCurrentItem(find_item(kinds, QString::fromStdString(std::string(DocString(2880)))));
+    kinds->setCurrentItem(find_tree_item(kinds, QString::fromStdString(std::string(DocString(2880)))));
     qthost::refresh_all();
     QTreeWidget* grid = nullptr;
     for (QTreeWidget* tw : fw.findChildren<QTreeWidget*>())

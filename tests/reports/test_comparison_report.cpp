@@ -57,7 +57,7 @@ std::string probe() {
 }
 
 // The rows of one block of the page ("cell|cell|...|").
-std::vector<std::string> rows_in(const std::string& html, const std::string& block) {
+std::vector<std::string> block_rows(const std::string& html, const std::string& block) {
     const std::size_t p = html.find("[[B:" + block + "]]");
     if (p == std::string::npos) return {};
     const std::size_t end = html.find("[[B:", p + 1);
@@ -176,7 +176,7 @@ TEST_F(Comparison, RowsFollowComponentsAndColumnsTakeTheirWidths) {
     RAWDAT.NTRIES(4) = 1, CALDAT.QCOMP(4) = 75;
     ASSERT_TRUE(gen->AddHouseColumn(nullptr, nullptr, "house-U"));
     const std::string html = finish();
-    const auto z1 = rows_in(html, "Zone1");
+    const auto z1 = block_rows(html, "Zone1");
     ASSERT_EQ(z1.size(), 4u);
     EXPECT_EQ(z1[0], "#FFFFFF|50%|" + name(1) + "|25%|1000.0|25%|900.0|0%|0.0|0%|0.0|");
     EXPECT_EQ(z1[1], "#FFFFFF|50%|" + name(2) + "|25%|2500.2|25%|2000.0|0%|0.0|0%|0.0|");
@@ -187,7 +187,7 @@ TEST_F(Comparison, RowsFollowComponentsAndColumnsTakeTheirWidths) {
     EXPECT_EQ(value_in(html, "Zone1Total", "HeatLoss2"), "3225.0");
     EXPECT_EQ(value_in(html, "Ventilation", "D1"), "5000.0");
     // A basement window has no " Windows" after its name.
-    const auto z2 = rows_in(html, "Zone2");
+    const auto z2 = block_rows(html, "Zone2");
     ASSERT_EQ(z2.size(), 1u);
     EXPECT_EQ(z2[0], "#FFFFFF|50%|" + name(18) + "|25%|40.0|25%|0.0|0%|0.0|0%|0.0|");
     EXPECT_EQ(value_in(html, "TableHeader", "File1"), "house");
@@ -244,7 +244,7 @@ TEST_F(Comparison, CrawlSpaceSectionShowsFromTheFirstHouseThatHasOne) {
     EXPECT_EQ(value_in(html, "Zone3Total", "Zone3HideOpen"), " ");
     EXPECT_EQ(value_in(html, "Zone3Total", "Zone3HideClose"), " ");
     EXPECT_EQ(headers_in(html, "Zone3"), 1);
-    const auto z3 = rows_in(html, "Zone3");
+    const auto z3 = block_rows(html, "Zone3");
     ASSERT_EQ(z3.size(), 2u);
     EXPECT_EQ(z3[0], "#FFFFFF|46%|" + name(19) + "|18%|0.0|18%|15.0|18%|15.0|0%|0.0|");
     // The zone's other components share one row: 120 + 80.
@@ -276,7 +276,7 @@ TEST_F(Comparison, BasementSplitsItsWallLossByConductance) {
     // c10 = 20, c14 = 1000, c15 = 10; R = 60 / 1030; k = 1030 / (60 / R) = 1;
     // the values are 20, 1000 and 10.
     const std::string html = finish();
-    const auto z2 = rows_in(html, "Zone2");
+    const auto z2 = block_rows(html, "Zone2");
     ASSERT_EQ(z2.size(), 3u);
     EXPECT_EQ(z2[0], "#FFFFFF|60%|" + list519(7) + "|40%|20.0|0%|0.0|0%|0.0|0%|0.0|");
     EXPECT_EQ(z2[1], "#FFFFFF|60%|" + name(14) + "|40%|1000.0|0%|0.0|0%|0.0|0%|0.0|");
@@ -416,10 +416,10 @@ TEST_F(Comparison, FuelTablesAndTotals) {
     const std::string elec = CReportBase::FixedText(REPTCHC.SRCE(1).str()),
                       gas = CReportBase::FixedText(REPTCHC.SRCE(2).str());
     // Fuels 1 to 4 first, electricity last.
-    EXPECT_THAT(rows_in(html, "FuelComp"),
+    EXPECT_THAT(block_rows(html, "FuelComp"),
                 ElementsAre("#FFFFFF|50%|" + gas + " (m<SUP>3</SUP>)|25%|1500.0|25%|0.0|0%|0.0|0%|0.0|",
                             "#FFFFFF|50%|" + elec + " (kWh)|25%|12000.0|25%|0.0|0%|0.0|0%|0.0|"));
-    EXPECT_THAT(rows_in(html, "FuelCost"),
+    EXPECT_THAT(block_rows(html, "FuelCost"),
                 ElementsAre("#FFFFFF|50%|" + gas + "|25%|600.2|25%|0.0|0%|0.0|0%|0.0|",
                             "#FFFFFF|50%|" + elec + "|25%|1200.5|25%|0.0|0%|0.0|0%|0.0|"));
     EXPECT_EQ(value_in(html, "FuelCostTotal", "D1"), "1800.8");
@@ -466,7 +466,7 @@ TEST_F(Comparison, SwitchedOffSectionsWriteNothingAndTheCoreIsPutBack) {
     const std::string html = finish();
     EXPECT_EQ(value_in(html, "Zone1", "F1Width"), "<no block>");
     EXPECT_EQ(value_in(html, "AnnualSpaceHeating", "D11"), "1000");  // W, as labelled
-    EXPECT_TRUE(rows_in(html, "Zone1").empty());
+    EXPECT_TRUE(block_rows(html, "Zone1").empty());
     gen.reset();
     EXPECT_EQ(std::memcmp(raw.data(), &RAWDAT, raw.size()), 0);
     EXPECT_EQ(std::memcmp(cal.data(), &CALDAT, cal.size()), 0);

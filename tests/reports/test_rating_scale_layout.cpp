@@ -29,7 +29,7 @@ struct Cell {
     int styleWidth = -1;  // the CSS width (a browser)
     std::string attrs, body;
 };
-struct Row {
+struct ScaleRow {
     std::string cls;
     std::vector<Cell> cells;
 };
@@ -40,13 +40,13 @@ int number_in(const std::string& s, const std::regex& re) {
 }
 
 // The rows of scale tables ("scl") of a piece of page, in order.
-std::vector<Row> rows_of(const std::string& html) {
+std::vector<ScaleRow> rows_of(const std::string& html) {
     static const std::regex table(R"re(<table class="(scl[^"]*)"[^>]*>([\s\S]*?)</table>)re");
     static const std::regex cell(R"re(<td([^>]*)>([\s\S]*?)</td>)re");
     static const std::regex attr(R"re(\bwidth="(-?\d+)")re"), css(R"re(width:(-?\d+)px)re");
-    std::vector<Row> rows;
+    std::vector<ScaleRow> rows;
     for (std::sregex_iterator t(html.begin(), html.end(), table), end; t != end; ++t) {
-        Row r;
+        ScaleRow r;
         r.cls = (*t)[1];
         const std::string inner = (*t)[2];
         for (std::sregex_iterator c(inner.begin(), inner.end(), cell); c != end; ++c) {
@@ -83,7 +83,7 @@ std::vector<Scale> scales_of(const std::string& html) {
     static const std::regex img(R"re(<img src="[^"]*?([A-Za-z]+\.svg)" width="(\d+)")re");
     std::vector<Scale> out;
     for (std::sregex_iterator g(html.begin(), html.end(), group), end; g != end; ++g) {
-        const std::vector<Row> rows = rows_of((*g)[1]);
+        const std::vector<ScaleRow> rows = rows_of((*g)[1]);
         Scale s;
         int picture = -1, inset = 0;
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -101,7 +101,7 @@ std::vector<Scale> scales_of(const std::string& html) {
         EXPECT_GE(picture, 0) << "a scale without its picture: " << (*g)[1];
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (int(i) == picture) continue;
-            const Row& r = rows[i];
+            const ScaleRow& r = rows[i];
             EXPECT_EQ(r.cells.size(), 2u) << "a mark's row is its offset and the mark";
             if (r.cells.size() != 2) continue;
             for (const Cell& c : r.cells) {
@@ -226,8 +226,8 @@ TEST_F(ScaleLayout, EveryTemplateWithAScaleLaysItOutInCells) {
         const std::vector<Scale> scales = scales_of(page);
         EXPECT_FALSE(scales.empty());
         for (const Scale& s : scales) EXPECT_FALSE(s.marks.empty()) << s.picture;
-        const std::vector<Row> rows = rows_of(page);
-        for (const Row& r : rows) {
+        const std::vector<ScaleRow> rows = rows_of(page);
+        for (const ScaleRow& r : rows) {
             if (r.cls != "scl ends") continue;
             ASSERT_GE(r.cells.size(), 2u);
             const Cell& less = r.cells[r.cells.size() - 2];
@@ -244,7 +244,7 @@ TEST_F(ScaleLayout, EveryTemplateWithAScaleLaysItOutInCells) {
             }
             // The scale's inset and picture: the right end under the scale's end.
             int scaleEnd = 0;
-            for (const Row& p : rows)
+            for (const ScaleRow& p : rows)
                 for (const Cell& c : p.cells)
                     if (c.body.find("<img") != std::string::npos) {
                         int left = 0;

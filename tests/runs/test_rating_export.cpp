@@ -26,7 +26,7 @@ namespace {
 using namespace qor;
 using coretest::read_file;
 
-std::vector<std::string> lines(const std::string& text) {
+std::vector<std::string> export_lines(const std::string& text) {
     std::vector<std::string> out;
     std::string cur;
     for (char c : text) {
@@ -77,7 +77,7 @@ TEST_F(RatingExport, WritesTheSelectedColumnsBesideTheBaseHouse) {
     start();
     DEVICE.LSWTCH(13) = 1;
     ASSERT_EQ(run(), 1) << (boxes() ? last_box() : "");
-    const auto l = lines(read_file(home.path / "Base.TSV"));
+    const auto l = export_lines(read_file(home.path / "Base.TSV"));
     ASSERT_EQ(l.size(), 2u);
     EXPECT_EQ(l[0].substr(0, 6), "FileID");
     EXPECT_EQ(count(l[0], '\t'), count(l[1], '\t'));
@@ -97,7 +97,7 @@ TEST_F(RatingExport, BarsWithoutTheTabSwitchAndEnglishUnderFrench) {
     PREFER();
     labels_before = labels();
     ASSERT_EQ(run(), 1);
-    const auto l = lines(read_file(home.path / "Base.TSV"));
+    const auto l = export_lines(read_file(home.path / "Base.TSV"));
     ASSERT_EQ(l.size(), 2u);
     EXPECT_EQ(count(l[0], '\t'), 0);
     EXPECT_EQ(count(l[0], '|'), count(l[1], '|'));
@@ -107,7 +107,7 @@ TEST_F(RatingExport, BarsWithoutTheTabSwitchAndEnglishUnderFrench) {
 
 // The "Rating" column of the file written.
 float rating_column(const std::string& text) {
-    const auto l = lines(text);
+    const auto l = export_lines(text);
     if (l.size() != 2) return -1;
     std::vector<std::string> h, v;
     std::string cur;
@@ -215,7 +215,7 @@ TEST_F(BuildingExport, WritesTheCallersValuesBesideTheBuildingFile) {
     UPGRPT_MURB(ix, rx, "Unit A;Unit B", "313212", st);
     ASSERT_EQ(st, 1) << (boxes() ? last_box() : "");
     EXPECT_EQ(DEVICE.IODFLT(6), 1);
-    const auto l = lines(read_file(home.path / "Block.TSV"));
+    const auto l = export_lines(read_file(home.path / "Block.TSV"));
     ASSERT_EQ(l.size(), 2u);
     EXPECT_EQ(l[0].substr(0, 17), "FileID|ClientName");
     EXPECT_EQ(count(l[0], '|'), count(l[1], '|'));

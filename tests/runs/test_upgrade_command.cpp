@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace qor;
 
-int run(const std::string& args, std::string& out, const fs::path& file) {
+int run_ruvovar(const std::string& args, std::string& out, const fs::path& file) {
     const std::string cmd = std::string("\"") + RUVOVAR_BIN + "\" --data \"" + RUVOVAR_TEST_DATA + "\" " + args +
                             " > \"" + file.string() + "\" 2>&1";
     const int rc = std::system(cmd.c_str());
@@ -38,14 +38,14 @@ TEST_F(UpgradeCommand, RefusesAHouseWithoutUpgradeCaseAndBadCosts) {
     const fs::path house = dir.path / "bungalow.hdf";
     std::string out;
     const std::string answers = std::string(RUVOVAR_SOURCE_DIR) + "/data/wizard/bungalow_basement.txt";
-    ASSERT_EQ(run("--wizard \"" + answers + "\" --save \"" + house.string() + "\"" + user, out, dir.path / "w.txt"), 0)
+    ASSERT_EQ(run_ruvovar("--wizard \"" + answers + "\" --save \"" + house.string() + "\"" + user, out, dir.path / "w.txt"), 0)
         << out;
     // Without an upgrade case: refused.
-    EXPECT_NE(run("--upgrade-measures \"" + house.string() + "\"" + user, out, dir.path / "r.txt"), 0);
+    EXPECT_NE(run_ruvovar("--upgrade-measures \"" + house.string() + "\"" + user, out, dir.path / "r.txt"), 0);
     EXPECT_NE(out.find("carries no upgrade case"), std::string::npos) << out;
     // A bad costs file is refused before anything runs.
     coretest::write_file(dir.path / "bad.txt", "18 10\n");
-    EXPECT_NE(run("--upgrade-measures \"" + house.string() + "\" --costs \"" + (dir.path / "bad.txt").string() +
+    EXPECT_NE(run_ruvovar("--upgrade-measures \"" + house.string() + "\" --costs \"" + (dir.path / "bad.txt").string() +
                       "\"" + user,
                   out, dir.path / "b.txt"),
               0);
@@ -82,7 +82,7 @@ TEST_F(UpgradeCommand, EvaluatesTheBundledQuickEntryHouse) {
     const std::string house = std::string(RUVOVAR_TEST_DATA) + "/QuickUpgrade.hdf";
     const auto written = std::filesystem::last_write_time(house);
     std::string out;
-    ASSERT_EQ(run("--upgrade-measures \"" + house + "\"" + user, out, dir.path / "m.txt"), 0) << out;
+    ASSERT_EQ(run_ruvovar("--upgrade-measures \"" + house + "\"" + user, out, dir.path / "m.txt"), 0) << out;
     // energy, cost, energy saved, saved, measure cost, payback, rating
     const struct {
         const char* head;
@@ -107,7 +107,7 @@ TEST_F(UpgradeCommand, EvaluatesTheBundledQuickEntryHouse) {
     // the house's calculation, but for the small difference of the house
     // rebuilt from its answers (its energy within 0.1 %).
     std::string calc;
-    ASSERT_EQ(run("--calculate \"" + house + "\"" + user, calc, dir.path / "calc.txt"), 0) << calc;
+    ASSERT_EQ(run_ruvovar("--calculate \"" + house + "\"" + user, calc, dir.path / "calc.txt"), 0) << calc;
     double cost = 0, energy = 0;
     std::istringstream lines(calc);
     for (std::string line; std::getline(lines, line);) {
@@ -118,7 +118,7 @@ TEST_F(UpgradeCommand, EvaluatesTheBundledQuickEntryHouse) {
     EXPECT_NEAR(base[1], cost, cost * 0.002) << calc << out;
     // A costs file replaces the house's cost of measure 13 only.
     coretest::write_file(dir.path / "costs.txt", "# furnace\n13 5000\n");
-    ASSERT_EQ(run("--upgrade-measures \"" + house + "\" --costs \"" + (dir.path / "costs.txt").string() + "\"" + user,
+    ASSERT_EQ(run_ruvovar("--upgrade-measures \"" + house + "\" --costs \"" + (dir.path / "costs.txt").string() + "\"" + user,
                   out, dir.path / "c.txt"),
               0)
         << out;

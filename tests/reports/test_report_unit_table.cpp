@@ -583,7 +583,7 @@ TEST_F(ReportUnitTable, EveryFuelInTheUnitOfEachSystem) {
         const fs::path answers = dir.path / (std::string(h.name) + ".txt"), house = dir.path / (std::string(h.name) + ".hdf");
         coretest::write_file(answers, text);
         paths.push_back(house.string());
-        builds.push_back(std::async(std::launch::async, [=] {
+        builds.push_back(std::async(std::launch::async, [=, this] {
             return run(dir.path / ("b-" + std::string(h.name)),
                        "--wizard \"" + answers.string() + "\" --save \"" + house.string() + "\"");
         }));

@@ -73,16 +73,7 @@ bool read_int(const std::string& line, int from, int width, int& out) {
 
 int GET_TSV_CHECK_DATA(const std::string& text) {
     auto& t = range_tables();
-    std::vector<std::string> lines;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t nl = text.find('\n', at);
-        if (nl == std::string::npos) nl = text.size();
-        std::string l = text.substr(at, nl - at);
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        lines.push_back(l);
-        at = nl + 1;
-    }
+    const std::vector<std::string> lines = rt::text_lines(text);
     int lineno = 0;
     auto fail = [&](int status) {
         const std::string msg = " File: EFTRange.Dat @ position" + rt::fwrite("(I4)", {lineno}) + "  Read Error #" +

@@ -302,6 +302,19 @@ std::string reason_text(int err) {
     return std::strerror(err);
 }
 
+std::vector<std::string> text_lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::size_t end = bytes.find('\n', at);
+        if (end == std::string::npos) end = bytes.size();
+        std::string line = bytes.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        at = end + 1;
+    }
+    return lines;
+}
+
 bool read_regular_file(const std::string& path, std::size_t limit, std::string& out, std::string* error) {
     // errno holds the reason when it returns false, whatever the steps
     // after the failed call did to it.

@@ -53,6 +53,18 @@ pid_t dead_pid() {
     return c;
 }
 
+// A text's lines: "\n" and "\r\n" end a line, a last line without an end
+// counts, nothing after the final end does.
+TEST(TextLines, SplitsAtEachLineEndAndDropsTheCarriageReturn) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(rt::text_lines(""), V{});
+    EXPECT_EQ(rt::text_lines("a"), V{"a"});
+    EXPECT_EQ(rt::text_lines("a\n"), V{"a"});
+    EXPECT_EQ(rt::text_lines("a\r\nb"), V({"a", "b"}));
+    EXPECT_EQ(rt::text_lines("\n\r\nc\r"), V({"", "", "c"}));
+    EXPECT_EQ(rt::text_lines("a\rb\n"), V{"a\rb"});
+}
+
 TEST(RegularFileReader, ReadsWholeFilesWithinTheLimitOnly) {
     Folder d;
     put(d.path / "a.txt", "12345");

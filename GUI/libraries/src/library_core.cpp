@@ -390,15 +390,7 @@ static CFuelCostData RateFromCore(int i) {
 // rate lines that follow its second line, the format (lines with more than
 // blanks); false when the first line holds no number.
 static bool fuel_file_counts(const std::string& bytes, int& stated, int& lines) {
-    std::vector<std::string> all;
-    for (std::size_t at = 0; at < bytes.size();) {
-        std::size_t end = bytes.find('\n', at);
-        if (end == std::string::npos) end = bytes.size();
-        std::string line = bytes.substr(at, end - at);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        all.push_back(line);
-        at = end + 1;
-    }
+    const std::vector<std::string> all = rt::text_lines(bytes);
     if (all.empty()) return false;
     std::string first;
     for (char c : all[0].substr(0, 5))

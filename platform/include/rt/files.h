@@ -41,6 +41,11 @@ void note_program_file_lost(const std::string& path, int err);
 // more than `limit` bytes; `out` is then left as it was.
 bool read_regular_file(const std::string& path, std::size_t limit, std::string& out, std::string* error = nullptr);
 
+// The lines of a text file's bytes, each without its "\n" and a "\r"
+// before it; a last line without "\n" counts, nothing after a final "\n"
+// does (empty bytes have no line).
+std::vector<std::string> text_lines(const std::string& bytes);
+
 // The same for data files read again and again in one run (weather,
 // fuel library, configuration): the bytes are read once and kept while the
 // file stays the same one (device and inode) with the same size,

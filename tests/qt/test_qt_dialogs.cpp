@@ -546,7 +546,13 @@ TEST_F(BasicReport, TheEditorStaysShownAfterItsDialog) {
         EXPECT_FALSE(title.empty()) << "no dialog";
         close_report_windows(mw);
         qthost::refresh_all();
-        QApplication::processEvents();
+        // The panes settle once the events the dialog and the closed
+        // windows left are handled (on a busy machine some come later):
+        // wait for that state, within a bound.
+        for (int k = 0; k < 250 && shown() != before; ++k) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QTest::qWait(20);
+        }
         EXPECT_EQ(shown(), before) << (a == Answer::Ok ? "OK" : "Cancel");
     }
 }

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cstdio>
@@ -95,6 +96,96 @@ inline std::string strace_command(const std::string& options) {
     static const bool filter = std::system("strace -f -qq --seccomp-bpf -o /dev/null true >/dev/null 2>&1") == 0;
     const bool kills = options.find(":signal=") != std::string::npos;
     return std::string(filter && !kills ? "strace -f -qq --seccomp-bpf " : "strace -f -qq ") + options;
+}
+
+// One call of a traced run: the file it is of (the working folder's and
+// temporary names' random letters taken out, so that the calls of two runs
+// compare) and whether strace failed it.
+struct TracedCall {
+    std::string file;
+    bool injected = false;
+};
+
+inline std::string without_random_letters(std::string path) {
+    for (const std::string mark : {".ruvovar-work.", ".ruvovar-"}) {
+        for (std::size_t at = path.find(mark); at != std::string::npos; at = path.find(mark, at + 1)) {
+            std::size_t end = at + mark.size();
+            while (end < path.size() && (std::isalnum(static_cast<unsigned char>(path[end])) || path[end] == '-')) ++end;
+            path.replace(at + mark.size(), end - at - mark.size(), "*");
+        }
+    }
+    return path;
+}
+
+// The calls `name` of the first thread in strace log `log`, in the order
+// strace's "when=" counts them: "openat", the file each opens; "read", the
+// file each reads (the log holds the openat and close calls too).
+inline std::vector<TracedCall> traced_calls(const fs::path& log, const std::string& name) {
+    std::vector<TracedCall> out;
+    std::map<std::string, std::string> files;  // descriptor -> file
+    std::string first;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        const std::string pid = line.substr(0, line.find(' '));
+        if (first.empty()) first = pid;
+        if (pid != first) continue;
+        const bool injected = line.find("(INJECTED)") != std::string::npos;
+        const std::size_t eq = line.rfind(") = "), open = line.find('(');
+        if (line.find(" openat(") != std::string::npos) {
+            const std::size_t q1 = line.find('"'), q2 = line.find("\", ");
+            if (q1 == std::string::npos || q2 == std::string::npos) continue;
+            const std::string file = without_random_letters(line.substr(q1 + 1, q2 - q1 - 1));
+            if (name == "openat") out.push_back({file, injected});
+            else if (eq != std::string::npos && line[eq + 4] != '-')
+                files[line.substr(eq + 4, line.find(' ', eq + 4) - eq - 4)] = file;
+        } else if (line.find(" read(") != std::string::npos && name == "read") {
+            const auto f = files.find(line.substr(open + 1, line.find(',', open) - open - 1));
+            out.push_back({f == files.end() ? "?" : f->second, injected});
+        } else if (line.find(" close(") != std::string::npos) {
+            files.erase(line.substr(open + 1, line.find(')', open) - open - 1));
+        }
+    }
+    return out;
+}
+
+// Which call of its file call `k` of `calls` is (0 for the first).
+inline int rank_in_file(const std::vector<TracedCall>& calls, std::size_t k) {
+    int rank = 0;
+    for (std::size_t i = 0; i < k; ++i) rank += calls[i].file == calls[k].file;
+    return rank;
+}
+
+// Fails calls of runs until the one failed is call `target` of a first
+// run's `seen`: `attempt(n)` runs the program failing its call n (as
+// strace's "when=" counts) and gives that run's calls.  The calls before
+// the target vary a little from run to run (the sanitizers' own among
+// them), so each next try moves by as many calls as the one failed stood
+// away from its place in the first run.  True when it got there; `tried`
+// says which calls were failed.
+template <class Attempt>
+bool fail_the_call(const std::vector<TracedCall>& seen, std::size_t target, Attempt&& attempt, std::string& tried) {
+    const int rank = rank_in_file(seen, target);
+    long n = long(target) + 1;
+    for (int round = 0; round < 8; ++round) {
+        const std::vector<TracedCall> now = attempt(int(n));
+        std::size_t k = 0;
+        while (k < now.size() && !now[k].injected) ++k;
+        if (k == now.size()) {
+            tried += " " + std::to_string(n) + " (none)";
+            n = n > 1 ? n - 1 : n + 1;
+            continue;
+        }
+        tried += " " + std::to_string(n) + " (" + now[k].file + ")";
+        const int r = rank_in_file(now, k);
+        if (now[k].file == seen[target].file && r == rank) return true;
+        // Where the call failed stood in the first run.
+        long then = -1;
+        for (std::size_t i = 0, m = 0; i < seen.size() && then < 0; ++i)
+            if (seen[i].file == now[k].file && int(m++) == r) then = long(i);
+        const long moved = then < 0 ? (k < target ? 1 : -1) : long(target) - then;
+        n = std::max(1L, n + (moved == 0 ? 1 : moved));
+    }
+    return false;
 }
 
 class Command : public ::testing::Test {

@@ -312,10 +312,10 @@ TEST_F(OutputInput, EachFailureGivesItsTrueReason) {
 
 // The weather report read back after it is written (for its pages): an
 // open that fails there ends the run with exit 1 naming the file and the
-// reason, and no weather report put in the data folder.  The call is found
-// in a traced run (the opens of the program's first thread); the opens
-// next to it are failed in turn until one is the report's, and every run
-// ends exit 1 with a reason or exit 0 with the whole report.
+// reason, and no weather report put in the data folder.  The open is found
+// in a traced run (the opens of the program's first thread); every run
+// failing an open on the way ends exit 1 with a reason or exit 0 with the
+// whole report.
 TEST_F(OutputInput, AWeatherReportThatCannotBeReadBackFailsItsRun) {
     if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace cannot trace here";
     ASSERT_EQ(go("--weather 13").rc, 0);
@@ -323,36 +323,42 @@ TEST_F(OutputInput, AWeatherReportThatCannotBeReadBackFailsItsRun) {
     ASSERT_FALSE(whole.empty());
     const fs::path log = root / "opens.txt";
     ASSERT_EQ(traced("-o " + q(log) + " -e trace=openat", "--weather 13").rc, 0);
-    int n = 0, at = 0;
+    const std::vector<TracedCall> seen = traced_calls(log, "openat");
+    // The read-back open: the report opened to read, not to write.
+    std::size_t at = 0;
     {
         std::ifstream in(log);
         std::string first;
-        for (std::string line; std::getline(in, line) && at == 0;) {
+        std::size_t n = 0;
+        for (std::string line; std::getline(in, line);) {
             const std::string pid = line.substr(0, line.find(' '));
             if (first.empty()) first = pid;
-            if (pid != first || line.find(" openat(") == std::string::npos) continue;
+            if (pid != first || line.find(" openat(") == std::string::npos || line.find('"') == std::string::npos) continue;
+            if (line.find("/Browse.Rpt\", O_RDONLY|O_NONBLOCK") != std::string::npos) break;
             ++n;
-            if (line.find("/Browse.Rpt\", O_RDONLY|O_NONBLOCK") != std::string::npos) at = n;
         }
+        at = n;
     }
-    ASSERT_GT(at, 0) << "the report was not read back";
-    bool hit = false;
-    for (int delta = 0; delta <= 12 && !hit; ++delta) {
-        const int k = at + (delta % 2 ? (delta + 1) / 2 : -(delta / 2));
-        SCOPED_TRACE("open " + std::to_string(k));
-        fs::remove(user / "Weather.Rpt");
-        const Outcome r = traced("-o /dev/null -e trace=openat -e inject=openat:error=EIO:when=" + std::to_string(k),
-                                 "--weather 13");
-        ASSERT_TRUE(r.rc == 0 || r.rc == 1) << r.out;
-        EXPECT_FALSE(has(r, "Boo")) << r.out;
-        if (r.rc == 0) EXPECT_TRUE(same_but_time(read(user / "Weather.Rpt"), whole));
-        hit = has(r, "Browse.Rpt cannot be read (Input/output error)");
-        if (!hit) continue;
-        EXPECT_EQ(r.rc, 1) << r.out;
-        EXPECT_TRUE(has(r, "the weather report was not written")) << r.out;
-        EXPECT_FALSE(fs::exists(user / "Weather.Rpt"));
-    }
-    EXPECT_TRUE(hit) << "no failed open was of the report read back";
+    ASSERT_LT(at, seen.size()) << "the report was not read back";
+    Outcome last;
+    std::string tried;
+    const bool hit = fail_the_call(
+        seen, at,
+        [&](int k) {
+            fs::remove(user / "Weather.Rpt");
+            last = traced("-o " + q(log) + " -e trace=openat -e inject=openat:error=EIO:when=" + std::to_string(k),
+                          "--weather 13");
+            EXPECT_TRUE(last.rc == 0 || last.rc == 1) << last.out;
+            EXPECT_FALSE(has(last, "Boo")) << last.out;
+            if (last.rc == 0) EXPECT_TRUE(same_but_time(read(user / "Weather.Rpt"), whole));
+            return traced_calls(log, "openat");
+        },
+        tried);
+    ASSERT_TRUE(hit) << "no failed open was of the report read back; tried" << tried;
+    EXPECT_EQ(last.rc, 1) << last.out;
+    EXPECT_TRUE(has(last, "Browse.Rpt cannot be read (Input/output error)")) << last.out;
+    EXPECT_TRUE(has(last, "the weather report was not written")) << last.out;
+    EXPECT_FALSE(fs::exists(user / "Weather.Rpt"));
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -187,34 +187,8 @@ TEST_F(RunSets, KilledAtEveryRenameLeavesOneRunsSet) {
 }
 
 
-// The number (as strace's "when=" counts the calls of the program's first
-// thread) of each read of a file whose name ends with `ending`.
-std::vector<int> reads_of(const fs::path& log, const std::string& ending) {
-    std::vector<int> out;
-    std::set<std::string> fds;
-    std::string first;
-    int n = 0;
-    std::ifstream in(log);
-    for (std::string line; std::getline(in, line);) {
-        const std::string pid = line.substr(0, line.find(' '));
-        if (first.empty()) first = pid;
-        if (pid != first) continue;
-        const std::size_t eq = line.rfind(") = ");
-        if (line.find(" openat(") != std::string::npos) {
-            const std::size_t q2 = line.find("\", ");
-            if (q2 != std::string::npos && eq != std::string::npos && line[eq + 4] != '-' &&
-                line.compare(q2 - ending.size(), ending.size(), ending) == 0)
-                fds.insert(line.substr(eq + 4));
-        } else if (line.find(" read(") != std::string::npos) {
-            ++n;
-            const std::size_t open = line.find('(');
-            if (fds.count(line.substr(open + 1, line.find(',', open) - open - 1))) out.push_back(n);
-        } else if (line.find(" close(") != std::string::npos) {
-            const std::size_t open = line.find('(');
-            fds.erase(line.substr(open + 1, line.find(')', open) - open - 1));
-        }
-    }
-    return out;
+bool ends_with(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
 // The reports made from the home report file the run writes and reads
@@ -224,43 +198,47 @@ std::vector<int> reads_of(const fs::path& log, const std::string& ending) {
 TEST_F(RunSets, AFailedReadOfTheHomeReportFileFailsItsReport) {
     if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
     const char* const kinds[] = {"rating", "basic", "label", "rating-new"};
+    const std::string calls = " -e trace=openat,read,close";
     for (const char* kind : kinds) {
         SCOPED_TRACE(kind);
         const std::string of = std::string("--report ") + kind + " --report-of ";
         const Files old = set_of(of + "%R/b/X.hdf");
         ASSERT_FALSE(old.empty());
         const fs::path log = root / "calls.txt";
-        const std::string once =
-            traced_all_threads("-o " + q(log) + " -e trace=openat,read,close") + u + fill(of + "%R/a/X.hdf") + " >/dev/null 2>&1";
+        const std::string once = traced_all_threads("-o " + q(log) + calls) + u + fill(of + "%R/a/X.hdf") + " >/dev/null 2>&1";
         ASSERT_EQ(std::system(once.c_str()), 0);
         const Files fresh = outputs_of(user);
-        const std::vector<int> reads = reads_of(log, "/X.Txt");
-        ASSERT_FALSE(reads.empty()) << "the run read no home report file";
-        for (std::size_t rank = 0; rank < reads.size(); ++rank) {
-            // The sanitizers' own reads vary a little from run to run: the
-            // reads next to the one the traced run numbered are failed in
-            // turn until one is the file's.  Every one fails its run
-            // keeping the old page, or leaves the whole new one.
-            bool hit = false;
-            for (int delta = 0; delta <= 12 && !hit; ++delta) {
-                const int n = reads[rank] + (delta % 2 ? (delta + 1) / 2 : -(delta / 2));
-                SCOPED_TRACE("read " + std::to_string(n));
-                fs::remove_all(user);
-                fs::create_directories(user);
-                ASSERT_EQ(run(u + fill(of + "%R/b/X.hdf")).rc, 0);
-                const fs::path out = root / "out.txt";
-                const std::string cmd = traced_all_threads("-o /dev/null -e trace=read -e inject=read:error=EIO:when=" +
-                                               std::to_string(n)) +
-                                        u + fill(of + "%R/a/X.hdf") + " >" + q(out) + " 2>&1";
-                const int st = std::system(cmd.c_str());
-                const std::string said = read(out);
-                const int rc = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-                ASSERT_TRUE(rc == 0 || rc == 1) << said;
-                EXPECT_TRUE(same_set(outputs_of(user), rc == 0 ? fresh : old)) << rc << names_of(outputs_of(user));
-                hit = said.find("X.Txt: Input/output error") != std::string::npos;
-                if (hit) EXPECT_EQ(rc, 1) << said;
-            }
-            EXPECT_TRUE(hit) << "no failed read was of the home report file";
+        const std::vector<TracedCall> seen = traced_calls(log, "read");
+        std::vector<std::size_t> targets;
+        for (std::size_t k = 0; k < seen.size(); ++k)
+            if (ends_with(seen[k].file, "/X.Txt")) targets.push_back(k);
+        ASSERT_FALSE(targets.empty()) << "the run read no home report file";
+        for (const std::size_t target : targets) {
+            // Every run fails keeping the old page, or leaves the whole new
+            // one; the one whose failed read is the file's fails.
+            int rc = -1;
+            std::string said, tried;
+            const bool hit = fail_the_call(
+                seen, target,
+                [&](int n) {
+                    fs::remove_all(user);
+                    fs::create_directories(user);
+                    EXPECT_EQ(run(u + fill(of + "%R/b/X.hdf")).rc, 0);
+                    const fs::path out = root / "out.txt";
+                    const std::string cmd = traced_all_threads("-o " + q(log) + calls +
+                                                               " -e inject=read:error=EIO:when=" + std::to_string(n)) +
+                                            u + fill(of + "%R/a/X.hdf") + " >" + q(out) + " 2>&1";
+                    const int st = std::system(cmd.c_str());
+                    said = read(out);
+                    rc = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+                    EXPECT_TRUE(rc == 0 || rc == 1) << said;
+                    EXPECT_TRUE(same_set(outputs_of(user), rc == 0 ? fresh : old)) << rc << names_of(outputs_of(user));
+                    return traced_calls(log, "read");
+                },
+                tried);
+            ASSERT_TRUE(hit) << "no failed read was of the home report file; tried" << tried;
+            EXPECT_EQ(rc, 1) << said;
+            EXPECT_NE(said.find("X.Txt: Input/output error"), std::string::npos) << said;
         }
     }
 }

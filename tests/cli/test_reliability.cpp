@@ -762,18 +762,31 @@ TEST_F(Reliability, WaitForTheExportLockIsToldAndBounded) {
     const int fd = ::open(user.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
-    // Let go after two seconds: the run waits, then adds its line.
-    std::thread later([fd] {
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        ::flock(fd, LOCK_UN);
-    });
-    Outcome r = run(calc);
-    later.join();
+    // Let go once the run says it waits: it then adds its line.
+    const std::string waiting = "Another run of the program is adding its line to " + (user / "Export.CSV").string() +
+                                ": waiting for it (at most 10 seconds).";
+    const fs::path said = root / "said.txt";
+    const std::string line = "exec \"" + std::string(RUVOVAR_BIN) + "\" " + calc;
+    const pid_t p = ::fork();
+    if (p == 0) {
+        const int out = ::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::dup2(out, 1);
+        ::dup2(out, 2);
+        ::execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // (At most a minute: a run that never waits ends long before.)
+    int st = 0;
+    bool ended = false;
+    for (int i = 0; i < 6000 && read(said).find(waiting) == std::string::npos && !ended; ++i) {
+        ended = ::waitpid(p, &st, WNOHANG) == p;
+        if (!ended) ::usleep(10000);
+    }
+    ::flock(fd, LOCK_UN);
+    if (!ended) ::waitpid(p, &st, 0);
+    Outcome r{WIFEXITED(st) ? WEXITSTATUS(st) : -1, read(said)};
     EXPECT_EQ(r.rc, 0) << r.out;
-    EXPECT_NE(r.out.find("Another run of the program is adding its line to " + (user / "Export.CSV").string() +
-                         ": waiting for it (at most 10 seconds)."),
-              std::string::npos)
-        << r.out;
+    EXPECT_NE(r.out.find(waiting), std::string::npos) << r.out;
     const std::string added = read(user / "Export.CSV");
     EXPECT_GT(added.size(), before.size());
     // Held for good: the run gives up.
@@ -816,23 +829,25 @@ TEST_F(Reliability, KilledModelExportLeavesOldOrNewModel) {
     const auto upgraded = model_files(model);
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(run(u + q(root / "a" / "X.hdf")).rc, 0);
-    const auto whole = std::chrono::steady_clock::now() - start;
+    // A run's length: the kills fall within it.  A run that ends before
+    // its kill was shorter than the delay, which then bounds the next ones
+    // (a machine busy while the first run was timed makes it long).
+    long whole = long(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
     const auto reference = model_files(model);
     ASSERT_NE(reference, upgraded);
     std::mt19937 random(103);
     int killed = 0;
-    for (int k = 0; k < 20; ++k) {
+    for (int k = 0; k < 40 && killed < 15; ++k) {
         SCOPED_TRACE(k);
-        const auto delay = std::chrono::microseconds(std::uniform_int_distribution<long>(
-            0, std::chrono::duration_cast<std::chrono::microseconds>(whole).count())(random));
+        const long delay_us = std::uniform_int_distribution<long>(0, whole)(random);
+        const auto delay = std::chrono::microseconds(delay_us);
+        const std::string line = "exec \"" + std::string(RUVOVAR_BIN) + "\" " + u + q(root / (k % 2 ? "a" : "b") / "X.hdf");
         const pid_t p = ::fork();
         if (p == 0) {
             const int null = ::open("/dev/null", O_WRONLY);
             ::dup2(null, 1);
             ::dup2(null, 2);
-            ::execl("/bin/sh", "sh", "-c",
-                    ("exec \"" + std::string(RUVOVAR_BIN) + "\" " + u + q(root / (k % 2 ? "a" : "b") / "X.hdf")).c_str(),
-                    static_cast<char*>(nullptr));
+            ::execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
         std::this_thread::sleep_for(delay);
@@ -840,6 +855,7 @@ TEST_F(Reliability, KilledModelExportLeavesOldOrNewModel) {
         int st = 0;
         ::waitpid(p, &st, 0);
         if (WIFSIGNALED(st)) ++killed;
+        else whole = std::max(1L, delay_us);
         const auto left = model_files(model);
         std::string mixed;  // the files of neither model, or of the other one
         for (const auto& [name, bytes] : left) {
@@ -850,7 +866,7 @@ TEST_F(Reliability, KilledModelExportLeavesOldOrNewModel) {
         EXPECT_TRUE(left == reference || left == upgraded) << left.size() << " files, a mix of the two models:" << mixed;
         EXPECT_TRUE(fs::is_regular_file(model / "cfg" / "X.cfg"));
     }
-    EXPECT_GT(killed, 10);
+    EXPECT_EQ(killed, 15);
     ASSERT_EQ(run(u + q(root / "a" / "X.hdf")).rc, 0);
     EXPECT_EQ(model_files(model), reference);
     no_temporaries_in(user);

@@ -561,8 +561,7 @@ struct Program : ::testing::Test {
         choices.atSystems = [&](QWidget* dlg) {
             click_control(dlg, dv::ID_WIZNEXT);
             if (finish) click_control(dlg, dv::ID_WIZFINISH);
-            QTest::qWait(100);
-            ASSERT_FALSE(boxes.empty()) << "no message";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.empty(); }, 20000)) << "no message";
             EXPECT_TRUE(boxes.back().contains(QString::fromUtf8(says))) << boxes.back().toStdString();
             // The wizard is still open, on the page pressed.
             stayed = dlg->isVisible() && visible<QWidget>(dlg, shownId) != nullptr;

@@ -256,7 +256,8 @@ TEST_F(Program, PostalCodeCheckedOnceWhenItsFieldIsLeft) {
     QTest::keyClicks(postal, QStringLiteral("k1a"));
     QTest::keyClick(postal, Qt::Key_Tab);
     qthost::refresh_all();
-    QTest::qWait(300);
+    ASSERT_TRUE(wait_for([&] { return !boxes.empty(); })) << "no message";
+    QTest::qWait(300);  // (time for a second message, which must not come)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("postal code"))) << boxes[0].toStdString();
     EXPECT_EQ(postal->text(), QStringLiteral("K1A"));

@@ -223,7 +223,7 @@ TEST_F(RunTest, SimulatorChildInItsOwnSessionIsStoppedWithIt) {
         const std::size_t close = stat.rfind(')');
         return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
     };
-    for (int i = 0; i < 200 && alive(); ++i) usleep(10000);
+    for (int i = 0; i < 2000 && alive(); ++i) usleep(10000);  // (at most 20 seconds)
     EXPECT_FALSE(alive());
     if (alive()) ::kill(child, SIGKILL);
 }

@@ -5,10 +5,50 @@
 #pragma once
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <mutex>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace program_test {
+
+// What sets a run apart for the leak check: its options, each with its
+// value where that is a word rather than a path (a report's kind, a
+// language, a station), in order of name.
+inline std::string options_of(const std::string& args) {
+    std::istringstream in(args);
+    std::vector<std::string> words, key;
+    for (std::string w; in >> w;) words.push_back(w);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i].rfind("--", 0) != 0) continue;
+        std::string k = words[i];
+        if (i + 1 < words.size() && words[i + 1].rfind("--", 0) != 0 && words[i + 1].size() <= 20 &&
+            words[i + 1].find_first_of("/\"'%") == std::string::npos)
+            k += " " + words[i + 1];
+        key.push_back(k);
+    }
+    std::sort(key.begin(), key.end());
+    key.erase(std::unique(key.begin(), key.end()), key.end());
+    std::string out;
+    for (const std::string& k : key) out += k + ";";
+    return out;
+}
+
+// The sanitizers' leak check ends the first run of each set of options in
+// a test program; the repeats (the failure, overlap and twin tests run one
+// command hundreds of times) run without it, since it costs about a tenth
+// of a second a run.  The environment, for the shell, that turns it off
+// for a run of `args`, or nothing.
+inline std::string leak_check_env(const std::string& args) {
+    static std::mutex m;
+    static std::set<std::string> seen;
+    const std::lock_guard<std::mutex> lock(m);
+    if (seen.insert(options_of(args)).second) return {};
+    return "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"";
+}
 
 struct Outcome {
     int rc = -1;
@@ -19,7 +59,9 @@ struct Outcome {
 // be empty) set for it, stopped after `seconds`.
 inline Outcome run_program(const std::string& program, const std::string& args, const std::string& env = {},
                            int seconds = 60) {
-    const std::string cmd = (env.empty() ? std::string() : env + " ") + "timeout " + std::to_string(seconds) + " \"" +
+    std::string vars = env.find("ASAN_OPTIONS") == std::string::npos ? leak_check_env(args) : std::string();
+    if (!env.empty()) vars += (vars.empty() ? "" : " ") + env;
+    const std::string cmd = (vars.empty() ? std::string() : vars + " ") + "timeout " + std::to_string(seconds) + " \"" +
                             program + "\" " + args + " 2>&1";
     Outcome r;
     FILE* p = ::popen(cmd.c_str(), "r");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core_test.h"
+#include "../common/program_run.h"
 
 #ifdef RUVOVAR_BIN
 namespace reports_run {
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 inline int run(const fs::path& user, const std::string& args, std::string* out = nullptr) {
     const fs::path log = user / "run.log";
     fs::create_directories(user);
-    const std::string cmd = std::string("\"") + RUVOVAR_BIN + "\" --data \"" + RUVOVAR_TEST_DATA +
+    const std::string cmd = program_test::leak_check_env(args) + " \"" + RUVOVAR_BIN + "\" --data \"" + RUVOVAR_TEST_DATA +
                             "\" --user-data \"" + user.string() + "\" " + args + " > \"" + log.string() + "\" 2>&1";
     const int rc = std::system(cmd.c_str());
     if (out) *out = coretest::read_file(log);

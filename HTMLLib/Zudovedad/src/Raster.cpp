@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace zud {
 namespace {
@@ -198,8 +199,18 @@ void Raster::FillRect(int x0, int y0, int x1, int y1, Rgb c) {
     x1 = std::clamp(x1, 0, w_);
     y0 = std::clamp(y0, 0, h_);
     y1 = std::clamp(y1, 0, h_);
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) Set(x, y, c);
+    if (x0 >= x1 || y0 >= y1) return;
+    // The first row pixel by pixel, the others copied from it (a chart's
+    // background and bars are most of its pixels).
+    const std::size_t row = static_cast<std::size_t>(x1 - x0) * 3;
+    std::uint8_t* first = px_.data() + (static_cast<std::size_t>(y0) * w_ + x0) * 3;
+    for (std::size_t k = 0; k < row; k += 3) {
+        first[k] = c.r;
+        first[k + 1] = c.g;
+        first[k + 2] = c.b;
+    }
+    for (int y = y0 + 1; y < y1; ++y)
+        std::memcpy(px_.data() + (static_cast<std::size_t>(y) * w_ + x0) * 3, first, row);
 }
 
 void Raster::FrameRect(int x0, int y0, int x1, int y1, Rgb c) {

@@ -545,9 +545,10 @@ std::string resolved_path(const std::string& path) {
     return s;
 }
 
-bool path_inside(const std::string& path, const std::string& folder) {
-    if (path.empty() || folder.empty()) return false;
-    const fs::path p(resolved_path(path)), f(resolved_path(folder));
+namespace {
+
+// Whether resolved path `p` is resolved folder `f` or lies inside it.
+bool resolved_inside(const fs::path& p, const fs::path& f) {
     auto it = p.begin();
     for (const auto& part : f) {
         if (part.empty()) continue;
@@ -555,6 +556,19 @@ bool path_inside(const std::string& path, const std::string& folder) {
         ++it;
     }
     return true;
+}
+
+// `folder` resolved, for a path `f` that already is (the checks below
+// compare one resolved folder with many trees: each is resolved once).
+bool inside(const std::string& f, const std::string& folder) {
+    return !f.empty() && !folder.empty() && resolved_inside(fs::path(f), fs::path(resolved_path(folder)));
+}
+
+}  // namespace
+
+bool path_inside(const std::string& path, const std::string& folder) {
+    if (path.empty() || folder.empty()) return false;
+    return resolved_inside(fs::path(resolved_path(path)), fs::path(resolved_path(folder)));
 }
 
 namespace {
@@ -565,7 +579,7 @@ bool in_system_tree(const std::string& f) {
     static const char* const trees[] = {"/bin", "/boot", "/dev",  "/etc", "/lib", "/lib32", "/lib64", "/libx32",
                                         "/opt", "/proc", "/run", "/sbin", "/srv", "/sys",  "/usr",  "/var"};
     for (const char* t : trees)
-        if (path_inside(f, t)) return true;
+        if (inside(f, t)) return true;
     return false;
 }
 
@@ -602,12 +616,12 @@ std::string home_of_user() {
 // systems keep under /var); with `itself`, those two folders too (a file
 // may go there, a data folder is made inside).  `f` is resolved.
 bool users_own_inside(const std::string& f, bool itself) {
-    if ((itself || f != "/var/tmp") && path_inside(f, "/var/tmp")) return true;
+    if ((itself || f != "/var/tmp") && inside(f, "/var/tmp")) return true;
     const std::string runtime = "/run/user/" + std::to_string(::getuid());
-    if ((itself || f != runtime) && path_inside(f, runtime)) return true;
+    if ((itself || f != runtime) && inside(f, runtime)) return true;
     if (const std::string dir = home_of_user(); dir.size() > 1 && dir[0] == '/') {
         const std::string home = resolved_path(dir);
-        if ((itself || f != home) && path_inside(f, home)) return true;
+        if ((itself || f != home) && resolved_inside(fs::path(f), fs::path(home))) return true;
     }
     return false;
 }

@@ -5,7 +5,6 @@
 #pragma once
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <set>
@@ -15,32 +14,32 @@
 
 namespace program_test {
 
-// What sets a run apart for the leak check: its options, each with its
-// value where that is a word rather than a path (a report's kind, a
-// language, a station), in order of name.
+// What sets a run apart for the leak check: its command (the first option
+// that is not a folder or the language) with its value where that is a
+// word rather than a path (a report's kind, a station), and its language.
 inline std::string options_of(const std::string& args) {
     std::istringstream in(args);
-    std::vector<std::string> words, key;
+    std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
+    auto value = [&](std::size_t i) {
+        return i + 1 < words.size() && words[i + 1].rfind("--", 0) != 0 && words[i + 1].size() <= 20 &&
+                       words[i + 1].find_first_of("/\"'%") == std::string::npos
+                   ? " " + words[i + 1]
+                   : std::string();
+    };
+    std::string command, language;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (words[i].rfind("--", 0) != 0) continue;
-        std::string k = words[i];
-        if (i + 1 < words.size() && words[i + 1].rfind("--", 0) != 0 && words[i + 1].size() <= 20 &&
-            words[i + 1].find_first_of("/\"'%") == std::string::npos)
-            k += " " + words[i + 1];
-        key.push_back(k);
+        if (words[i].rfind("--", 0) != 0 || words[i] == "--data" || words[i] == "--user-data") continue;
+        if (words[i] == "--language") language = value(i);
+        else if (command.empty()) command = words[i] + value(i);
     }
-    std::sort(key.begin(), key.end());
-    key.erase(std::unique(key.begin(), key.end()), key.end());
-    std::string out;
-    for (const std::string& k : key) out += k + ";";
-    return out;
+    return command + ";" + language;
 }
 
-// The sanitizers' leak check ends the first run of each set of options in
-// a test program; the repeats (the failure, overlap and twin tests run one
-// command hundreds of times) run without it, since it costs about a tenth
-// of a second a run.  The environment, for the shell, that turns it off
+// The sanitizers' leak check ends the first run of each command (in each
+// language) in a test program; the repeats (the failure, overlap, option
+// and twin tests run one command hundreds of times) run without it, since
+// it costs about a tenth of a second a run.  The environment, for the shell, that turns it off
 // for a run of `args`, or nothing.
 inline std::string leak_check_env(const std::string& args) {
     static std::mutex m;

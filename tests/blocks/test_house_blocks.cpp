@@ -11,6 +11,8 @@
 #include "qor/blocks.h"
 #include "qor/blocks/house_all.h"
 
+#include "block_bytes.h"
+
 namespace {
 using namespace qor;
 
@@ -307,13 +309,7 @@ TEST_F(HouseBlocks, ElementNumberPastTheBlockEndIsRefused) {
 }
 #endif
 
-template <class B>
-bool all_bytes(const B& block, unsigned char value, std::size_t from = 0, std::size_t to = sizeof(B)) {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(&block);
-    for (std::size_t i = from; i < to; ++i)
-        if (p[i] != value) return false;
-    return true;
-}
+using block_test::all_bytes;
 
 // The large text blocks as the program was loaded, taken before any test
 // runs (whatever the order of the start-up steps: they hold blanks from the

@@ -12,6 +12,8 @@
 
 #include "qor/blocks/services_all.h"
 
+#include "block_bytes.h"
+
 namespace qor {
 void reset_services_blocks();
 }
@@ -46,15 +48,11 @@ std::string text_at(const B& b, std::size_t off, std::size_t n) {
     return std::string(raw(b) + off, n);
 }
 template <class B>
-bool all_bytes_are(const B& b, char c) {
-    for (std::size_t i = 0; i < sizeof b; ++i)
-        if (raw(b)[i] != c) return false;
-    return true;
-}
-template <class B>
 void dirty_block(B& b) {
     std::memset(static_cast<void*>(&b), 0x5A, sizeof b);
 }
+
+using block_test::all_bytes;
 
 class ServicesBlocks : public ::testing::Test {
 protected:
@@ -267,17 +265,17 @@ TEST_F(ServicesBlocks, ResetClearsNumbersAndBlanksTexts) {
     reset_services_blocks();
 
     // Blocks of numbers only.
-    EXPECT_TRUE(all_bytes_are(FUELC01, 0));
-    EXPECT_TRUE(all_bytes_are(QEM001, 0));
-    EXPECT_TRUE(all_bytes_are(MCP001, 0));
-    EXPECT_TRUE(all_bytes_are(METER01, 0));
+    EXPECT_TRUE(all_bytes(FUELC01, 0));
+    EXPECT_TRUE(all_bytes(QEM001, 0));
+    EXPECT_TRUE(all_bytes(MCP001, 0));
+    EXPECT_TRUE(all_bytes(METER01, 0));
     // Blocks of texts only.
-    EXPECT_TRUE(all_bytes_are(FILNAM, ' '));
-    EXPECT_TRUE(all_bytes_are(FUELC02, ' '));
-    EXPECT_TRUE(all_bytes_are(ECODATC, ' '));
-    EXPECT_TRUE(all_bytes_are(QEM005, ' '));
+    EXPECT_TRUE(all_bytes(FILNAM, ' '));
+    EXPECT_TRUE(all_bytes(FUELC02, ' '));
+    EXPECT_TRUE(all_bytes(ECODATC, ' '));
+    EXPECT_TRUE(all_bytes(QEM005, ' '));
     // The plot package's characters are zero at load.
-    EXPECT_TRUE(all_bytes_are(ASCIITC, 0));
+    EXPECT_TRUE(all_bytes(ASCIITC, 0));
 
     // Mixed blocks: numbers zero, texts blank.
     EXPECT_EQ(JUSTIFYDLG.JUSTIFY_FLAG(12), 0);

@@ -94,7 +94,10 @@ with open(sys.argv[2], "w") as out:
             if a == "-c":
                 continue
             kept.append(a)
-        kept.append("-fsyntax-only")
+        # GCC's collector reclaims memory every few megabytes, about a tenth
+        # of a syntax check's time; a file takes a few hundred megabytes at
+        # most, so it is left to grow to a gigabyte first.
+        kept += ["-fsyntax-only", "--param=ggc-min-expand=100", "--param=ggc-min-heapsize=1048576"]
         line = "cd " + shlex.quote(e["directory"]) + " && " + " ".join(shlex.quote(a) for a in kept)
         if line in seen:
             continue

@@ -2,7 +2,9 @@
 # Builds everything once with clang under the address and undefined-behaviour
 # sanitizers (array indices checked, -O1, the fuzz targets linked with
 # libFuzzer; the libraries without its coverage instrumentation, which only
-# fuzzing needs), compiles every file once more with GCC (syntax only, so that
+# fuzzing needs; without debug information, a seventh of the build's time,
+# so that a sanitizer's report names the functions of its stack but not
+# their lines), compiles every file once more with GCC (syntax only, so that
 # a plain build with either compiler works), runs every test in the clang
 # build, then runs every fuzz target over its seed corpus from the same
 # build; the README's example commands run against that build too.
@@ -34,7 +36,7 @@ set +m
 trap 'kill -- -$gcc_check 2>/dev/null || kill $gcc_check 2>/dev/null || true' EXIT
 stage "configure and build"
 CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DRUVOVAR_FUZZ=ON -DRUVOVAR_FUZZ_COVERAGE=OFF >/dev/null
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1" -DRUVOVAR_FUZZ=ON -DRUVOVAR_FUZZ_COVERAGE=OFF >/dev/null
 cmake --build build-test -j "$jobs"
 stage "tests (address and undefined-behaviour sanitizers)"
 ctest --test-dir build-test -j "$jobs" --output-on-failure

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "file_bytes.h"
 #include "program_run.h"
 
 namespace cli_test {
@@ -51,10 +52,7 @@ inline std::string q(const fs::path& p) {
     return s;
 }
 
-inline std::string read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+inline std::string read(const fs::path& p) { return testfiles::read_bytes(p); }
 
 // Every file of a folder with its bytes (and every folder), to show that
 // nothing in it changed.

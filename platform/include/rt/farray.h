@@ -25,6 +25,11 @@ struct FArray {
     static constexpr int rank = sizeof...(Dims);
     static constexpr std::size_t count = (std::size_t(Dims) * ...);
     static constexpr std::array<int, rank> extents{Dims...};
+    // The same as a plain array, which indexing reads: code compiled
+    // without optimisation (the sanitizer build's windows and tests, whose
+    // copy of offset_of the linker may keep for all callers) would call two
+    // functions for every extent read, in the core's innermost loops.
+    static constexpr int extent_of[rank] = {Dims...};
     using value_type = T;
 
     T v[count];
@@ -37,10 +42,10 @@ struct FArray {
         std::size_t off = 0, stride = 1;
         for (int d = 0; d < rank; ++d) {
 #ifdef RUVOVAR_BOUNDS_CHECK
-            if (ix[d] < 1 || ix[d] > extents[d]) array_bounds_failure(d + 1, ix[d], extents[d]);
+            if (ix[d] < 1 || ix[d] > extent_of[d]) array_bounds_failure(d + 1, ix[d], extent_of[d]);
 #endif
             off += std::size_t(ix[d] - 1) * stride;
-            stride *= std::size_t(extents[d]);
+            stride *= std::size_t(extent_of[d]);
         }
         return off;
     }
@@ -50,7 +55,7 @@ struct FArray {
     static constexpr bool in_bounds(I... idx) {
         const long ix[] = {long(idx)...};
         for (int d = 0; d < rank; ++d)
-            if (ix[d] < 1 || ix[d] > extents[d]) return false;
+            if (ix[d] < 1 || ix[d] > extent_of[d]) return false;
         return true;
     }
 

@@ -7,7 +7,8 @@
 #   scripts/fuzz.sh [SECONDS] [TARGET ...]      (default 60 s, every target)
 # With 0 seconds each target only runs its seed corpus once (what CI does).
 # FUZZ_BUILD names the build folder (default build-fuzz); the test script
-# passes its own, configured the same way, so nothing is built twice.
+# passes its own, which a run over the seeds alone takes with its options
+# (no debug information there), so nothing is built twice.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -31,8 +32,14 @@ build=${FUZZ_BUILD:-build-fuzz}
 # test script's build leaves the instrumentation out).
 coverage=()
 if ((seconds > 0)); then coverage=(-DRUVOVAR_FUZZ_COVERAGE=ON); fi
-CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DRUVOVAR_FUZZ=ON "${coverage[@]}" >/dev/null
+if ((seconds == 0)) && [ -n "${FUZZ_BUILD:-}" ] && [ -f "$build/CMakeCache.txt" ]; then
+  # The seeds alone in a build made already (the test command's): its
+  # options stand, so that nothing of it is compiled again.
+  :
+else
+  CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DRUVOVAR_FUZZ=ON "${coverage[@]}" >/dev/null
+fi
 cmake --build "$build" --target fuzz_targets -j "${FUZZ_JOBS:-$(nproc)}"
 mkdir -p build-fuzz/findings
 status=0

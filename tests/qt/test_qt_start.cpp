@@ -135,12 +135,12 @@ TEST_F(Start, RefusesWhatItCannotDoNamingTheOptionOrTheFolder) {
         << usage;
 }
 
-// Several programs started at once in one user's data folder, a fresh one
-// and then the one they left: the desktop programs each start (no message,
-// the core booted: the house window pictured) and the command line's runs
-// calculate; the folder is left with whole settings (the core's
-// configuration as one program alone writes it) and no temporary or lock
-// of theirs.
+// Several programs started side by side in one user's data folder, a fresh
+// one and then the one they left: the desktop programs each start (no
+// message, the core booted: the house window pictured) and the command
+// line's runs calculate; the folder is left with whole settings (the core's
+// configuration with the lines one program alone writes) and no temporary
+// or lock of theirs.
 TEST_F(Start, SeveralProgramsStartedAtOnceInOneDataFolderAllStart) {
     const QString data = QStringLiteral(RUVOVAR_DATA), house = data + QStringLiteral("/Reference.hse");
     const fs::path user = root / "user", alone = root / "alone";
@@ -151,11 +151,26 @@ TEST_F(Start, SeveralProgramsStartedAtOnceInOneDataFolderAllStart) {
     for (int wave = 0; wave < 2; ++wave) {
         SCOPED_TRACE(wave == 0 ? "a fresh folder" : "the folder as the first ones left it");
         std::vector<std::unique_ptr<QProcess>> desktops, commands;
-        for (int k = 0; k < 6; ++k)
-            desktops.push_back(picture(user, root / ("shot" + std::to_string(wave) + std::to_string(k) + ".png"),
-                                       k % 2 ? "fr" : "en"));
-        for (int k = 0; k < 2; ++k)
+        // Half of them, then the other half once the first are writing in
+        // the folder (the core's configuration written in a fresh folder,
+        // a run's lock in the other): these start while those write.
+        auto half = [&] {
+            for (int k = 0; k < 3; ++k) {
+                const std::size_t n = desktops.size();
+                desktops.push_back(picture(user, root / ("shot" + std::to_string(wave) + std::to_string(n) + ".png"),
+                                           n % 2 ? "fr" : "en"));
+            }
             commands.push_back(start(RUVOVAR_CLI, {"--data", data, "--user-data", q(user), "--calculate", house}));
+        };
+        half();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            std::error_code ec;
+            if (wave == 0) return fs::exists(user / "CONFIG.QOR", ec);
+            for (const auto& e : fs::directory_iterator(user, ec))
+                if (e.path().filename().string().rfind(".ruvovar-run.", 0) == 0) return true;
+            return false;
+        }, 120000));
+        half();
         for (std::size_t k = 0; k < desktops.size(); ++k) {
             SCOPED_TRACE("desktop " + std::to_string(k));
             ASSERT_TRUE(desktops[k]->waitForFinished(180000));

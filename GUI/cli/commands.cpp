@@ -16,6 +16,7 @@
 #include <iterator>
 #include <set>
 
+#include "doc/house_core_transfer.h"
 #include "docview/resources.h"
 #include "qor/blocks/all.h"
 #include "qor/house.h"
@@ -235,16 +236,7 @@ int units_asked(const Context& ctx) {
     return 0;
 }
 
-std::string unreadable_house(const std::string& house, int status) {
-    std::error_code ec;
-    const std::vector<std::string> why = items(40702, 5);
-    std::size_t k = 4;
-    if (std::filesystem::file_size(house, ec) == 0 && !ec) k = 0;
-    else if (status == rt::IOSTAT_END || status == rt::IOSTAT_EOR || status == rt::IOSTAT_BAD_RECORD) k = 1;
-    else if (status == -1100) k = 2;  // the reader's "no reader for this version"
-    else if (status == rt::IOSTAT_BAD_OPEN) k = 3;
-    return text(40701, {house, why[k]});
-}
+std::string unreadable_house(const std::string& house, int status) { return UnreadableHouseDataText(house, status); }
 
 bool house_data_readable(const std::string& file, const std::string& given) {
     qor::FILNAM.HFILE1 = rt::to_stored_path(file);

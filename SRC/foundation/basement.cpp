@@ -158,7 +158,11 @@ AboveGrade above_grade(int i, bool dg, bool warn) {
     // the band, more the deeper the walkout is buried.
     const rt::real4 A = F.RFNDATN(i, 33);
     const rt::real4 ATT = A - F.RFNDATN(i, 54);
-    const rt::real4 Rair = F.RFNDATN(i, 15) + F.RFNDATN(i, 19) + kAirFilms;
+    // The wall's own resistance: the one the check gives its entry, else
+    // its interior and exterior parts.
+    rt::real4 Rwall = CALDAT.ELRVAL(10, std::clamp<int>(F.IFNDATN(i, 10), 1, 64));
+    if (!(Rwall > 0.0f)) Rwall = F.RFNDATN(i, 15) + F.RFNDATN(i, 19);
+    const rt::real4 Rair = std::max(Rwall, 0.0f) + kAirFilms;
     const auto in_air = [&](rt::real4 net, rt::real4 share) {
         return std::min(share, net / Rair);
     };

@@ -31,6 +31,10 @@ rt::real4 surface_rsi(int c, int column) {
     return kFNDRSI[2 * q];
 }
 
+// The surface resistances of a wall standing in the outdoor air, inside
+// (still air) and outside (m2K/W).
+constexpr rt::real4 kAirFilms = 0.12f + 0.03f;
+
 rt::real4 ua(rt::real4 area, rt::real4 rsi) { return rsi > 0.0f ? area / rsi : 0.0f; }
 
 int entries(int type) { return std::clamp<int>(RAWDAT.NTRIES(type), 0, 64); }
@@ -141,14 +145,35 @@ AboveGrade above_grade(int i, bool dg, bool warn) {
         if (dg) fnd::diag(" Pony wall", {double(j), n, CALDAT.ELRVAL(15, j), UAPONY});
     }
 
-    // 6. Above-grade wall.
+    // 6. Above-grade wall.  The model's Sag is the conductance of the
+    // concrete band above grade, A - AWO (a type-2 walkout's open side
+    // stands in the air from its slab up).  The net wall N lies on the band
+    // and the open side in proportion to their areas: the band's part takes
+    // its share of Sag by the band's own area (however small: a floor of
+    // 1 m2 would cut the loss by the area's ratio the moment the band
+    // passes it), the open side's part loses as a wall in the outdoor air.
+    // Neither loses more than the same wall in the outdoor air at its own
+    // insulation: a shallow band would otherwise lose more per square
+    // metre than the bare wall in the air, and the open side, counted on
+    // the band, more the deeper the walkout is buried.
     const rt::real4 A = F.RFNDATN(i, 33);
     const rt::real4 ATT = A - F.RFNDATN(i, 54);
+    // The wall's own resistance: the one the check gives its entry, else
+    // its interior and exterior parts.
+    rt::real4 Rwall = CALDAT.ELRVAL(10, std::clamp<int>(F.IFNDATN(i, 10), 1, 64));
+    if (!(Rwall > 0.0f)) Rwall = F.RFNDATN(i, 15) + F.RFNDATN(i, 19);
+    const rt::real4 Rair = std::max(Rwall, 0.0f) + kAirFilms;
+    const auto in_air = [&](rt::real4 net, rt::real4 share) {
+        return std::min(share, net / Rair);
+    };
     if (UAPONY <= 0.01f) {
         const rt::real4 N = A - OPEN - ATT;
-        rt::real4 f = 0.0f;
+        rt::real4 wall = 0.0f;
         if (N >= 0.0f) {
-            f = N / std::max(A - AWO, 1.0f);
+            const rt::real4 band = std::max(A - AWO, 0.0f);
+            const rt::real4 on_band = A > 0.0f ? N * band / A : 0.0f;
+            wall = (on_band > 0.0f ? in_air(on_band, on_band / band * F.RFNDATN(i, 10)) : 0.0f) +
+                   (N - on_band) / Rair;
         } else if (warn) {
             const std::string U = area_unit(factor);
             fnd::warn("Warning: Foundation #" + i3(i) +
@@ -157,9 +182,10 @@ AboveGrade above_grade(int i, bool dg, bool warn) {
                       "\nAreaNon of Windows, Doors=" + f113(OPEN * factor) + " " + U +
                       "\nAttached area above grade=" + f113(ATT * factor) + " " + U + "     BasementU_Values");
         }
-        UAWALL = F.RFNDATN(i, 20) + f * F.RFNDATN(i, 10);
+        UAWALL = F.RFNDATN(i, 20) + wall;
     } else {
-        UAWALL = F.RFNDATN(i, 20) + F.RFNDATN(i, 24) * F.RFNDATN(i, 10);
+        UAWALL = F.RFNDATN(i, 20) +
+                 in_air(std::max(F.RFNDATN(i, 54), 0.0f), F.RFNDATN(i, 24) * F.RFNDATN(i, 10));
     }
     if (dg) {
         fnd::diag(" Bsm1 uWin, uDoor, uDoorWin", {UAWIN, UADOOR, UADOORWIN});

@@ -89,7 +89,8 @@ void BASESIMP(rt::int32& FndNum, rt::int32& NumCC, rt::real4& Height, rt::real4&
         D = 0.05f;
     }
     if (Rsi < 0.01f) Rsi = 0.01f;
-    const rt::real4 R = Rsi, k = SoilK, WT = Wtable;
+    // Held at the end of the fitted range (the corner table's own end).
+    const rt::real4 R = std::min(Rsi, kModelMostRsi), k = SoilK, WT = Wtable;
     if (dg) {
         WINMSG("Fixed   FndNum NumCC Height Depth Length Width OverLap Rsi SoilK Wtable");
         fnd::diag("       ", {double(i), double(c), H, D, L, W, OL, R, k, WT});
@@ -122,7 +123,7 @@ void BASESIMP(rt::int32& FndNum, rt::int32& NumCC, rt::real4& Height, rt::real4&
     if (dg) fnd::diag(" SumUr", {U1, P1, U2, P2, SumUr});
 
     // 7. Corner inputs.
-    rt::real4 Rc = std::min(R, 5.0f);
+    rt::real4 Rc = R;
     const rt::real4 Wc = std::min(W, 10.0f) / 2.0f;
     const rt::real4 Dc = std::min(D, 2.0f);
     if (T == 98) {

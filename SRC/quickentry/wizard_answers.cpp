@@ -253,6 +253,17 @@ std::string fmt_value(float v) {
     return b;
 }
 
+// A value with the digits that tell it apart from `other` (up to nine).
+std::string fmt_apart(float v, float other) {
+    char b[40], o[40];
+    for (int digits = 6; digits <= 9; ++digits) {
+        std::snprintf(b, sizeof b, "%.*g", digits, double(v));
+        std::snprintf(o, sizeof o, "%.*g", digits, double(other));
+        if (std::string(b) != o) break;
+    }
+    return b;
+}
+
 // A least value as a refusal shows it: an answer of that figure meets it.
 float as_shown(float v) { return std::strtof(fmt_value(v).c_str(), nullptr); }
 
@@ -314,7 +325,9 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
     if (a.i_line[18] && ((IW(18) == 0 && IW(22) == 1) || (IW(18) >= 1 && IW(22) != 1))) {
         facts(WizardRefusal::answer, 22, 0);
         const int line = a.i_line[22] ? a.i_line[22] : a.i_line[18];
-        return at(line, IW(18) == 0 ? said(5306) : said(5307, {num(IW(18)), num(IW(22))}));
+        return at(line, IW(18) == 0       ? said(5306)
+                        : a.i_line[22] ? said(5307, {num(IW(18)), num(IW(22))})
+                                       : said(5331, {num(IW(18))}));
     }
     if (IW(22) == 1 && IW(8) >= 3) {
         facts(WizardRefusal::garage_foundation, 22, 0);
@@ -378,19 +391,39 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
         // area may miss each other by the last digit of a float).
         if (qem::plan_discriminant(RW(71), RW(72)) < 0) {
             facts(WizardRefusal::plan_no_rectangle, 0, 72, RW(72), float(double(RW(71)) * RW(71) / 16.0));
-            return at(a.r_line[72], said(5267, {fmt_value(RW(71)), unit, fmt_value(RW(72)), area}));
+            return at(a.r_line[72], said(5267, {fmt_value(RW(71)), unit,
+                                                 fmt_apart(RW(72), float(double(RW(71)) * RW(71) / 16.0)), area}));
         }
         // The rectangle of that perimeter and area: its narrower side at
         // least as long as a side given by its length.
-        const double half = RW(71) / 4.0, narrow = half - std::sqrt(std::max(half * half - RW(72), 0.0));
+        const auto narrow_of = [&](float A) {
+            const double half = RW(71) / 4.0;
+            return half - std::sqrt(std::max(half * half - A, 0.0));
+        };
+        const auto builds = [&](float A) {
+            return qem::plan_discriminant(RW(71), A) >= 0 && !(narrow_of(A) < least - 1e-4);
+        };
+        const double half = RW(71) / 4.0, narrow = narrow_of(RW(72));
         if (narrow < least - 1e-4) {
-            facts(WizardRefusal::plan_narrow, 0, 72, RW(72), float(least * (2 * half - least)));
+            // The least area of that perimeter, shown with the digits that
+            // make the figure shown one that builds.
+            const float lowest = float(least * (2 * half - least));
+            std::string shown = fmt_value(lowest);
+            for (int digits = 6; digits <= 9; ++digits) {
+                const double scale = std::pow(10.0, digits - 1 - std::floor(std::log10(double(lowest))));
+                char b[40];
+                std::snprintf(b, sizeof b, "%.*g", digits, std::ceil(double(lowest) * scale) / scale);
+                if (builds(std::strtof(b, nullptr))) {
+                    shown = b;
+                    break;
+                }
+            }
+            facts(WizardRefusal::plan_narrow, 0, 72, RW(72), std::strtof(shown.c_str(), nullptr));
             why.least_length = float(half + (half - narrow));
             why.least_width = float(narrow);
             return at(a.r_line[72], said(5268, {fmt_value(RW(71)), unit, fmt_value(RW(72)), area,
                                                  fmt_value(float(half + (half - narrow))), fmt_value(float(narrow)),
-                                                 unit, fmt_value(least), unit,
-                                                 fmt_value(float(least * (2 * half - least))), area}));
+                                                 unit, fmt_value(least), unit, shown, area}));
         }
     } else {
         for (int k : {1, 2}) {
@@ -458,18 +491,32 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
         // house along one side only (none would be taken as 0 silently).
         for (int k : {5, 6})
             if (!a.r_line[k]) return at(a.i_line[22], said(k == 5 ? 5281 : 5282, {unit}));
+        // The builder shelters the part of the house over the garage, r 5 x
+        // r 6: a garage that meets the house along one side only (or not
+        // at all) would be built as a door more and nothing sheltered.
+        for (int k : {5, 6})
+            if (!(RW(k) > 0)) {
+                facts(WizardRefusal::answer, 0, k, RW(k));
+                return at(a.r_line[k], said(5332, {num(k), fmt_value(RW(k)), num(k == 5 ? 6 : 5),
+                                                    fmt_value(RW(k == 5 ? 6 : 5)), unit}));
+            }
         float length = RW(1), width = RW(2);
         if (IW(24) == 2) {
             // The rectangle of that perimeter and area.
             const double half = RW(71) / 4.0, root = std::sqrt(std::max(half * half - RW(72), 0.0));
             length = float(half + root), width = float(half - root);
         }
+        // The builder holds the attached width within both sides of the
+        // plan: r 5 within the narrower one.
+        const bool narrower_is_length = length <= width;
+        const float narrower = std::min(length, width);
         struct Inside {
             int part, whole;
             float limit;
             rt::int32 what;  // the numbered text of the limit's name
         };
-        const Inside inside[] = {{5, 3, RW(3), 5285}, {5, 0, length, 5286}, {6, 4, RW(4), 5287}, {6, 0, width, 5288}};
+        const Inside inside[] = {
+            {5, 3, RW(3), 5285}, {5, 0, narrower, 5333}, {6, 4, RW(4), 5287}, {6, 0, width, 5288}};
         for (const Inside& c : inside)
             if (RW(c.part) > c.limit + 1e-4f) {
                 facts(WizardRefusal::garage_part, 0, c.part, RW(c.part), c.limit);
@@ -477,7 +524,7 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
                 // plan's side, or the area of a plan by perimeter and area.
                 why.limit_element = c.whole   ? c.whole
                                     : IW(24) == 2 ? 72
-                                    : &c == &inside[1] ? 1
+                                    : &c == &inside[1] ? (narrower_is_length ? 1 : 2)
                                                        : 2;
                 const std::string given = c.whole && !a.r_line[c.whole] ? said(5289, {num(c.whole)}) : std::string();
                 return at_or_none(a.r_line[c.part],

@@ -715,8 +715,10 @@ std::string wizard_answers(int k, int stations) {
         v[19] = wall ? 1 : pick(1, 2);
         if (wall || pick(0, 1) == 0) {
             const double w = (3.0 + pick(0, 30) * 0.1) * unit, d = (5.0 + pick(0, 20) * 0.1) * unit;
-            const int lo = wall ? 1 : 0;
-            reals << "r 3 " << w << "\nr 4 " << d << "\nr 5 " << w * pick(lo, 4) / 4 << "\nr 6 " << d * pick(lo, 4) / 4
+            // An attached part of a quarter to the whole of each side (a
+            // garage meeting the house along one side only shelters
+            // nothing, and the wizard refuses it).
+            reals << "r 3 " << w << "\nr 4 " << d << "\nr 5 " << w * pick(1, 4) / 4 << "\nr 6 " << d * pick(1, 4) / 4
                   << "\n";
         }
     }
@@ -801,9 +803,10 @@ std::string wizard_answers(int k, int stations) {
         v[18] = third(1, 3);
         width = (3.0 + third(0, 20) * 0.1) * unit;
         const double d = width + (0.5 + third(0, 20) * 0.1) * unit;
-        size_garage(3.0 * unit, d, 0, d);
+        size_garage(3.0 * unit, d, 3.0 * unit, d);
     }
-    if (v[22] == 1 && !garage_sized) size_garage(3.0 * unit, 6.1 * unit, 0, 6.1 * unit);
+    // A single garage wholly under the house.
+    if (v[22] == 1 && !garage_sized) size_garage(3.0 * unit, 6.1 * unit, 3.0 * unit, 6.1 * unit);
     std::string plan;
     if (k % 15 == 10) {
         static const double apart[] = {0, 1e-7, 5e-7, 9e-7, 1.1e-6, 2e-6, 1e-5, -1e-6, -1e-4};

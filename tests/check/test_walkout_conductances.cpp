@@ -79,15 +79,15 @@ protected:
 //   side 2B, and the part keeps 21 m of it: the band gives 1.45 x 21 =
 //   30.45 W/K, the ground 0.5 x 0.95 x 21 + 0.1 x 47.125 = 14.6875.  The
 //   slab strip of 6.5 x 3.25 (19.5 m, 21.125 m2) has 13 m of open edge: 0.35 x
-//   13 = 4.55 and 0.5 x 0.65 x 13 + 0.1 x 21.125 = 6.3375.  The wall above
-//   grade then takes 4.55 + 57.8 / 29 x 30.45 (the open side at the band's
-//   rate per m2): 65.24 W/K; below grade 21.025 W/K.  (Both parts as whole
-//   rectangles: 86.30 and 25.95.)
+//   13 = 4.55 and 0.5 x 0.65 x 13 + 0.1 x 21.125 = 6.3375.  The wall (RSI
+//   0.25 here, 0.4 with its air films: 2.5 W/m2K in the air) then takes
+//   4.55 + the band's 29 / 29 x 30.45 + the open side in the air, 28.8 /
+//   0.4: 107 W/K; below grade 21.025 W/K.
 // - The same on plan 6 x 12, the slab part 2 long (L3 3): 19 m2 below
 //   grade, 67.4 above of which 2.4 x 16 = 38.4 open; the basement part
 //   12.5 x 4.25 (53.125 m2, 21 m of walls, B = 5.0595) is computed as 12.5
 //   x 8.5, the slab strip of 12.5 x 2.25 (28.125 m2, 17 m open, B = 3.3088) as
-//   12.5 x 4.5: the wall 0.35 x 17 + 67.4 / 29 x 30.45 = 76.72 W/K, below
+//   12.5 x 4.5: the wall 0.35 x 17 + 30.45 + 38.4 / 0.4 = 132.4 W/K, below
 //   grade 9.975 + 5.3125 + 5.525 + 2.8125 = 23.625 W/K.
 // - Type 4 (d1 1.0, d5 0.3) on the first plan: the concrete is 0.3 above
 //   grade on the 20 m run (6 m2), the rest of the walls is pony wall (51.8
@@ -108,14 +108,17 @@ TEST_F(Walkout, ConductancesCountEachEdgeAndAreaOnce) {
         float wall, below;
         float part[2], slab[2];  // the rectangles the model computes
     } cases[] = {
-        {2, 10, 6, 3, 57.8f, 19, 0, 4.55f + 57.8f / 29 * 30.45f, 21.025f, {8.97619f, 8.97619f}, {6.5f, 6.5f}},
-        {2, 6, 12, 2, 67.4f, 19, 0, 5.95f + 67.4f / 29 * 30.45f, 23.625f, {12.5f, 8.5f}, {12.5f, 4.5f}},
+        {2, 10, 6, 3, 57.8f, 19, 0, 4.55f + 30.45f + 28.8f / 0.4f, 21.025f, {8.97619f, 8.97619f}, {6.5f, 6.5f}},
+        {2, 6, 12, 2, 67.4f, 19, 0, 5.95f + 30.45f + 38.4f / 0.4f, 23.625f, {12.5f, 8.5f}, {12.5f, 4.5f}},
         {4, 10, 6, 3, 6.0f, 19, 51.8f, 10.85f, 21.025f, {8.97619f, 8.97619f}, {6.5f, 6.5f}},
         {1, 10, 8, 0, 68.4f, 18, 0, 72.2f, 21.275f, {10.5f, 8.5f}, {0, 0}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.type * 100 + k.a);
         walkout(k.type, k.a, k.b, k.q, k.ag, k.bg, k.pony);
+        // A wall of so little resistance that the band's share stays under
+        // its loss in the outdoor air.
+        CALDAT.ELRVAL(10, 1) = 0.25f;
         model_calls().clear();
         const Conductances c = conductances();
         EXPECT_NEAR(c.wall, k.wall, 2e-3f);

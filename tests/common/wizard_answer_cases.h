@@ -69,9 +69,25 @@ inline const Case kCases[] = {
     {"i 20 8", 9, "garage attachment (i 20) must be 1..7, not 8",
      "la jonction du garage (i 20) doit être de 1 à 7, et non 8"},
     {"i 22 1\nr 3 6\nr 4 6\nr 5 0", 9, "needs the depth of its part attached to the house: add the line \"r 6 N\"",
-     "demande la profondeur de sa partie attenante à la maison : ajoutez la ligne « r 6 N » (N en m, 0 s'il ne "
-     "touche la maison que sur sa largeur)"},
-    {"i 22 1\nr 3 6\nr 4 6\nr 5 0\nr 6 6", 0, "", nullptr, ""},
+     "demande la profondeur de sa partie attenante à la maison : ajoutez la ligne « r 6 N » (N en m, au-dessus de "
+     "0)"},
+    {"i 22 1\nr 3 6\nr 4 6\nr 5 3\nr 6 6", 0, "", nullptr, ""},
+    // The builder shelters the part of the house over the garage, r 5 x
+    // r 6: a garage meeting the house along one side only, or not at all,
+    // would shelter nothing and add a door.
+    {"i 22 1\nr 3 6\nr 4 6\nr 5 0\nr 6 6", 12,
+     "r 5 0 with r 6 6 shelters nothing: the wizard shelters the part of the house that stands over the garage",
+     "r 5 0 avec r 6 6 n'abrite rien : l'assistant abrite la partie de la maison qui surmonte le garage"},
+    {"i 22 1\nr 3 6.1\nr 4 6.1\nr 5 6.1\nr 6 0", 13, "r 6 0 with r 5 6.1 shelters nothing",
+     "r 6 0 avec r 5 6.1 n'abrite rien"},
+    {"i 22 1\nr 3 6\nr 4 6\nr 5 0\nr 6 0", 12, "give both r 5 and r 6 above 0 (in m), or no garage (i 22 2)",
+     "donnez r 5 et r 6 tous deux au-dessus de 0 (en m), ou pas de garage (i 22 2)"},
+    // A garage type with no garage answer at all.
+    {"i 18 1", 9,
+     "garage type (i 18) 1 needs an attached garage, and the file has no i 22: add the line \"i 22 1\", or give "
+     "garage type 0 for no garage",
+     "le type de garage (i 18) 1 demande un garage attenant, et le fichier n'a pas de i 22 : ajoutez la ligne « i 22 "
+     "1 »"},
     {"i 22 1\nr 3 6\nr 4 6\nr 5 8\nr 6 2", 12,
      "the garage's attached width (r 5) 8 m is larger than the garage's width (r 3) of 6 m",
      "la largeur attenante du garage (r 5), 8 m, dépasse la largeur du garage (r 3), 6 m",
@@ -197,40 +213,59 @@ inline const Case kCases[] = {
      "le type de garage (i 18) 0, sans garage, ne va pas avec un garage attenant (i 22 1)"},
     {"i 18 2\ni 22 2", 10, "garage type (i 18) 2 needs an attached garage (i 22 1), not i 22 2",
      "le type de garage (i 18) 2 demande un garage attenant (i 22 1), et non i 22 2"},
-    {"i 18 3\ni 22 1\nr 3 6\nr 4 6\nr 5 0\nr 6 6", 0, ""},
+    {"i 18 3\ni 22 1\nr 3 6\nr 4 6\nr 5 3\nr 6 6", 0, ""},
     {"i 18 0\ni 22 2", 0, ""},
     // The attached part lies within the plan's depth too: a plan 3 m deep
     // takes no attached depth of 6.1 m.
-    {"r 2 3\ni 22 1\nr 3 3\nr 4 6.1\nr 5 0\nr 6 6.1", 13,
+    {"r 2 3\ni 22 1\nr 3 3\nr 4 6.1\nr 5 3\nr 6 6.1", 13,
      "the garage's attached depth (r 6) 6.1 m is larger than the plan's depth of 3 m",
      "la profondeur attenante du garage (r 6), 6.1 m, dépasse la profondeur du plan, 3 m"},
-    {"r 2 6.1\ni 22 1\nr 3 3\nr 4 6.1\nr 5 0\nr 6 6.1", 0, ""},
-    {"i 22 1\nr 3 12\nr 4 6.1\nr 5 10\nr 6 0", 0, ""},  // wider than the plan's depth, within its length
+    {"r 2 6.1\ni 22 1\nr 3 3\nr 4 6.1\nr 5 3\nr 6 6.1", 0, ""},
+    // The builder holds the attached width within both sides of the plan:
+    // within the narrower one, whichever it is.
+    {"i 22 1\nr 3 12\nr 4 6.1\nr 5 10\nr 6 2", 12,
+     "the garage's attached width (r 5) 10 m is larger than the plan's narrower side of 9 m",
+     "la largeur attenante du garage (r 5), 10 m, dépasse le petit côté du plan, 9 m"},
+    {"i 22 1\nr 3 12\nr 4 6.1\nr 5 9\nr 6 2", 0, ""},
+    {"i 22 1\nr 3 12\nr 4 6.1\nr 5 9.01\nr 6 2", 12, "(r 5) 9.01 m is larger than the plan's narrower side of 9 m",
+     "(r 5), 9.01 m, dépasse le petit côté du plan, 9 m"},
+    {"i 24 2\nr 71 42\nr 72 108\ni 22 1\nr 3 12\nr 4 6.1\nr 5 9.01\nr 6 2", 15,
+     "(r 5) 9.01 m is larger than the plan's narrower side of 9 m", "dépasse le petit côté du plan, 9 m"},
     // A square's perimeter and area a hair apart: 42 m holds at most
     // (42 / 4)^2 = 110.25 m2; 16 x 110.2501 - 42^2 = 0.0016 is within a
     // millionth of 16 x 110.2501 = 1764.0016 (a square), 16 x 110.2509 -
     // 1764 = 0.0144 is not.
     {"i 24 2\nr 71 42\nr 72 110.2501", 0, ""},
+    // Shown with the digits that tell it from the square's 110.25.
+    {"i 24 2\nr 71 42\nr 72 110.2501213", 11, "no rectangle has a perimeter of 42 m and an area of 110.2501 m2",
+     "aucun rectangle n'a un périmètre de 42 m et une surface de 110.2501 m2"},
     {"i 24 2\nr 71 42\nr 72 110.2509", 11, "no rectangle has a perimeter of 42 m and an area of 110.251 m2",
      "aucun rectangle n'a un périmètre de 42 m et une surface de 110.251 m2"},
     // An area of the least as shown (6.5617^2 = 43.05590689, shown
     // 43.0559) meets it: a perimeter of 30 ft then makes a plan narrower
     // than its least side, which is what is refused.
     {"i 4 2\ni 24 2\nr 71 30\nr 72 43.0559", 12, "narrower than 6.5617 ft", "plus étroit que 6.5617 ft"},
+    // The least area of a perimeter shown with the digits that make it
+    // one that builds: a square of 6.5617 ft (43.0559069 ft2) needs more
+    // than the 43.0559 that six digits show.
+    {"i 4 2\ni 24 2\nr 71 26.2468\nr 72 43.0559", 12, "a larger area (r 72) of at least 43.05591 ft2",
+     "il faut une surface (r 72) d'au moins 43.05591 ft2"},
+    {"i 4 2\ni 24 2\nr 71 26.2468\nr 72 43.05591", 0, ""},
+    {"i 24 2\nr 71 8.0004\nr 72 4.0003", 11, "a larger area (r 72) of at least 4.0004 m2",
+     "il faut une surface (r 72) d'au moins 4.0004 m2"},
+    {"i 24 2\nr 71 8.0004\nr 72 4.0004", 0, ""},
     // No water heater: the fuel "None" (7) with any system.
     {"i 13 7\ni 14 5", 0, ""},
     {"i 13 7\ni 14 16", 0, ""},
     {"i 22 1\nr 3 6\nr 4 6\nr 6 0", 9,
-     "needs the width of its part attached to the house: add the line \"r 5 N\" (N in m, 0 where it meets the house "
-     "along its depth only)",
-     "demande la largeur de sa partie attenante à la maison : ajoutez la ligne « r 5 N » (N en m, 0 s'il ne touche "
-     "la maison que sur sa profondeur)"},
-    {"i 22 1\nr 4 6\nr 5 2\nr 6 0", 11,
+     "needs the width of its part attached to the house: add the line \"r 5 N\" (N in m, above 0)",
+     "demande la largeur de sa partie attenante à la maison : ajoutez la ligne « r 5 N » (N en m, au-dessus de 0)"},
+    {"i 22 1\nr 4 6\nr 5 2\nr 6 2", 11,
      "the garage's attached width (r 5) 2 m is larger than the garage's width (r 3) of 0 m (r 3 not given)",
      "la largeur attenante du garage (r 5), 2 m, dépasse la largeur du garage (r 3), 0 m (r 3 non donné)"},
-    {"i 22 1\nr 3 20\nr 4 6\nr 5 13\nr 6 0", 12,
-     "the garage's attached width (r 5) 13 m is larger than the plan's length of 12 m",
-     "la largeur attenante du garage (r 5), 13 m, dépasse la longueur du plan, 12 m"},
+    {"i 22 1\nr 3 20\nr 4 6\nr 5 13\nr 6 2", 12,
+     "the garage's attached width (r 5) 13 m is larger than the plan's narrower side of 9 m",
+     "la largeur attenante du garage (r 5), 13 m, dépasse le petit côté du plan, 9 m"},
 };
 
 // The answers of a case: the base with its answers replaced (an answer

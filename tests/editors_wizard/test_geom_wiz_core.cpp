@@ -590,11 +590,18 @@ TEST_F(WizPages, GaragePagePresets) {
     type(*p3, CGeomWiz3::IDC_DEPTH, "6");
     EXPECT_EQ(p3->GetDlgItemText(CGeomWiz3::IDC_ATT_DEPTH), "3.0");
     choose(p3->m_location, "2");
+    // Attached along its depth only, it shelters nothing: the page stays,
+    // naming the attached width.
+    EXPECT_FALSE(next());
+    EXPECT_NE(last_box().find("r 5 0 with r 6 3 shelters nothing"), std::string::npos) << last_box();
+    // Half its depth under the house (attachment 5): 8 and 3.
+    choose(p3->m_attachment, "5");
+    EXPECT_EQ(p3->GetDlgItemText(CGeomWiz3::IDC_ATT_WIDTH), "8.0");
     ASSERT_TRUE(next());
     EXPECT_EQ(qor::WIZARD.IWIZARD(18), 3);
     EXPECT_EQ(qor::WIZARD.IWIZARD(22), 1);
     EXPECT_EQ(qor::WIZARD.IWIZARD(19), 1);
-    EXPECT_EQ(qor::WIZARD.IWIZARD(20), 2);
+    EXPECT_EQ(qor::WIZARD.IWIZARD(20), 5);
     EXPECT_FLOAT_EQ(qor::WIZARD.RWIZARD(3), 8);
     EXPECT_FLOAT_EQ(qor::WIZARD.RWIZARD(6), 3);
     // Back to page 2, imperial, a double garage with attachment 5: 20 x 20
@@ -823,6 +830,17 @@ TEST_F(WizPages, EveryListItemBuildsWhatTheAnswersFileBuilds) {
             app::CPopupList* c = list(l.control);
             ASSERT_NE(c, nullptr);
             choose(*c, std::to_string(item.key));
+            // A garage built shelters the part of the house over it: the
+            // type's first attachment (along its depth only) is refused,
+            // so a garage type is taken with the attachment of its whole
+            // size under the house.
+            if (l.page == CGeomWiz3::IDD && l.control == CGeomWiz3::IDC_TYPE && item.key != 0) {
+                if (item.key == 3) {  // a size of the user's: the single garage's
+                    type(*p3, CGeomWiz3::IDC_WIDTH, "3.0");
+                    type(*p3, CGeomWiz3::IDC_DEPTH, "6.1");
+                }
+                choose(*list(CGeomWiz3::IDC_ATTACH), "4");
+            }
             script.h.shown.clear();
             for (int i = page; i < 4; ++i) ASSERT_TRUE(next()) << "page " << i << ": " << last_box();
             EXPECT_EQ(WIZARD.IWIZARD(l.element), item.answer);

@@ -1566,10 +1566,10 @@ TEST_F(ExportCommandTest, ReferenceHouseExportsAModelThatChecks) {
     }
     // The rating run's set points: 21 C in the main zone, 19 C in the basement;
     // both heated all year.  The capacity splits as the design month's loss
-    // does: the basement's walls and floor lose 24 % of the house's heat.
+    // does: the basement's walls and floor lose 23 % of the house's heat.
     const std::string ctl = espr_test::read_file(user.string() + "/espr/user/Reference/ctl/Reference.ctl");
-    EXPECT_NE(ctl.find("0.760 0.000 0.000 0.000 21.000 100.000"), std::string::npos) << ctl;
-    EXPECT_NE(ctl.find("0.240 0.000 0.000 0.000 19.000 100.000"), std::string::npos) << ctl;
+    EXPECT_NE(ctl.find("0.770 0.000 0.000 0.000 21.000 100.000"), std::string::npos) << ctl;
+    EXPECT_NE(ctl.find("0.230 0.000 0.000 0.000 19.000 100.000"), std::string::npos) << ctl;
     // The basement loses heat to the house's normal soil (class 2,
     // 1.275 W/mK) and 8 m water table, as its calculation does.
     const std::string bsm = espr_test::read_file(user.string() + "/espr/user/Reference/bsm/basement.bsm");

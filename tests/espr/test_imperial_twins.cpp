@@ -316,7 +316,7 @@ TEST_F(ImperialTwinTest, TheTwoUnitBuildingInFeetCalculatesAsItsMetricTwin) {
         add(run + "end-use energies", a.m_endUse, b.m_endUse, 15);
         add(run + "end-use energies", a.m_endUse + 16, b.m_endUse + 16, 8);
     }
-    ASSERT_GT(m.m_componentHeatLoss[9], 5000.0f) << "the basement's walls lose heat";
+    ASSERT_GT(m.m_componentHeatLoss[9], 4000.0f) << "the basement's walls lose heat";
     ASSERT_GT(m.m_unitSpaceHeating[0], 0.0f);
     for (const Figure& g : figures) {
         const double inMetric =

@@ -256,6 +256,93 @@ TEST_F(BasementU, WarningsOfWallsTooSmallForTheirAttachments) {
               "Attached area above grade=     10.764 ft2     BasementU_Values");
 }
 
+// The wall's share of Sag by its own area, whatever its size, and never
+// more than the same wall loses standing in the outdoor air at its own
+// insulation (its resistances 15 and 19 and the two air films, 0.15).
+TEST_F(BasementU, WallShareByItsOwnAreaAndBoundByTheOutdoorAir) {
+    RAWDAT.NTRIES(18) = 0;   // no window, no door: the net wall is the wall
+    RAWDAT.NTRIES(3) = 0;
+    const float others = 7.2f / 3.0f;
+    // 21.6 m2, insulated to RSI 2: 21.6 / 2.15 = 10.047 W/K in the air,
+    // less than the model's 12: the air's bound holds.
+    BSMT96.RFNDATN(1, 15) = 1.5f;
+    BSMT96.RFNDATN(1, 19) = 0.5f;
+    EXPECT_NEAR(u()[0], others + 21.6f / 2.15f, 1e-4f);
+    // A Sag of 8 is below the bound: the wall takes it whole.
+    BSMT96.RFNDATN(1, 10) = 8.0f;
+    EXPECT_NEAR(u()[0], others + 8.0f, 1e-4f);
+
+    // A sliver of wall above grade, 0.8 m2, Sag 0.5 W/K, bare (bound
+    // 0.8 / 0.15 = 5.33): the share is 0.8 / 0.8 of Sag, not 0.8 / 1.
+    BSMT96.RFNDATN(1, 15) = 0.0f;
+    BSMT96.RFNDATN(1, 19) = 0.0f;
+    BSMT96.RFNDATN(1, 10) = 0.5f;
+    auto wall_of = [&](float area) {
+        BSMT96.RFNDATN(1, 33) = area;
+        BSMT96.RFNDATN(1, 54) = area;
+        return u()[0] - others;
+    };
+    EXPECT_NEAR(wall_of(0.8f), 0.5f, 1e-5f);
+    // No jump where the wall passes 1 m2.
+    const float below = wall_of(0.999f), above = wall_of(1.001f);
+    EXPECT_LT(std::fabs(above - below), 0.005f * above);
+    // Smaller still, the wall loses what it would in the air: 0.05 / 0.15.
+    EXPECT_NEAR(wall_of(0.05f), 0.05f / 0.15f, 1e-4f);
+    EXPECT_EQ(boxes(), 0);
+}
+
+// A walkout whose open side (sub-type 2: wall height x (28 + 2 x 30) =
+// 2.4 x 12 = 28.8 m2) stands in the air: as it is buried deeper its
+// concrete band above grade shrinks, and its above-grade wall never loses
+// more than in the outdoor air, nor more than when it stood higher.
+TEST_F(BasementU, BuriedWalkoutLosesNoMoreAndNoMoreThanInTheAir) {
+    RAWDAT.NTRIES(18) = 0;
+    RAWDAT.NTRIES(3) = 0;
+    RAWDAT.NTRIES(14) = 0;
+    BSMT96.IFNDATN(1, 1) = 7;
+    BSMT96.IFNDATN(1, 4) = 2;
+    BSMT96.RFNDATN(1, 28) = 6.0f;
+    BSMT96.RFNDATN(1, 30) = 3.0f;
+    BSMT96.RFNDATN(1, 20) = 3.0f;   // the slab part's edge
+    BSMT96.RFNDATN(1, 15) = 0.0f;
+    BSMT96.RFNDATN(1, 19) = 1.76f;  // outside insulation
+    const float open = 28.8f, air = 1.0f / (1.76f + 0.15f);
+    float last = 1e30f;
+    for (float band = 30.0f; band >= 0.5f; band *= 0.7f) {
+        BSMT96.RFNDATN(1, 33) = open + band;
+        BSMT96.RFNDATN(1, 54) = open + band;
+        // The model's band conductance, 0.4 W/m2K of band on a band that
+        // does not shrink to nothing (as its least height keeps it).
+        BSMT96.RFNDATN(1, 10) = 0.4f * std::max(band, 8.0f);
+        const float wall = u()[0] - 3.0f;
+        EXPECT_LE(wall, (open + band) * air * 1.0001f) << band;
+        EXPECT_LE(wall, last * 1.0001f) << band;
+        last = wall;
+    }
+    // By hand: the net wall lies on the band and the open side by area.  A
+    // band of 10 m2 with a Sag of 4 W/K: the band's 10 m2 take 10 / 10 of
+    // it (below their 10 / 1.91 = 5.24 W/K in the air), the open side's
+    // 28.8 m2 lose 28.8 / 1.91 = 15.08 W/K; a band of 2 m2 with 3.2 W/K is
+    // bound to its 2 / 1.91 in the air: 30.8 / 1.91 in all.
+    BSMT96.RFNDATN(1, 33) = BSMT96.RFNDATN(1, 54) = open + 10.0f;
+    BSMT96.RFNDATN(1, 10) = 4.0f;
+    EXPECT_NEAR(u()[0], 3.0f + 4.0f + 28.8f / 1.91f, 1e-3f);
+    BSMT96.RFNDATN(1, 33) = BSMT96.RFNDATN(1, 54) = open + 2.0f;
+    BSMT96.RFNDATN(1, 10) = 3.2f;
+    EXPECT_NEAR(u()[0], 3.0f + 30.8f / 1.91f, 1e-3f);
+    // A window of 3.88 m2 in it: a tenth of the net wall off each part.
+    RAWDAT.NTRIES(18) = 1;
+    BSMT96.RFNDATN(1, 33) = BSMT96.RFNDATN(1, 54) = open + 10.0f;
+    BSMT96.RFNDATN(1, 10) = 4.0f;
+    CALDAT.ELAREA(18, 1) = 3.88f;
+    EXPECT_NEAR(u()[0], 3.0f + 3.88f / 0.5f + 0.9f * (4.0f + 28.8f / 1.91f), 1e-3f);
+    RAWDAT.NTRIES(18) = 0;
+    // No band at all: the open side in the air.
+    BSMT96.RFNDATN(1, 33) = BSMT96.RFNDATN(1, 54) = open;
+    EXPECT_NEAR(u()[0], 3.0f + open / 1.91f, 1e-3f);
+    EXPECT_EQ(boxes(), 0);
+}
+
 // The balance of one bin.
 TEST_F(Basement, FreeFloatingTemperatureCloseToTheSetPointIsNotClamped) {
     BasementBalance b{};

@@ -26,7 +26,7 @@ TEST_F(Basesimp, CoefficientsOfEveryCornerType) {
         {1, 2.4f, 1.8f, 10, 8, 0, 3.5f, 1.9f, 8, false, {7.43197, 72.4755, 25.9391, 2.76778}},          // BCIN_1, type 3
         {9, 2.4f, 1.8f, 10, 8, 0, 0.01f, 1.275f, 5, false, {66.168, 126.07, 66.0175, 3.064}},           // BCNN_1, type 1
         {3, 2.2f, 1.5f, 12, 7, 0, 2.0f, 0.85f, 12, false, {16.3493, 59.6004, 30.9945, 2.96932}},        // BCIN_3, type 2
-        {7, 2.5f, 2.1f, 14, 11, 0, 6.0f, 1.275f, 8, false, {69.0377, 100.068, 29.3301, 2.92154}},       // BCEN_3, type 4
+        {7, 2.5f, 2.1f, 14, 11, 0, 6.0f, 1.275f, 8, false, {69.0014, 101.2054, 30.5704, 2.92587}},      // BCEN_3, type 4, R held at 5
         {5, 2.4f, 1.8f, 9, 9, 0, 1.5f, 1.9f, 8, false, {22.097, 85.6587, 33.4877, 2.82022}},            // BCEN_1, type 5
         {72, 2.4f, 1.2f, 10, 8, 0, 2.5f, 1.275f, 8, false, {16.1538, 28.8698, 10.835, 2.82197}},        // BCIA_1, type 6
         {19, 2.4f, 1.8f, 10, 8, 0, 2.5f, 1.275f, 8, false, {9.38498, 41.8654, 17.0646, 2.8735}},        // BCIB_1, type 7
@@ -40,6 +40,28 @@ TEST_F(Basesimp, CoefficientsOfEveryCornerType) {
         for (int j = 0; j < 4; ++j) EXPECT_TRUE(near_rel(got[j], c.want[j])) << "configuration " << c.c << " result " << j;
     }
     EXPECT_EQ(boxes(), 0);
+}
+
+// Past RSI 5, the end of the range the correlations were fitted on, the
+// model computes RSI 5: every configuration's results stay as they are
+// there (past it the fitted powers would let some loss rise again), and
+// the caller's resistance is left as given.
+TEST_F(Basesimp, ResistanceHeldAtTheEndOfTheFittedRange) {
+    for (int c = 1; c <= DIRWTH.NPARM; ++c) {
+        const int type = PARMCH.BSMNAM(c)[0] == 'S' ? 3 : 2;
+        const auto at5 = model(c, 2.4f, 1.8f, 12, 9, 0.6f, 5.0f, 1.275f, 8, type);
+        const auto at4 = model(c, 2.4f, 1.8f, 12, 9, 0.6f, 4.9f, 1.275f, 8, type);
+        for (float R : {5.5f, 7.0f, 12.0f}) {
+            const auto v = model(c, 2.4f, 1.8f, 12, 9, 0.6f, R, 1.275f, 8, type);
+            for (int j = 0; j < 4; ++j) EXPECT_FLOAT_EQ(v[j], at5[j]) << "configuration " << c << " RSI " << R;
+        }
+        // Just inside the range the resistance still counts.
+        if (PARM.IUNINSUL(c) != c) EXPECT_NE(at4[1], at5[1]) << "configuration " << c;
+    }
+    rt::int32 i = 1, c = 1;
+    float H = 2.4f, D = 1.8f, L = 12, W = 9, OL = 0, R = 7.0f, k = 1.275f, wt = 8;
+    BASESIMP(i, c, H, D, L, W, OL, R, k, wt);
+    EXPECT_FLOAT_EQ(R, 7.0f);
 }
 
 TEST_F(Basesimp, InsulatedConcreteBasementIsOfTheRightOrder) {

@@ -141,18 +141,18 @@ TEST_F(ReferenceSystems, HeatPumpInPlaceOfTheFurnace) {
     for (int m : {6, 7, 8}) EXPECT_EQ(H.ESPHR(m), 0.0f) << m;
     const double heat_pump_electricity = electricity();
 
-    frozen(gas_load, 14684.7716, "furnace house load");
-    frozen(furnace_gas, 15657.9473, "furnace input");
-    frozen(hp_load, 14800.5465, "heat-pump house load");
-    frozen(hp, 5241.59961, "heat-pump electricity");
-    frozen(backup, 1988.98352, "back-up electricity");
-    frozen(H.FANEN(13), 929.549622, "fan electricity");
-    frozen(H.COPMON(13), 1.8137629, "seasonal COP with the fan");
-    frozen(heat_pump_electricity, 17063.8008, "electricity of the year");
-    frozen(RAWDAT.GENDAT(78), 82.3640594, "rating");
+    frozen(gas_load, 14480.0783, "furnace house load");
+    frozen(furnace_gas, 15439.6855, "furnace input");
+    frozen(hp_load, 14591.1181, "heat-pump house load");
+    frozen(hp, 5182.10254, "heat-pump electricity");
+    frozen(backup, 1955.16931, "back-up electricity");
+    frozen(H.FANEN(13), 917.322571, "fan electricity");
+    frozen(H.COPMON(13), 1.81152725, "seasonal COP with the fan");
+    frozen(heat_pump_electricity, 16958.2617, "electricity of the year");
+    frozen(RAWDAT.GENDAT(78), 82.4496536, "rating");
     // The bins' load line of January: its balance point and its heat.
-    frozen(SUMMR1.OTHMON(9, 1), 13.4671402, "balance point in January");
-    frozen(H.ESPHR(1), 3520.35742, "space heat of January");
+    frozen(SUMMR1.OTHMON(9, 1), 13.4334984, "balance point in January");
+    frozen(H.ESPHR(1), 3473.41357, "space heat of January");
 
     // The furnace house again after the heat-pump house: nothing of the
     // heat pump stays.
@@ -200,7 +200,7 @@ TEST_F(ReferenceSystems, CentralAirConditionerInOttawa) {
     frozen(C.ACTEN(13), 1423.3219, "cooling electricity");
     frozen(C.ACSCL(7), 891.048462, "sensible cooling in July");
     frozen(C.ACRH(13), 40.2819214, "indoor humidity");
-    frozen(electricity(), 10435.3975, "electricity of the year");
+    frozen(electricity(), 10430.9385, "electricity of the year");
 }
 
 // The same house with a unit of 500 W, a sixth of what its cooling load

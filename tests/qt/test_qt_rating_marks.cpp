@@ -115,8 +115,8 @@ MarksAt marks_of(const QImage& img, const Bands& b, int height, QRgb aboveColour
 }
 const Bands kTenBands500 = {0, 50, qRgb(0xc0, 0x39, 0x2b), qRgb(0xd3, 0x54, 0x00)};
 
-// The new-format rating of the reference house (78.6, shown 79): the mark
-// 246 + (78.6 - 75) / 6 x 114 = 314.4 px along the five-band scale; and
+// The new-format rating of the reference house (78.8, shown 79): the mark
+// 246 + (78.8 - 75) / 6 x 114 = 318.2 px along the five-band scale; and
 // its "Less efficient" and "More efficient" apart, under the scale's two
 // ends.
 TEST_F(RatingMarks, NewFormatRatingShowsItsMarkAtTheRatingsPlace) {
@@ -138,7 +138,7 @@ TEST_F(RatingMarks, NewFormatRatingShowsItsMarkAtTheRatingsPlace) {
     ASSERT_GE(at.top, 0) << "the scale picture is not shown";
     EXPECT_NEAR(at.bottom - at.top + 1, 30, 1);
     ASSERT_TRUE(m.above) << "no mark above the scale";
-    EXPECT_NEAR(*m.above, 314.4, 3);
+    EXPECT_NEAR(*m.above, 318.2, 3);
     // The ends' words below the scale's tick labels: the left one starts
     // at the scale's start, the right one ends at its end (481 px).
     int lo = img.width(), hi = -1;
@@ -151,7 +151,7 @@ TEST_F(RatingMarks, NewFormatRatingShowsItsMarkAtTheRatingsPlace) {
 
 // The full label and the rating upgrade report (the reference house in the
 // rating mode, its house page's choice): the label's arrow and rating at
-// 78.6 x 3.6 = 283 px; the upgrade report's two marks at the shown ratings
+// 78.8 x 3.6 = 283.7 px; the upgrade report's two marks at the shown ratings
 // x 5: 79 x 5 = 395 px and, for the house with its heating system made
 // much worse, its low rating x 5.
 TEST_F(RatingMarks, FullLabelAndUpgradeReportShowTheirMarksAtTheRatingsPlaces) {
@@ -177,8 +177,8 @@ TEST_F(RatingMarks, FullLabelAndUpgradeReportShowTheirMarksAtTheRatingsPlaces) {
         const MarksAt m = marks_of(img, {0, 36, qRgb(0xc0, 0x39, 0x2b), qRgb(0xd3, 0x54, 0x00)}, 44, kMark, kMark);
         ASSERT_GE(m.at.top, 0) << "the scale picture is not shown";
         ASSERT_TRUE(m.above && m.below) << "no arrow above or no rating below the scale";
-        EXPECT_NEAR(*m.above, 283, 3);
-        EXPECT_NEAR(*m.below, 283, 3);
+        EXPECT_NEAR(*m.above, 283.7, 3);
+        EXPECT_NEAR(*m.below, 283.7, 3);
         sub->close();
         qthost::refresh_all();
         QApplication::processEvents();

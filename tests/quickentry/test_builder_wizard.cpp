@@ -74,6 +74,18 @@ TEST_F(WizardHouse, AnswerFilesBuildHousesThatPassTheChecks) {
     }
 }
 
+// The hot-water fuel "none" (7) with a system answered builds a house
+// with no water heater (system 7, fuel 1), which passes the checks: the
+// system answered would otherwise be built on no fuel.
+TEST_F(WizardHouse, NoHotWaterFuelBuildsNoWaterHeaterWhateverTheSystem) {
+    ASSERT_EQ(build_text(changed({{"i 13 2", "i 13 7"}, {"i 14 2", "i 14 3"}})), 0);
+    EXPECT_EQ(RAWDAT.NDHWTYP(3), 7);
+    EXPECT_EQ(RAWDAT.NDHWTYP(1), 1);
+    rt::int32 st = 1;
+    HSECHK(1, st);
+    EXPECT_EQ(st, 0);
+}
+
 // A walkout with a pony wall, its plan by perimeter and area: 42 m and
 // 108 m2 are the plan of 9 m x 12 m (x2 - 21x + 108 = 0; the plan's
 // length the smaller root), whose sides the walkout geometry takes (width

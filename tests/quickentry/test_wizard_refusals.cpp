@@ -84,8 +84,10 @@ TEST_F(WizardRefusals, EachNamesItsLine) {
          "line 31: the garage's attached width (r 5) 8 m is larger than the garage's width (r 3) of 6 m"},
         {"attached part deeper than the garage", with("i 22 2", "i 22 1") + "r 3 6\nr 4 6\nr 5 2\nr 6 8\n",
          "line 32: the garage's attached depth (r 6) 8 m is larger than the garage's depth (r 4) of 6 m"},
-        {"attached part longer than the plan", with("i 22 2", "i 22 1") + "r 3 20\nr 4 3\nr 5 13\nr 6 2\n",
-         "line 31: the garage's attached width (r 5) 13 m is larger than the plan's length of 12 m"},
+        {"attached part wider than the plan's narrower side", with("i 22 2", "i 22 1") + "r 3 20\nr 4 3\nr 5 10\nr 6 2\n",
+         "line 31: the garage's attached width (r 5) 10 m is larger than the plan's narrower side of 9 m"},
+        {"garage along one side only", with("i 22 2", "i 22 1") + "r 3 6.1\nr 4 6.1\nr 5 6.1\nr 6 0\n",
+         "line 32: r 6 0 with r 5 6.1 shelters nothing"},
         // Walls too short for their doors and windows: another window
         // distribution that builds is named, else the plan with the
         // smallest one of its kind that builds (widened 0.1 m at a time).

@@ -26,7 +26,7 @@ endforeach()
 # whose sign agrees with its percentage (calculated - metered).
 file(READ ${WORK}/user/Reconcile.Rpt rpt)
 foreach(want "\nMeter readings\n" "\n  2 2014-02-27 " "points from 2014-01-06 to " "=    9.2451 -     0.4298 x"
-        "calculated - metered    -0.600 \\(   -9.4 %\\)")
+        "calculated - metered    -0.665 \\(  -10.4 %\\)")
   if(NOT rpt MATCHES "${want}")
     message(FATAL_ERROR "no \"${want}\" in the reconciliation report: ${rpt}")
   endif()

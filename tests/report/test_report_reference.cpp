@@ -101,7 +101,7 @@ TEST_F(ReferenceReport, EnglishAndFrench) {
     compare(fr, "reference.fr.rpt");
     // The columns line up by characters: a value after an accented label
     // sits in the same column as after the English one.
-    for (const char* value : {"57375. MJ", "422.5          0.0", "7.20      7.20     0.630"}) {
+    for (const char* value : {"56575. MJ", "418.6          0.0", "7.20      7.20     0.630"}) {
         const int c_en = value_column(en, value), c_fr = value_column(fr, value);
         EXPECT_GT(c_en, 0) << value;
         EXPECT_EQ(c_fr, c_en) << value;

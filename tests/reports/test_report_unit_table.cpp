@@ -260,7 +260,7 @@ TEST_F(ReportUnitTable, EveryFigureRowInTheUnitItsLabelNames) {
                               total = figures(metric[3], "Total air changes, heating season's lowest month"),
                               central = figures(metric[3], "Mechanical ventilation, ach");
     ASSERT_EQ(central.size(), 4u);
-    EXPECT_NEAR(central[1], 60 * 3.6 / 469.68, 0.0015) << "RptTest's 60 L/s over 469.68 m3";
+    EXPECT_NEAR(central[1], 60 * 3.6 / 419.6, 0.0015) << "RptTest's 60 L/s over 419.6 m3";
     // Text comparison 1: House1 and RptTest; 2: W1 and House1.
     const int columns[2][2] = {{0, 1}, {2, 0}};
     for (int t = 0; t < 2; ++t) {

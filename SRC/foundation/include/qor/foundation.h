@@ -9,6 +9,10 @@ namespace qor {
 // The least depth below grade the model works with (a smaller depth is
 // computed as this one).
 constexpr rt::real4 kModelLeastDepth = 0.65f;
+// The insulation resistance (m2K/W) at the end of the range the model's
+// correlations were fitted on: a larger one is computed as this one, since
+// past it the fitted powers of R no longer fall with more insulation.
+constexpr rt::real4 kModelMostRsi = 5.0f;
 
 // The simplified foundation heat-loss model: the above-grade conductance,
 // the below-grade steady and periodic conductances (W/K) and the phase

@@ -374,3 +374,66 @@ TEST_F(OneFigure, AReportInOtherUnitsLeavesTheNextRunsUnits) {
         }
 }
 }  // namespace
+
+namespace {
+// A wood house of each kind of wood whose heat content is not plain
+// wood's (kinds 1, 2 and 4), one in feet: the comparison prints
+// --calculate's cords in every unit system (a cord is no tonne), and the
+// house's emissions are one figure in --calculate, the house file's
+// results record, the full report and the standard export.
+TEST_F(OneFigure, AWoodHouseHasOneCordFigureAndOneEmissionFigure) {
+    const std::string en = both() + "--language en ";
+    std::string base = read(answers());
+    for (const char* a : {"i 11 ", "i 12 ", "i 4 ", "r 1 ", "r 2 "}) {
+        const std::size_t at = base.find(std::string("\n") + a);
+        ASSERT_NE(at, std::string::npos) << a;
+        base.erase(at + 1, base.find('\n', at + 1) - at);
+    }
+    const struct {
+        int kind;
+        int units;
+    } cases[] = {{1, 1}, {2, 1}, {4, 1}, {2, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("wood kind " + std::to_string(c.kind) + ", units " + std::to_string(c.units));
+        const fs::path answers = user / "wood.txt", house = user / "Wood.hdf", hse = user / "Wood.hse";
+        // The plan of 6 m x 10 m, in feet for the house in feet.
+        write(answers, base + "i 4 " + std::to_string(c.units) + (c.units == 1 ? "\nr 1 6\nr 2 10" : "\nr 1 19.7\nr 2 32.8") +
+                           "\ni 11 5\ni 12 1\ni 27 " + std::to_string(c.kind) + "\n");
+        ASSERT_EQ(run(en + "--wizard " + q(answers) + " --save " + q(house)).rc, 0);
+        const Outcome calc = run(en + "--calculate " + q(house));
+        ASSERT_EQ(calc.rc, 0) << calc.out;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(calc.out, m, std::regex(R"(\n  Wood\s+([0-9.]+) cord)"))) << calc.out;
+        const std::string cords = m[1];
+        ASSERT_TRUE(std::regex_search(calc.out, m, std::regex(R"(Greenhouse gases:\s+([0-9.]+) kg)"))) << calc.out;
+        const double kg = std::stod(m[1]);
+        ASSERT_GT(kg, 0.0);
+        for (const char* units : {"metric", "imperial", "us"}) {
+            ASSERT_EQ(run(en + "--compare " + q(house) + " --house2 " + q(house) + " --units " + units).rc, 0);
+            const std::string text = read(user / "Compare.txt");
+            EXPECT_TRUE(std::regex_search(text, m, std::regex(R"(Wood\s+\(cord\)\s+([0-9.]+)\s+([0-9.]+))"))) << text;
+            EXPECT_EQ(m[1], cords) << units;
+            EXPECT_EQ(m[2], cords) << units;
+        }
+        // The house file's own run: its results record in tonnes.
+        ASSERT_EQ(run(en + "--to-hse " + q(house) + " --save " + q(hse)).rc, 0);
+        const Outcome printed = run(en + "--calculate " + q(hse));
+        ASSERT_TRUE(std::regex_search(printed.out, m, std::regex(R"(Emissions ([0-9.]+) t/year)"))) << printed.out;
+        EXPECT_NEAR(std::stod(m[1]), kg / 1000, 0.0051);
+        // The full report in tonnes.
+        ASSERT_EQ(run(en + "--report full --report-of " + q(house)).rc, 0);
+        const std::string html = read(user / "Reports" / "Wood-full.htm");
+        ASSERT_TRUE(std::regex_search(html, m, std::regex(R"(Greenhouse gas emissions \(tonnes\)</td><td>([0-9.]+))")))
+            << html.substr(0, 400);
+        EXPECT_NEAR(std::stod(m[1]), kg / 1000, 0.0051);
+        // The standard export's column, in kg.
+        run(en + "--export standard --export-house " + q(house));
+        std::string fault;
+        const auto rows = read_tsv(read(user / "Wood.TSV"), fault);
+        ASSERT_EQ(rows.size(), 2u) << fault;
+        const auto col = std::find(rows[0].begin(), rows[0].end(), "GHG");
+        ASSERT_NE(col, rows[0].end());
+        EXPECT_NEAR(number(rows[1][std::size_t(col - rows[0].begin())]), kg, 0.051);
+    }
+}
+}  // namespace

@@ -299,14 +299,14 @@ TEST_F(Repairs, WeatherDirectoryCases) {
     ASSERT_EQ(script.h.shown.size(), 1u);
     EXPECT_NE(script.h.shown[0].text.find(w.trimmed()), std::string::npos) << script.h.shown[0].text;
 
-    // The program folder holds the current directory: an older name, a
-    // bare name and another machine's folder all take it, and say so.
+    // The program folder holds the current directory: an older name and
+    // another machine's folder take it, and say so.
     FILNAM.HOMEDIR = stored(dir / "W");
     struct Named {
         std::string dir, said;
     };
     for (const Named& n : {Named{stored(dir / "gone" / "WTH860.DAT"), "has been replaced"},
-                           Named{"C:\\OLDPROG\\WTH720.DAT", "has been replaced"}, Named{"WTH910.DAT", "is taken"},
+                           Named{"C:\\OLDPROG\\WTH720.DAT", "has been replaced"},
                            Named{"D:\\Ruvovar\\Dat\\WTH910.DAT", "is taken"}}) {
         SCOPED_TRACE(n.dir);
         w = n.dir;
@@ -324,7 +324,32 @@ TEST_F(Repairs, WeatherDirectoryCases) {
         EXPECT_NE(script.h.shown[0].text.find(n.dir), std::string::npos) << script.h.shown[0].text;
         EXPECT_NE(script.h.shown[0].text.find((dir / "W").string()), std::string::npos) << script.h.shown[0].text;
     }
-    // Another name the program folder does not hold: refused.
+    // A name alone is the program's own directory, as the bundled houses
+    // name it: the program folder's, before a search folder's of that
+    // name, taken without a word (in either case of its extension).
+    put_bytes(dir / "Search" / "WTH910.Dir", {'x'});
+    FILNAM.ALTPTH(1) = stored(dir / "Search") + "\\";
+    for (const char* alone : {"WTH910.DAT", "WTH910.DIR"}) {
+        SCOPED_TRACE(alone);
+        w = alone;
+        ierr = 0;
+        directory_loads() = 0;
+        script.h.shown.clear();
+        name_station(2);
+        RAWDAT.WTHREG = 2;
+        SETLIBWTH(w, ierr);
+        EXPECT_EQ(ierr, 0);
+        EXPECT_EQ(directory_loads(), 1);
+        EXPECT_EQ(fs::path(rt::resolve_path(FILNAM.HFILES(6).trimmed())), dir / "W" / "WTH910.Dir");
+        EXPECT_TRUE(script.h.shown.empty()) << script.h.shown[0].text;
+    }
+    FILNAM.ALTPTH(1) = stored(dir / "nothing") + "\\";
+    // A name alone the program folder does not hold is looked for in the
+    // search folders as before; another name it does not hold: refused.
+    w = "MINE.DAT";
+    ierr = 0;
+    SETLIBWTH(w, ierr);
+    EXPECT_EQ(ierr, 234);
     w = "D:\\Ruvovar\\Dat\\MINE.DAT";
     ierr = 0;
     SETLIBWTH(w, ierr);

@@ -61,11 +61,14 @@ bool replace_in_name(rt::FText<256>& f, std::string_view find, std::size_t at, s
 std::string trimmed(std::string_view s) { return std::string(s.substr(0, std::size_t(rt::len_trim(s)))); }
 
 // The program folder's file of that name as the core names it, or "" when
-// there is none (or no program folder, or a name too long to hold).
+// there is none (or no folder, or a name too long to hold).  Without a
+// program folder the bundled files are read from the data folder, as the
+// boot reads them.
 std::string program_folder_file(const std::string& name) {
     const auto& F = FILNAM;
-    if (name.empty() || F.HOMEDIR.is_blank()) return {};
-    std::string folder = F.HOMEDIR.trimmed();
+    const auto& dir = F.HOMEDIR.is_blank() ? F.HFILES(7) : F.HOMEDIR;
+    if (name.empty() || dir.is_blank()) return {};
+    std::string folder = dir.trimmed();
     if (folder.back() != '\\' && folder.back() != '/') folder += '\\';
     const std::string candidate = folder + name;
     return candidate.size() <= 255 && rt::file_exists(candidate) ? candidate : std::string();
@@ -147,10 +150,17 @@ void SETLIBWTH(rt::TextRef weatherdir, rt::int32& ierr) {
         const std::string dir_file(name_part(F.HFILE1));
         std::string found;  // where the search found it
         // A directory named by its file name alone is the program's own
-        // (the bundled houses name theirs so): the program folder's, taken
-        // without a note, wherever the program was copied to.
-        const std::string own = program_folder_file(dir_file);
+        // (the bundled houses name theirs so): the program folder's, else
+        // the one beside the house file, taken without a note, wherever the
+        // program was copied to.
         const bool named_alone = name_start(wdir.view().substr(0, std::size_t(wdir.used()))) == 0;
+        std::string own = named_alone ? program_folder_file(dir_file) : std::string();
+        if (named_alone && own.empty() && !saved.is_blank()) {
+            const std::string house = saved.trimmed();
+            const std::size_t cut = name_start(house);
+            const std::string beside = house.substr(0, cut) + dir_file;
+            if (cut > 0 && beside.size() <= 255 && rt::file_exists(beside)) own = beside;
+        }
         const bool own_taken = named_alone && !own.empty();
         const bool exists = own_taken || rt::file_exists(F.HFILE1.trimmed());
         WINMSG(" SetLibWth DrFile => " + F.HFILE1.trimmed() + (exists ? " T" : " F"));

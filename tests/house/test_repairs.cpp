@@ -327,6 +327,7 @@ TEST_F(Repairs, WeatherDirectoryCases) {
     // A name alone is the program's own directory, as the bundled houses
     // name it: the program folder's, before a search folder's of that
     // name, taken without a word (in either case of its extension).
+    fs::create_directories(dir / "Search");
     put_bytes(dir / "Search" / "WTH910.Dir", {'x'});
     FILNAM.ALTPTH(1) = stored(dir / "Search") + "\\";
     for (const char* alone : {"WTH910.DAT", "WTH910.DIR"}) {
@@ -344,6 +345,21 @@ TEST_F(Repairs, WeatherDirectoryCases) {
         EXPECT_TRUE(script.h.shown.empty()) << script.h.shown[0].text;
     }
     FILNAM.ALTPTH(1) = stored(dir / "nothing") + "\\";
+    // Without one in the program folder, the one beside the house file.
+    fs::create_directories(dir / "Beside");
+    put_bytes(dir / "Beside" / "WTH910.Dir", {'x'});
+    FILNAM.HOMEDIR = stored(dir / "nothing");
+    FILNAM.HFILE1 = stored(dir / "Beside" / "h.hdf");
+    w = "WTH910.DAT";
+    script.h.shown.clear();
+    name_station(2);
+    SETLIBWTH(w, ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(fs::path(rt::resolve_path(FILNAM.HFILES(6).trimmed())), dir / "Beside" / "WTH910.Dir");
+    EXPECT_TRUE(script.h.shown.empty());
+    EXPECT_EQ(FILNAM.HFILE1.trimmed(), stored(dir / "Beside" / "h.hdf")) << "given back as it was";
+    FILNAM.HFILE1.blank();
+    FILNAM.HOMEDIR = stored(dir / "W");
     // A name alone the program folder does not hold is looked for in the
     // search folders as before; another name it does not hold: refused.
     w = "MINE.DAT";

@@ -265,7 +265,7 @@ void CRatingLabelNewReport::Generate() {
     // The file, the program, the builder and the advisor; the house record
     // when there is one, else the export file.
     Text("AuditID", house ? str(house->m_fileId) : a.Get("AuditID"), b);
-    Text("RUVOVARVER", ProgramVersion(), b);
+    Data("RUVOVARVER", VersionMarkup(), b);
     Text("BuilderName", house ? str(house->m_builderName) : a.Get("BuilderName"), b);
     Text("PrefName+Tele", NameAndTelephone(AdvisorInfo("NAME"), AdvisorInfo("PHONE")), b);
     Text("PrefCompany", AdvisorInfo("COMPANY"), b);

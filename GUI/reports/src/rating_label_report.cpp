@@ -55,7 +55,6 @@ std::string AdvisorInfo(const std::string& key) {
     if (g_advisor) return g_advisor(key);
     return dv::settings().get("USER_INFO", key).value_or(std::string());
 }
-std::string ProgramVersion() { return CReportBase::FixedText(qor::FILNAM.PRGVER.view()); }
 }  // namespace reports
 
 // ------------------------------------------------------------ rating label

@@ -53,7 +53,8 @@ int print_station_weather(cli::Context& ctx) {
     const fs::path user(ctx.user_data);
     const cli::WorkFolder work(ctx);
     if (!work.ok()) return 1;
-    qor::FILNAM.HFILE1 = "Weather";
+    // The report's name heads its page, in the report's language.
+    qor::FILNAM.HFILE1 = cli::text(40580);
     qor::DEVICE.IODFLT(10) = 1;  // the report opens and closes its own file
     // A data folder whose name leaves the core no room for a working
     // folder's: the report is written there under the output lock, and the

@@ -282,7 +282,8 @@ void fill_condat_house_tables() {
                    1, 2, 3, 4, 18, 19, 20, 21, 22, 23, 24, 25, 8,
                    9, 10, 3, 18, 19, 20, 21, 22, 23, 24, 25, 11, 12, 13, 14, 15, 16, 17,
                    5, 18, 19, 20, 21, 22, 23, 24, 25, 6, 7});
-    // Comparison items 48..89: CVRT quantity of item k + 47.
+    // Comparison items 48..89: CVRT quantity of item k + 47 (0: printed as
+    // it is in every unit system).
     c.PTRUNIT.fill(0);
     auto unit_of = [&](int item, int q) { c.PTRUNIT(item - 47) = q; };
     unit_of(48, 3);
@@ -294,7 +295,8 @@ void fill_condat_house_tables() {
     unit_of(86, 8);
     unit_of(87, 9);
     unit_of(88, 9);
-    unit_of(89, 10);
+    // Item 89, the wood, is in cords: a volume that no unit system changes
+    // (the tonnes to short tons of quantity 10 would make 1 cord 1.1 cords).
 }
 
 void fill_condat_materials() {

@@ -254,7 +254,8 @@ void KALRPT(rt::int32& mode, rt::int32& status) {
                     src[3] *= 1.20095f;
                     src[4] *= 1.20095f;
                 }
-                src[5] *= 1.102311f;
+                // The wood stays in cords: a cord is a volume of its own in
+                // every unit system (never tonnes to short tons).
             }
             for (int i = 1; i <= 5; ++i) R.GENDAT(71 + i) = src[i];
             R.GENDAT(77) = total;

@@ -60,6 +60,20 @@ bool replace_in_name(rt::FText<256>& f, std::string_view find, std::size_t at, s
 
 std::string trimmed(std::string_view s) { return std::string(s.substr(0, std::size_t(rt::len_trim(s)))); }
 
+// The program folder's file of that name as the core names it, or "" when
+// there is none (or no folder, or a name too long to hold).  Without a
+// program folder the bundled files are read from the data folder, as the
+// boot reads them.
+std::string program_folder_file(const std::string& name) {
+    const auto& F = FILNAM;
+    const auto& dir = F.HOMEDIR.is_blank() ? F.HFILES(7) : F.HOMEDIR;
+    if (name.empty() || dir.is_blank()) return {};
+    std::string folder = dir.trimmed();
+    if (folder.back() != '\\' && folder.back() != '/') folder += '\\';
+    const std::string candidate = folder + name;
+    return candidate.size() <= 255 && rt::file_exists(candidate) ? candidate : std::string();
+}
+
 std::string_view region_name(rt::int32 r, bool french) {
     if (r < 1 || r > 64) return {};
     return french ? DIRWTHC.FREGONS(r).view() : DIRWTHC.REGONS(r).view();
@@ -135,7 +149,20 @@ void SETLIBWTH(rt::TextRef weatherdir, rt::int32& ierr) {
         }
         const std::string dir_file(name_part(F.HFILE1));
         std::string found;  // where the search found it
-        const bool exists = rt::file_exists(F.HFILE1.trimmed());
+        // A directory named by its file name alone is the program's own
+        // (the bundled houses name theirs so): the program folder's, else
+        // the one beside the house file, taken without a note, wherever the
+        // program was copied to.
+        const bool named_alone = name_start(wdir.view().substr(0, std::size_t(wdir.used()))) == 0;
+        std::string own = named_alone ? program_folder_file(dir_file) : std::string();
+        if (named_alone && own.empty() && !saved.is_blank()) {
+            const std::string house = saved.trimmed();
+            const std::size_t cut = name_start(house);
+            const std::string beside = house.substr(0, cut) + dir_file;
+            if (cut > 0 && beside.size() <= 255 && rt::file_exists(beside)) own = beside;
+        }
+        const bool own_taken = named_alone && !own.empty();
+        const bool exists = own_taken || rt::file_exists(F.HFILE1.trimmed());
         WINMSG(" SetLibWth DrFile => " + F.HFILE1.trimmed() + (exists ? " T" : " F"));
         if (!exists) {
             PARSEP(F.HFILE1, F.HPATH, F.HFILN);
@@ -179,11 +206,10 @@ void SETLIBWTH(rt::TextRef weatherdir, rt::int32& ierr) {
         // from another machine, or named by its file name alone): the
         // program folder's directory of that name, or for a directory of an
         // earlier release the program folder's current one.
-        if ((s != 0 || (earliest && !replaced)) && !F.HOMEDIR.is_blank()) {
-            std::string folder = F.HOMEDIR.trimmed();
-            if (folder.back() != '\\' && folder.back() != '/') folder += '\\';
-            const std::string candidate = folder + (older ? std::string("WTH910.Dir") : dir_file);
-            if (!dir_file.empty() && candidate.size() <= 255 && rt::file_exists(candidate)) {
+        if (s != 0 || (earliest && !replaced)) {
+            const std::string candidate = dir_file.empty() ? std::string()
+                                                           : program_folder_file(older ? std::string("WTH910.Dir") : dir_file);
+            if (!candidate.empty()) {
                 F.HFILE1 = candidate;
                 s = 0;
                 replaced = older;
@@ -193,6 +219,7 @@ void SETLIBWTH(rt::TextRef weatherdir, rt::int32& ierr) {
         elsewhere = s == 0 && !exists && !replaced;
         // The directory the search found is the one loaded.
         if (elsewhere && !found.empty()) F.HFILE1 = found;
+        if (own_taken && !replaced) F.HFILE1 = own;
     }
     if (s != 0) {
         F.HFILE1 = saved;

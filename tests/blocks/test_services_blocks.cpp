@@ -452,10 +452,11 @@ TEST_F(ServicesBlocks, HouseAndEquipmentTables) {
     EXPECT_EQ(CONDAT.PTRUNIT(48 - 47), 3);
     EXPECT_EQ(CONDAT.PTRUNIT(50 - 47), 0);
     EXPECT_EQ(CONDAT.PTRUNIT(80 - 47), 6);
-    EXPECT_EQ(CONDAT.PTRUNIT(89 - 47), 10);
+    // The wood's cords stay cords.
+    EXPECT_EQ(CONDAT.PTRUNIT(89 - 47), 0);
     int converted = 0;
     for (int k = 1; k <= 42; ++k) converted += CONDAT.PTRUNIT(k) != 0;
-    EXPECT_EQ(converted, 24);
+    EXPECT_EQ(converted, 23);
 }
 
 TEST_F(ServicesBlocks, ZoneTableListsEachZonesComponents) {

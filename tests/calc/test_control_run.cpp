@@ -77,6 +77,34 @@ TEST_F(ControlTest, RatedEqualToReferenceRatesEightyInAGeneralRun) {
     EXPECT_NEAR(RAWDAT.GENDAT(77), total * 0.001f, 1e-3f);
 }
 
+// The summary's quantities of a house in feet (imperial, then US): gas in
+// hundreds of cubic feet (x 0.1 x 0.35314661), oil and propane in
+// gallons (x 0.2199692, US x 1.20095 more), electricity in kWh and the
+// wood in cords as the calculation counted them (a cord is no tonne).
+TEST_F(ControlTest, SummaryQuantitiesOfAHouseInFeetKeepTheCords) {
+    const struct {
+        const char* letter;
+        float gallon;
+    } cases[] = {{"I", 0.2199692f}, {"U", 0.2199692f * 1.20095f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.letter);
+        station_house();
+        RAWCHR.CHSW(1) = c.letter;
+        fixed().after = [] {
+            const float q[5] = {100, 1000, 500, 400, 7.3f};
+            for (int f = 1; f <= 5; ++f) SUMMR1.FULCON(f, 5) = q[f - 1];
+        };
+        rt::int32 mode = 3;
+        qor::CALRPT(mode);
+        ASSERT_EQ(RAWDAT.GENDES(13), 1);
+        EXPECT_FLOAT_EQ(RAWDAT.GENDAT(72), 100.0f);
+        EXPECT_NEAR(RAWDAT.GENDAT(73), 1000 * 0.1f * 0.35314661f, 1e-3f);
+        EXPECT_NEAR(RAWDAT.GENDAT(74), 500 * c.gallon, 1e-3f);
+        EXPECT_NEAR(RAWDAT.GENDAT(75), 400 * c.gallon, 1e-3f);
+        EXPECT_FLOAT_EQ(RAWDAT.GENDAT(76), 7.3f);
+    }
+}
+
 TEST_F(ControlTest, RunControlSettingsComeBackOnEveryPath) {
     station_house();
     for (int app : {1, 2, 4, 5, 6, 7}) {

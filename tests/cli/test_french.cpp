@@ -175,7 +175,7 @@ std::string page_text(std::string html) {
         if (!in_tag) out += c;
         if (c == '>') in_tag = false, out += '\n';
     }
-    for (auto [entity, c] : {std::pair{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&nbsp;", " "}, {"&#39;", "'"}})
+    for (auto [entity, c] : {std::pair{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&nbsp;", " "}, {"&#39;", "'"}, {"&#46;", "."}})
         for (std::size_t at = out.find(entity); at != std::string::npos; at = out.find(entity, at))
             out.replace(at, std::strlen(entity), c);
     return out;
@@ -265,6 +265,31 @@ TEST_F(French, HtmlReportsHoldNoEnglishWordOfTheirTexts) {
     EXPECT_NE(full.find("\nS/O\n"), std::string::npos);
     EXPECT_EQ(full.find("Fen. S Windows"), std::string::npos);
     EXPECT_NE(full.find("\nFen. S\n"), std::string::npos);
+}
+
+// The weather report's page heading is French; a version in a report is
+// no number: it keeps its point where the figures take a decimal comma.
+TEST_F(French, WeatherHeadingAndVersionsAreNotEnglishNorDecimal) {
+    const Outcome w = run(fr() + "--weather 13");
+    ASSERT_EQ(w.rc, 0) << w.out;
+    EXPECT_EQ(read(user / "Weather.Rpt").substr(0, 8), "MÉTÉO\n");
+    EXPECT_EQ(w.out.find("WEATHER"), std::string::npos) << w.out;
+    const std::string ref = bundled("Reference.hdf"), up = bundled("ReferenceUpgraded.hdf");
+    const std::pair<std::string, std::string> runs[] = {
+        {"full --report-of " + ref, "Reference-full.htm"},
+        {"rating-new --report-of " + ref, "Reference-rating-new.htm"},
+        {"label-new --report-of " + ref, "Reference-label-new.htm"},
+        {"comparison --report-of " + ref + "," + up, "Reference-ReferenceUpgraded-comparison.htm"},
+    };
+    for (const auto& [args, file] : runs) {
+        SCOPED_TRACE(args);
+        ASSERT_EQ(run(fr() + "--report " + args).rc, 0);
+        const std::string text = page_text(read(user / "Reports" / file));
+        EXPECT_NE(text.find("9.34c"), std::string::npos) << text.substr(0, 600);
+        EXPECT_EQ(text.find("9,34c"), std::string::npos);
+        // The figures keep their decimal comma.
+        if (file == "Reference-full.htm") EXPECT_TRUE(std::regex_search(text, std::regex("[0-9],[0-9]")));
+    }
 }
 
 // The house description export labels its lines in French.

@@ -301,3 +301,39 @@ TEST_F(NewUser, FailedModelExportLeavesNoFolders) {
 }
 
 }  // namespace
+
+namespace {
+// Every bundled house names the weather directory by its file name alone,
+// the program's own, never the folder it was built in: a copy of the data
+// folder (the test's program folder is one) calculates each without a
+// note about its weather directory.  The reference house has a year built:
+// the standard's checks and the rating export say nothing of it.
+TEST_F(NewUser, BundledHousesNameNoBuildFolder) {
+    int houses = 0;
+    for (const auto& e : fs::directory_iterator(program)) {
+        std::string ext = e.path().extension().string();
+        for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+        if (ext != ".hdf") continue;
+        ++houses;
+        SCOPED_TRACE(e.path().filename().string());
+        std::string bytes = read(e.path());
+        for (char& c : bytes) c = char(std::toupper(static_cast<unsigned char>(c)));
+        const std::size_t at = bytes.find("WTH910.");
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_TRUE(at == 0 || bytes[at - 1] == ' ' || bytes[at - 1] == '\0') << bytes.substr(at < 60 ? 0 : at - 60, 70);
+        const Outcome r = run(both() + "--language en --calculate " + q(e.path()));
+        EXPECT_EQ(r.rc, 0) << r.out;
+        EXPECT_EQ(r.out.find("weather directory"), std::string::npos) << r.out;
+    }
+    EXPECT_GE(houses, 7);
+    const Outcome standard = run(both() + "--language en --export standard");
+    EXPECT_EQ(standard.rc, 0) << standard.out;
+    EXPECT_NE(standard.out.find("Range checks"), std::string::npos) << standard.out;
+    EXPECT_EQ(standard.out.find("YearBuilt"), std::string::npos) << standard.out;
+    const Outcome rating = run(both() + "--language en --rating-export " + bundled("Reference.hdf") + " --upgraded " +
+                               bundled("ReferenceUpgraded.hdf") + " --separator bar");
+    EXPECT_EQ(rating.rc, 0) << rating.out;
+    EXPECT_EQ(rating.out.find("YearBuilt"), std::string::npos) << rating.out;
+    EXPECT_NE(read(user / "Reference-rating.TSV").find("| 1995|"), std::string::npos);
+}
+}  // namespace

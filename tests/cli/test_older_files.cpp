@@ -52,7 +52,7 @@ TEST_F(OlderFiles, WeatherDirectoryNamedAnywhereIsTheProgramFolders) {
     };
     const std::vector<Case> cases = {
         {"the program folder's", ours, false},
-        {"bare", "WTH910.DAT", true},
+        {"bare, the program's own", "WTH910.DAT", false},
         {"another drive", "D:\\Programs\\Older\\WTH910.DAT", true},
         {"the second release's", "C:\\OLDPROG\\DAT\\WTH860.DAT", true},
         {"the first release's", "C:\\OLDPROG\\WTH720.DAT", true},

@@ -374,3 +374,115 @@ TEST_F(OneFigure, AReportInOtherUnitsLeavesTheNextRunsUnits) {
         }
 }
 }  // namespace
+
+namespace {
+class WoodFigures : public OneFigure {
+protected:
+    std::string en() const { return both() + "--language en "; }
+    // The bundled row house heated by fuel `fuel` (5 wood, of kind
+    // `kind`), in metres (units 1) or feet (2), saved as `name`.
+    fs::path house(const std::string& name, int fuel, int kind, int units) {
+        std::string a = read(answers());
+        for (const char* k : {"i 11 ", "i 12 ", "i 4 ", "r 1 ", "r 2 "}) {
+            const std::size_t at = a.find(std::string("\n") + k);
+            EXPECT_NE(at, std::string::npos) << k;
+            if (at != std::string::npos) a.erase(at + 1, a.find('\n', at + 1) - at);
+        }
+        // The plan of 6 m x 10 m, in feet for the house in feet.
+        a += "i 4 " + std::to_string(units) + (units == 1 ? "\nr 1 6\nr 2 10" : "\nr 1 19.7\nr 2 32.8") + "\ni 11 " +
+             std::to_string(fuel) + "\ni 12 1\n";
+        if (fuel == 5) a += "i 27 " + std::to_string(kind) + "\n";
+        const fs::path answers = user / (name + ".txt"), saved = user / (name + ".hdf");
+        write(answers, a);
+        const Outcome r = run(en() + "--wizard " + q(answers) + " --save " + q(saved));
+        EXPECT_EQ(r.rc, 0) << r.out;
+        return saved;
+    }
+    // --calculate's cords of a house ("" without wood) and its emissions.
+    std::string cords(const fs::path& h, double* kg = nullptr) {
+        const Outcome calc = run(en() + "--calculate " + q(h));
+        EXPECT_EQ(calc.rc, 0) << calc.out;
+        std::smatch m;
+        if (kg) {
+            EXPECT_TRUE(std::regex_search(calc.out, m, std::regex(R"(Greenhouse gases:\s+([0-9.]+) kg)"))) << calc.out;
+            *kg = m.empty() ? 0.0 : std::stod(m[1]);
+        }
+        return std::regex_search(calc.out, m, std::regex(R"(\n  Wood\s+([0-9.]+) cord)")) ? std::string(m[1]) : "";
+    }
+};
+
+// A wood house of each kind of wood whose heat content is not plain
+// wood's (kinds 1, 2 and 4), one in feet: the comparison prints
+// --calculate's cords in every unit system (a cord is no tonne), and the
+// house's emissions are one figure in --calculate, the house file's
+// results record, the full report and the standard export.
+TEST_F(WoodFigures, AWoodHouseHasOneCordFigureAndOneEmissionFigure) {
+    const struct {
+        int kind;
+        int units;
+    } cases[] = {{1, 1}, {2, 1}, {4, 1}, {2, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("wood kind " + std::to_string(c.kind) + ", units " + std::to_string(c.units));
+        const fs::path h = house("Wood", 5, c.kind, c.units), hse = user / "Wood.hse";
+        double kg = 0;
+        const std::string cut = cords(h, &kg);
+        ASSERT_NE(cut, "");
+        ASSERT_GT(kg, 0.0);
+        std::smatch m;
+        for (const char* units : {"metric", "imperial", "us"}) {
+            ASSERT_EQ(run(en() + "--compare " + q(h) + " --house2 " + q(h) + " --units " + units).rc, 0);
+            const std::string text = read(user / "Compare.txt");
+            EXPECT_TRUE(std::regex_search(text, m, std::regex(R"(Wood\s+\(cord\)\s+([0-9.]+)\s+([0-9.]+))"))) << text;
+            EXPECT_EQ(m[1], cut) << units;
+            EXPECT_EQ(m[2], cut) << units;
+        }
+        // The house file's own run: its results record in tonnes.
+        ASSERT_EQ(run(en() + "--to-hse " + q(h) + " --save " + q(hse)).rc, 0);
+        const Outcome printed = run(en() + "--calculate " + q(hse));
+        ASSERT_TRUE(std::regex_search(printed.out, m, std::regex(R"(Emissions ([0-9.]+) t/year)"))) << printed.out;
+        EXPECT_NEAR(std::stod(m[1]), kg / 1000, 0.0051);
+        // The full report in tonnes.
+        ASSERT_EQ(run(en() + "--report full --report-of " + q(h)).rc, 0);
+        const std::string html = read(user / "Reports" / "Wood-full.htm");
+        ASSERT_TRUE(std::regex_search(html, m, std::regex(R"(Greenhouse gas emissions \(tonnes\)</td><td>([0-9.]+))")))
+            << html.substr(0, 400);
+        EXPECT_NEAR(std::stod(m[1]), kg / 1000, 0.0051);
+        // The standard export's column, in kg.
+        run(en() + "--export standard --export-house " + q(h));
+        std::string fault;
+        const auto rows = read_tsv(read(user / "Wood.TSV"), fault);
+        ASSERT_EQ(rows.size(), 2u) << fault;
+        const auto col = std::find(rows[0].begin(), rows[0].end(), "GHG");
+        ASSERT_NE(col, rows[0].end());
+        EXPECT_NEAR(number(rows[1][std::size_t(col - rows[0].begin())]), kg, 0.051);
+    }
+}
+
+// The upgrade report's cords: each column in its own house's cords, where
+// the upgrade burns another kind of wood (kind 1 to kind 2, whose cords a
+// MJ differ by 1.29787 / 0.786785) and where an oil-heated house gets a
+// wood stove (the base house has no cords of its own).
+TEST_F(WoodFigures, UpgradeReportGivesEachHouseItsOwnCords) {
+    const fs::path one = house("Kind1", 5, 1, 1), two = house("Kind2", 5, 2, 1), oil = house("Oil", 2, 0, 1);
+    const std::string cords1 = cords(one), cords2 = cords(two);
+    ASSERT_NE(cords1, "");
+    ASSERT_NE(cords1, cords2);
+    ASSERT_EQ(cords(oil), "");
+    const struct {
+        fs::path base, upgraded;
+        std::string before, after;
+    } cases[] = {{one, two, cords1, cords2}, {oil, two, "0.0", cords2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.base.stem().string() + " upgraded to " + c.upgraded.stem().string());
+        ASSERT_EQ(run(en() + "--report upgrade --report-of " + q(c.base) + " --upgraded " + q(c.upgraded)).rc, 0);
+        const std::string html = read(user / "Reports" / (c.base.stem().string() + "-upgrade.htm"));
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(html, m,
+                                      std::regex(R"(<td>Wood</td><td>cords</td><td class="n">([0-9.]+)</td><td class="n">)"
+                                                 R"([^<]*</td><td class="n">([0-9.]+)</td>)")))
+            << html.substr(0, 400);
+        EXPECT_EQ(m[1], c.before);
+        EXPECT_EQ(m[2], c.after);
+    }
+}
+}  // namespace

@@ -288,6 +288,45 @@ TEST_F(CommandsTest, EmissionsFactorByRegionAndRepeatableWithTheCredit) {
     EXPECT_EQ(rs.m_fuelEnergy[0], 1000.0f);
 }
 
+// The wood counts through the run's cords, as the calculation counts it:
+// 10000 MJ of wood of kind k are 10000 x 7.16538e-05 x h(k) cords (h the
+// heat content of the kind: 0.786785, 1.29787, 1, 0.704848), which count
+// 10000 x h(k) MJ x 87.7632 kg/GJ.  A set without cords counts plain wood.
+TEST_F(CommandsTest, EmissionsCountTheWoodOfEachKindAsTheCalculationDoes) {
+    const struct {
+        int kind;
+        float heat, kg;
+    } cases[] = {{1, 0.786785f, 690.509f}, {2, 1.29787f, 1139.05f}, {3, 1.0f, 877.632f}, {4, 0.704848f, 618.597f}};
+    for (const auto& c : cases) {
+        CResultSet rs;
+        rs.m_fuelEnergy[4] = 10000;
+        rs.m_fuelConsumption[4][4] = 10000 * 7.16538e-05f * c.heat;
+        EXPECT_NEAR(rs.GetGreenhouseGasEmissions(-999, &doc), c.kg, 0.01f) << c.kind;
+    }
+    CResultSet plain;
+    plain.m_fuelEnergy[4] = 10000;
+    EXPECT_NEAR(plain.GetGreenhouseGasEmissions(-999, &doc), 877.632f, 0.01f);
+}
+
+// The results dialogs' quantities: a cord is a cord in every unit system
+// (10000 MJ of wood code 6 at 17738 MJ a cord: 0.563761 cord); propane
+// 10000 MJ x 0.0390625 L, 0.00859254 imperial and 0.0103192 US gallons.
+TEST_F(CommandsTest, FuelQuantitiesKeepTheWoodInCordsInEveryUnitSystem) {
+    doc.GetHeatCoolData()->fuel = 6;
+    const struct {
+        int units;
+        float propane;
+    } cases[] = {{units::kMetric, 390.625f}, {units::kImperial, 85.9254f}, {units::kUsCustomary, 103.192f}};
+    for (const auto& c : cases) {
+        doc.m_unitSystem = static_cast<std::int16_t>(c.units);
+        CResultSet rs;
+        rs.m_fuelEnergy[4] = 10000, rs.m_fuelEnergy[3] = 10000;
+        rs.ComputeFuelQuantities(&doc);
+        EXPECT_NEAR(rs.m_purchaseQuantity[4], 0.563761f, 1e-5f) << c.units;
+        EXPECT_NEAR(rs.m_purchaseQuantity[3], c.propane, 1e-3f) << c.units;
+    }
+}
+
 TEST_F(CommandsTest, ResultsSetsNullEntriesAndDaysInMonth) {
     CResultSet** runs = CHouseDoc::CreateResultSets(4);
     delete runs[2];

@@ -299,17 +299,16 @@ TEST_F(Repairs, WeatherDirectoryCases) {
     ASSERT_EQ(script.h.shown.size(), 1u);
     EXPECT_NE(script.h.shown[0].text.find(w.trimmed()), std::string::npos) << script.h.shown[0].text;
 
-    // The program folder holds the current directory: an older name, a
-    // bare name and another machine's folder all take it, and say so.
+    // The program folder holds the current directory: an older name and
+    // another machine's folder take it, and say so.
     FILNAM.HOMEDIR = stored(dir / "W");
     struct Named {
         std::string dir, said;
     };
-    for (const Named& n : {Named{stored(dir / "gone" / "WTH860.DAT"), "has been replaced"},
-                           Named{"C:\\OLDPROG\\WTH720.DAT", "has been replaced"}, Named{"WTH910.DAT", "is taken"},
-                           Named{"D:\\Ruvovar\\Dat\\WTH910.DAT", "is taken"}}) {
-        SCOPED_TRACE(n.dir);
-        w = n.dir;
+    // Reads the house's directory `named` and gives what was shown; the
+    // directory taken is `folder`'s.
+    auto take = [&](const std::string& named, const fs::path& folder) {
+        w = named;
         ierr = 0;
         directory_loads() = 0;
         script.h.shown.clear();
@@ -318,13 +317,44 @@ TEST_F(Repairs, WeatherDirectoryCases) {
         SETLIBWTH(w, ierr);
         EXPECT_EQ(ierr, 0);
         EXPECT_EQ(directory_loads(), 1);
-        EXPECT_EQ(fs::path(rt::resolve_path(FILNAM.HFILES(6).trimmed())), dir / "W" / "WTH910.Dir");
-        ASSERT_EQ(script.h.shown.size(), 1u);
-        EXPECT_NE(script.h.shown[0].text.find(n.said), std::string::npos) << script.h.shown[0].text;
-        EXPECT_NE(script.h.shown[0].text.find(n.dir), std::string::npos) << script.h.shown[0].text;
-        EXPECT_NE(script.h.shown[0].text.find((dir / "W").string()), std::string::npos) << script.h.shown[0].text;
+        EXPECT_EQ(fs::path(rt::resolve_path(FILNAM.HFILES(6).trimmed())), folder / "WTH910.Dir");
+        std::string shown;
+        for (const auto& m : script.h.shown) shown += m.text + "\n";
+        return shown;
+    };
+    for (const Named& n : {Named{stored(dir / "gone" / "WTH860.DAT"), "has been replaced"},
+                           Named{"C:\\OLDPROG\\WTH720.DAT", "has been replaced"},
+                           Named{"D:\\Ruvovar\\Dat\\WTH910.DAT", "is taken"}}) {
+        SCOPED_TRACE(n.dir);
+        const std::string shown = take(n.dir, dir / "W");
+        EXPECT_EQ(script.h.shown.size(), 1u) << shown;
+        EXPECT_NE(shown.find(n.said), std::string::npos) << shown;
+        EXPECT_NE(shown.find(n.dir), std::string::npos) << shown;
+        EXPECT_NE(shown.find((dir / "W").string()), std::string::npos) << shown;
     }
-    // Another name the program folder does not hold: refused.
+    // A name alone is the program's own directory, as the bundled houses
+    // name it: the program folder's, before a search folder's of that
+    // name, taken without a word (in either case of its extension).
+    fs::create_directories(dir / "Search");
+    put_bytes(dir / "Search" / "WTH910.Dir", {'x'});
+    FILNAM.ALTPTH(1) = stored(dir / "Search") + "\\";
+    for (const char* alone : {"WTH910.DAT", "WTH910.DIR"}) EXPECT_EQ(take(alone, dir / "W"), "") << alone;
+    FILNAM.ALTPTH(1) = stored(dir / "nothing") + "\\";
+    // Without one in the program folder, the one beside the house file.
+    fs::create_directories(dir / "Beside");
+    put_bytes(dir / "Beside" / "WTH910.Dir", {'x'});
+    FILNAM.HOMEDIR = stored(dir / "nothing");
+    FILNAM.HFILE1 = stored(dir / "Beside" / "h.hdf");
+    EXPECT_EQ(take("WTH910.DAT", dir / "Beside"), "");
+    EXPECT_EQ(FILNAM.HFILE1.trimmed(), stored(dir / "Beside" / "h.hdf")) << "given back as it was";
+    FILNAM.HFILE1.blank();
+    FILNAM.HOMEDIR = stored(dir / "W");
+    // A name alone the program folder does not hold is looked for in the
+    // search folders as before; another name it does not hold: refused.
+    w = "MINE.DAT";
+    ierr = 0;
+    SETLIBWTH(w, ierr);
+    EXPECT_EQ(ierr, 234);
     w = "D:\\Ruvovar\\Dat\\MINE.DAT";
     ierr = 0;
     SETLIBWTH(w, ierr);

@@ -120,7 +120,7 @@ expect_pair("Plan shape" "Rectangular")
 expect_pair("Front orientation" "South")
 expect_pair("Wall colour" "Typical (0.40)")
 expect_pair("Roof colour" "Light grey (0.45)")
-expect_pair("Year built" "</td>")
+expect_pair("Year built" "1995</td>")
 # The heating system's energy by its name (the heat it supplies is the
 # text report's row); a code's layers that do not apply are left out.
 expect_pair("Heating system energy (MJ)" "")

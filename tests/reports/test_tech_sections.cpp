@@ -692,12 +692,12 @@ void expect_reference_figures(const std::string& html) {
         std::string want;
     };
     const Pair pairs[] = {
-        // The house file: soil class 2, a rectangular plan facing south, no
-        // year of construction (left blank), entered on 9 March 2011.
+        // The house file: soil class 2, a rectangular plan facing south,
+        // built in 1995, entered on 9 March 2011.
         {"GeneralHouseCharacteristics", "SoilType", "Normal conductivity: clay or loam"},
         {"GeneralHouseCharacteristics", "PlnShape544", "Rectangular"},
         {"GeneralHouseCharacteristics", "FrtOrt34", "South"},
-        {"GeneralHouseCharacteristics", "YrBuilt64", ""},
+        {"GeneralHouseCharacteristics", "YrBuilt64", "1995"},
         {"FileInfo2", "DateOfEntry", "2011-03-09"},
         // The colours by the calculation's list, with the absorptances the
         // calculation took (wall 0.40, roof: light grey 0.45).

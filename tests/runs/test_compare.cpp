@@ -189,6 +189,7 @@ TEST_F(Compare, EachItemsFactorToTheImperialAndUsReports) {
         {87, 0.2199692f, 0.2641720f},      // oil, L to gallons
         {88, 0.2199692f, 0.2641720f},      // propane
         {85, 1, 1},                        // electricity stays kWh
+        {89, 1, 1},                        // wood stays in cords
         {112, 1, 1},                       // the rating
     };
     for (const auto& c : cases) {

@@ -198,6 +198,14 @@ bool build(const fs::path& program, std::string answers, const fs::path& output,
     DEVICE.IODFLT(23) = x.edition;
     FILNAM.HFILE1 = rt::to_stored_path(output.string());
     FILNAM.HFILES(1) = FILNAM.HFILE1;
+    // The house names the weather directory by its file name alone, the
+    // program's own: a copy of the program folder finds it in its own
+    // folder, never in the folder the house was built in.
+    {
+        const std::string loaded = FILNAM.HFILES(6).trimmed();
+        const std::size_t sep = loaded.find_last_of("\\/");
+        FILNAM.HFILES(6) = sep == std::string::npos ? loaded : loaded.substr(sep + 1);
+    }
     HSEHND(3, st);
     if (st != 1) return fail(output.string() + " not written");
     return true;

@@ -217,7 +217,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s:%d: %s\n", argv[1], lineno, error.c_str());
         return 1;
     }
-    // The weather directory the house names (its station data file).
+    // The weather directory the house names (its station data file); by
+    // default its file name alone, which names the program's own directory
+    // wherever the program folder is.
     qor::FILNAM.HFILES(6) = argc == 4 ? rt::to_stored_path(argv[3]) : std::string("WTH910.DAT");
     qor::FILNAM.PRGVER = "9.34c";
     qor::FILNAM.HFILE1 = rt::to_stored_path(argv[2]);

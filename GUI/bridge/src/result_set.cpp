@@ -59,6 +59,7 @@
 #include "qor/blocks/dirwth.h"
 #include "qor/blocks/fuel.h"
 #include "qor/blocks/rawdat.h"
+#include "qor/blocks/summr1.h"
 
 namespace {
 
@@ -314,6 +315,13 @@ float CResultSet::GetWeightedAnnualEnergy(IBridgeDocument* doc) {
 float CResultSet::GetGreenhouseGasEmissions(float target, IBridgeDocument* doc) {
     IBridgeDocument* d = HouseFor(doc);
     float e[5] = {m_fuelEnergy[0], m_fuelEnergy[2], m_fuelEnergy[1], m_fuelEnergy[3], m_fuelEnergy[4]};  // order B
+    // The wood counts as the calculation counted it: its cords (which
+    // weigh each end use's kind of wood by its heat content) back in MJ
+    // through the cords a MJ of plain wood, so that the house has one
+    // emission figure.  A set that holds no cords (filled without a run)
+    // counts its wood energy as plain wood.
+    const float fcvrt = qor::SUMMR1.FCVRT(5);
+    if (m_fuelConsumption[4][4] > 0 && fcvrt > 0) e[4] = m_fuelConsumption[4][4] / fcvrt;
     float delta[5] = {0, 0, 0, 0, 0};
     if (target != -999.0f && d) {
         const float E = sum5(m_fuelEnergy);
@@ -1071,12 +1079,15 @@ void CResultSet::ComputeFuelQuantities(IBridgeDocument* doc) {
     wood_values(d ? wood_kind(*d) : 0, a, b);
     float f[5];  // order B
     f[0] = 0.277778f;
+    // The wood in cords in every unit system: a cord is no tonne, and no
+    // unit system changes it.
+    f[4] = 1.0f / a;
     if (us == units::kMetric) {
-        f[2] = 0.0259578f, f[1] = 0.0268392f, f[3] = 0.0390625f, f[4] = 1.0f / a;
+        f[2] = 0.0259578f, f[1] = 0.0268392f, f[3] = 0.0390625f;
     } else if (us == units::kImperial) {
-        f[2] = 0.00570991f, f[1] = 0.000947817f, f[3] = 0.00859254f, f[4] = 1.1023f / a;
+        f[2] = 0.00570991f, f[1] = 0.000947817f, f[3] = 0.00859254f;
     } else {
-        f[2] = 0.00685735f, f[1] = 0.000947817f, f[3] = 0.0103192f, f[4] = 1.1023f / a;
+        f[2] = 0.00685735f, f[1] = 0.000947817f, f[3] = 0.0103192f;
     }
     const int units = m_runCount > 3 ? std::min(m_runCount - 3, 32) : 0;
     for (int i = 0; i < 5; ++i) {

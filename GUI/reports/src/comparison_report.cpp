@@ -138,7 +138,7 @@ void CComparisonReport::WriteSummary() {
     m_pReport->AddHeader("Header");
     m_pReport->AddPage();
     const long title = Block("Title");
-    Data("RUVOVARVER", FixedText(qor::FILNAM.PRGVER.str()), title);
+    Data("RUVOVARVER", VersionMarkup(), title);
     Data("ImagePath", ImageFolder(), title);
     auto add = [&](BlockId id) { m_blocks[id] = Block(kBlockNames[id]); };
     auto header_row = [&](BlockId id) { m_pReport->AddTableRow("ComponentTable", "Header", m_blocks[id], 0); };

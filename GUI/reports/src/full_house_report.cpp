@@ -106,7 +106,7 @@ std::string ModeText(int mode, int subMode) {
 void WriteTitle(CReportBase& r, const std::string& houseFile, const std::string& modeText) {
     using namespace qor;
     long b = r.Block("Title");
-    r.Text("RUVOVARVER", CReportBase::FixedText(FILNAM.PRGVER.view()), b);
+    r.Data("RUVOVARVER", CReportBase::VersionMarkup(), b);
     r.Data("ImagePath", ImageFolder(), b);
     b = r.Block("FileInfo");
     r.Text("HseId2(1)", houseFile, b);

@@ -55,7 +55,6 @@ std::string AdvisorInfo(const std::string& key) {
     if (g_advisor) return g_advisor(key);
     return dv::settings().get("USER_INFO", key).value_or(std::string());
 }
-std::string ProgramVersion() { return CReportBase::FixedText(qor::FILNAM.PRGVER.view()); }
 }  // namespace reports
 
 // ------------------------------------------------------------ rating label
@@ -265,7 +264,7 @@ void CRatingLabelNewReport::Generate() {
     // The file, the program, the builder and the advisor; the house record
     // when there is one, else the export file.
     Text("AuditID", house ? str(house->m_fileId) : a.Get("AuditID"), b);
-    Text("RUVOVARVER", ProgramVersion(), b);
+    Data("RUVOVARVER", VersionMarkup(), b);
     Text("BuilderName", house ? str(house->m_builderName) : a.Get("BuilderName"), b);
     Text("PrefName+Tele", NameAndTelephone(AdvisorInfo("NAME"), AdvisorInfo("PHONE")), b);
     Text("PrefCompany", AdvisorInfo("COMPANY"), b);

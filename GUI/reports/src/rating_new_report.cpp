@@ -177,7 +177,7 @@ void CRatingNewReport::Generate() {
     Text("ClientFullAddress", full, b);
     Text("FileID", fileId, b);
     AddComments();
-    Text("RUVOVARVER", ProgramVersion(), b);
+    Data("RUVOVARVER", VersionMarkup(), b);
 
     // The advisor's own block only when an advisor is named (the house's
     // address, file and date are in the block above).

@@ -451,6 +451,15 @@ std::string CReportBase::FixedText(const char* field, int width) {
     return FixedText(std::string_view(field, width < 0 ? 0 : std::size_t(width)));
 }
 
+std::string CReportBase::VersionMarkup() {
+    std::string out;
+    for (const char c : HTMLEscape(FixedText(qor::FILNAM.PRGVER.view()))) {
+        if (c == '.') out += "&#46;";
+        else out += c;
+    }
+    return out;
+}
+
 std::string CReportBase::FixedText(std::string_view field) {
     std::size_t n = field.size();
     while (n > 0 && (field[n - 1] == ' ' || field[n - 1] == '\0')) --n;

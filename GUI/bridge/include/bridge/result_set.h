@@ -65,7 +65,9 @@ public:
     float GetWeightedAnnualEnergyOfActiveHouse() { return GetWeightedAnnualEnergy(nullptr); }
     float GetReferenceBaseload(IBridgeDocument* doc = nullptr);
     float GetReferenceBaseloadOfActiveHouse() { return GetReferenceBaseload(nullptr); }
-    // Emissions (kg); target -999 for the house as it is.  The on-site
+    // Emissions (kg); target -999 for the house as it is.  The wood counts
+    // through the set's cords as the calculation counts it (each kind of
+    // wood by its heat content), so the figure is the calculation's.  The on-site
     // credit is taken off a copy of the electricity energy: asking twice
     // gives the same answer and the fuel energies stay as they were.
     float GetGreenhouseGasEmissions(float targetRating, IBridgeDocument* doc = nullptr);

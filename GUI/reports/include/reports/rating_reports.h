@@ -240,6 +240,4 @@ std::unique_ptr<CHouseReportBase> MakeRatingReport(CHTMLReport* report, int kind
 // key of the settings store in force; the program installs its profile.
 void set_advisor_info_step(std::string (*step)(const std::string& key));
 std::string AdvisorInfo(const std::string& key);
-// The program version shown by the reports (the core's version text).
-std::string ProgramVersion();
 }  // namespace reports

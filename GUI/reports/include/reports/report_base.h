@@ -165,6 +165,10 @@ public:
     // nothing is left.
     static std::string FixedText(const char* field, int width);
     static std::string FixedText(std::string_view field);
+    // The program's version as a report's markup: its dots written as
+    // character references, so that a report in a language of the decimal
+    // comma shows "9.34c" (a version is no number).
+    static std::string VersionMarkup();
 
     std::string GetListTextByKey(unsigned textsId, unsigned keysId, const std::string& key) const;
     std::string GetListTextByCode(unsigned textsId, unsigned keysId, unsigned code) const;

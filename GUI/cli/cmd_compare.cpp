@@ -147,13 +147,13 @@ int compare(cli::Context& ctx) {
 }
 
 const cli::Registration compare_option{{.name = "--compare", .argument = "HOUSE", .text = 40105,
-                                        .kind = cli::Kind::action, .run = compare, .order = 46, .heading = 40015}};
+                                        .kind = cli::Kind::action, .run = compare, .order = 46, .heading = 40015, .reads = true}};
 const cli::Registration house2_option{{.name = "--house2", .argument = "FILE", .text = 40106, .order = 47,
-                                       .with = {{"--compare"}}}};
+                                       .with = {{"--compare"}}, .reads = true}};
 const cli::Registration house3_option{{.name = "--house3", .argument = "FILE", .text = 40107, .order = 48,
-                                       .with = {{"--compare"}}}};
+                                       .with = {{"--compare"}}, .reads = true}};
 const cli::Registration house4_option{{.name = "--house4", .argument = "FILE", .text = 40108, .order = 49,
-                                       .with = {{"--compare"}}}};
+                                       .with = {{"--compare"}}, .reads = true}};
 // The units and the sections: the comparison here and the reports whose
 // code reads them (cmd_html_report.cpp, the reports' units).
 const cli::Registration units_option{{.name = "--units", .argument = "metric|imperial|us", .text = 40109, .order = 50,

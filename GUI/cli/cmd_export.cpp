@@ -154,7 +154,7 @@ const cli::Registration export_option{{.name = "--export", .argument = "KIND", .
                                        .run = run_export, .order = 30, .heading = 40014,
                                        .kinds = {"standard", "values", "description"}}};
 const cli::Registration house_option{{.name = "--export-house", .argument = "FILE", .text = 40115, .order = 31,
-                                      .with = {{"--export"}}}};
+                                      .with = {{"--export"}}, .reads = true}};
 const cli::Registration separator_option{{.name = "--separator", .argument = "tab|bar", .text = 40116, .order = 32,
                                           .with = {{"--export standard"}, {"--rating-export"}}}};
 const cli::Registration variables_option{{.name = "--export-variables", .text = 40117, .kind = cli::Kind::action,

@@ -71,6 +71,9 @@ int import_house(cli::Context& ctx) {
     rt::log4 ok = 0;
     IMPORTDHF(ok);
     if (ok == 0) {
+        // An import log that could not be written (a full disk) is said
+        // with the system's reason, the old log kept.
+        if (cli::write_failed()) return 1;
         // A file the loader could not read says why (empty, cut short,
         // damaged), as --calculate says it.
         const int status = house_file_state().load_status;
@@ -84,7 +87,8 @@ int import_house(cli::Context& ctx) {
     rt::int32 st = 0;
     HSEHND(3, st);
     if (st != 1) {
-        cli::say(cli::text(40550, {target}));
+        const std::string& reason = house_file_state().save_reason;
+        cli::say(cli::text(40550, {target}) + (reason.empty() ? "" : ": " + reason));
         return 1;
     }
     std::printf("%s\n%s\n%s\n", cli::text(40406, {source}).c_str(), cli::text(40407, {target}).c_str(),
@@ -94,6 +98,6 @@ int import_house(cli::Context& ctx) {
 
 const cli::Registration import_option{{.name = "--import", .argument = "HOUSE", .text = 40128,
                                        .kind = cli::Kind::action, .run = import_house, .order = 35,
-                                       .heading = 40011}};
+                                       .heading = 40011, .reads = true}};
 
 }  // namespace

@@ -160,13 +160,13 @@ int library_report(cli::Context& ctx) {
 }
 
 cli::Registration r1{{.name = "--weather-library", .argument = "DIR", .text = 40131, .kind = cli::Kind::action,
-                      .run = weather_library, .order = 60, .heading = 40017}};
+                      .run = weather_library, .order = 60, .heading = 40017, .reads = true}};
 cli::Registration r2{{.name = "--fuel-import", .argument = "FILE.CST", .text = 40132, .kind = cli::Kind::action,
-                      .run = fuel_import, .order = 61, .heading = 40017}};
+                      .run = fuel_import, .order = 61, .heading = 40017, .reads = true}};
 cli::Registration r3{{.name = "--fuel-export", .argument = "LIB.flc", .text = 40133, .kind = cli::Kind::action,
-                      .run = fuel_export, .order = 62, .heading = 40017}};
+                      .run = fuel_export, .order = 62, .heading = 40017, .reads = true}};
 cli::Registration r4{{.name = "--library-report", .argument = "LIB", .text = 40134, .kind = cli::Kind::action,
-                      .run = library_report, .order = 63, .heading = 40017}};
+                      .run = library_report, .order = 63, .heading = 40017, .reads = true}};
 cli::Registration r5{{.name = "--city", .argument = "NAME", .text = 40135,
                       .with = {{.command = "--library-report", .ending = ".wea"}}}};
 

@@ -163,12 +163,11 @@ int wizard(cli::Context& ctx) {
     const std::string trial = (fs::path(slot) / fs::path(house).filename()).string();
     rt::int32 st = 0;
     FILNAM.HFILE1 = rt::to_stored_path(trial);
-    errno = 0;
     HSEHND(3, st);
     if (st != 1) {
-        const int err = errno != 0 ? errno : EIO;
+        const std::string reason = house_file_state().save_reason;
         fs::remove(trial, ec);
-        cli::say(cli::text(40550, {house}) + ": " + std::strerror(err));
+        cli::say(cli::text(40550, {house}) + ": " + (reason.empty() ? rt::reason_text(EIO) : reason));
         return 1;
     }
     cli::set_up_house_commands(ctx);
@@ -220,7 +219,7 @@ int wizard(cli::Context& ctx) {
 }
 
 const cli::Registration wizard_option{{.name = "--wizard", .argument = "ANSWERS", .text = 40146,
-                                       .kind = cli::Kind::action, .run = wizard, .order = 30, .heading = 40011}};
+                                       .kind = cli::Kind::action, .run = wizard, .order = 30, .heading = 40011, .reads = true}};
 // The file the commands that make a file write (what each makes, under it
 // in --help).
 const cli::Registration save_option{{.name = "--save", .argument = "FILE", .text = 40147, .order = 2,

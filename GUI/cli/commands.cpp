@@ -360,6 +360,35 @@ bool names_fit(const std::string& given, const std::string& target) {
     return true;
 }
 
+bool input_is_a_file(const std::string& given) {
+    if (given.empty()) return true;
+    if (!names_fit(given, "")) return false;
+    // stat, never open: opening a named pipe waits for a writer (and even
+    // one opened without waiting is a file the command has then opened).
+    struct stat st {};
+    if (::stat(given.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return true;
+    say(text(40881, {given}));
+    return false;
+}
+
+bool inputs_are_files(const Context& ctx) {
+    for (const Option& o : options()) {
+        if (!o.reads || !ctx.has(o.name)) continue;
+        const std::string value = ctx.value(o.name);
+        if (!input_is_a_file(value)) return false;
+        // Houses listed with commas (--report comparison --report-of A,B):
+        // each of them, when the whole is no file's name.
+        struct stat st {};
+        if (value.find(',') == std::string::npos || ::stat(value.c_str(), &st) == 0) continue;
+        for (std::size_t at = 0; at <= value.size();) {
+            const std::size_t end = std::min(value.find(',', at), value.size());
+            if (!input_is_a_file(value.substr(at, end - at))) return false;
+            at = end + 1;
+        }
+    }
+    return true;
+}
+
 // The core names a file it reads or writes in at most 255 letters of its
 // stored form ("Z:" and the path).
 bool core_takes_name(const std::string& file) {

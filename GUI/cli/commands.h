@@ -79,6 +79,9 @@ struct Option {
     // Another option it does something only with ("--run" for the
     // simulator's options of --export-model): refused without it.
     std::string needs = "";
+    // Its value names a file the command reads (a house, a library, a list
+    // of costs): checked before the command runs (input_is_a_file).
+    bool reads = false;
 };
 
 // Registers an option at static-initialisation time:
@@ -191,6 +194,16 @@ bool read_failed();
 // file it writes, creating it when missing; false, with a message, when it
 // cannot be used.
 bool use_user_folder(const Context& ctx);
+
+// The one check of every file a command reads, made before anything opens
+// it: a name the system takes (names_fit) and, when it is there, a regular
+// file (a named pipe would never open, a device never ends, a folder is no
+// file); false with the message naming it.  A name that is not there is
+// left to the command, which says what it looked for.
+bool input_is_a_file(const std::string& given);
+// input_is_a_file of the value of every option given that names a file the
+// command reads (Option::reads).
+bool inputs_are_files(const Context& ctx);
 
 // True when `a` and `b` name one file that is there (through a link or
 // another spelling of its path): a command never writes over its input.

@@ -280,8 +280,11 @@ TEST_P(FailedWrite, EndsWholeOrFailsNamingTheFileAndKeepsTheOld) {
         if (left.count("Browse.Rpt") && left.count("Browse.Txt") && old.count("Browse.Txt") &&
             (left.at("Browse.Rpt") == old.at("Browse.Rpt")) != (left.at("Browse.Txt") == old.at("Browse.Txt")))
             wrong += " Browse.Txt (of another report than Browse.Rpt)";
+        // (The diagnostics log of the run may tell what failed: whole
+        // lines, put in place whole.)
         for (const auto& [name, bytes] : left)
-            if (!old.count(name)) wrong += " " + name + " (stray)";
+            if (!old.count(name) && !(name == "Diagnostics.log" && !bytes.empty() && bytes.back() == '\n'))
+                wrong += " " + name + " (stray)";
         EXPECT_TRUE(wrong.empty()) << "exit 1 but:" << wrong << "\n" << said;
     }
     // Some of the failed calls were the command's own.
@@ -360,6 +363,12 @@ const Case kCases[] = {
     {"ReportClose", "--report --calculate %P/Reference.hdf", "--report --calculate %P/ReferenceUpgraded.hdf", {}, "close"},
     {"ToHseWrite", "--to-hse %P/Reference.hdf --save %U/o.hse", "", {"o.hse"}, "write"},
     {"ToHseFsync", "--to-hse %P/Reference.hdf --save %U/o.hse", "", {"o.hse"}, "fsync"},
+    // The conversion to a house data file and the import: the house, the
+    // import log and the diagnostics log (written beside the old one).
+    {"ToHdfWrite", "--to-hdf %P/Reference.hse --save %U/o.hdf", "", {"o.hdf"}, "pwrite64", 10},
+    {"ToHdfFsync", "--to-hdf %P/Reference.hse --save %U/o.hdf", "", {"o.hdf"}, "fsync", 10},
+    {"ToHdfRename", "--to-hdf %P/Reference.hse --save %U/o.hdf", "", {"o.hdf"}, "rename", 10},
+    {"ImportWrite", "--import %P/OldBrick.Hdf --save %U/i.hdf", "", {"i.hdf"}, "pwrite64", 10},
     {"ExportWrite", "--export standard --export-house %P/House1.Hdf", "", {"House1.TSV"}, "write"},
     {"ExportFsync", "--export standard --export-house %P/House1.Hdf", "", {"House1.TSV"}, "fsync"},
     // The report and its readable copy put in place together; the opens of

@@ -54,7 +54,7 @@ TEST_F(FailuresSaid, InFrenchAndWhy) {
          "ligne 6 : le système de chauffage (i 12) 8 n'est pas un de ceux du combustible de chauffage 1 "
          "(i 11) : choisissez de 1 à 7"},
         {"--calculate " + q(houses / "nulle.hdf"), 1, "fichier introuvable"},
-        {"--calculate " + q(houses / "dossier"), 1, "est un dossier"},
+        {"--calculate " + q(houses / "dossier"), 1, "n'est pas un fichier ordinaire (un dossier"},
         {"--calculate " + q(houses / "vide.hdf"), 1, "il est vide"},
         {"--calculate " + q(houses / "coupe.hdf"), 1, "n'a pas pu être lu"},
         {"--check " + bundled("House1.Hdf"), 1, "convertissez-le d'abord"},

@@ -6,7 +6,12 @@
 // failure gives its true reason.
 #include "test_common.h"
 
+#include <fcntl.h>
+
+#include <atomic>
 #include <cstdlib>
+#include <memory>
+#include <thread>
 
 #include "cli_support.h"
 
@@ -75,6 +80,100 @@ TEST_F(OutputInput, FullStandardOutputFailsEveryCommandThatPrints) {
     EXPECT_EQ(fine.rc, 0) << fine.out;
     EXPECT_FALSE(has(fine, "standard output")) << fine.out;
     EXPECT_FALSE(read(root / "stations.txt").empty());
+}
+
+// A named pipe whose opening is watched: a thread opens it for writing,
+// which returns only when some reader opens it.  Released when the run is
+// over (the case opens it itself, without waiting, after marking the run
+// done), so that a run that never opens it leaves no thread waiting and a
+// run that does gets its end of file and ends: the case waits for the run,
+// never for a time.
+class WatchedPipe {
+public:
+    explicit WatchedPipe(const fs::path& path) : path_(path) {
+        ok_ = ::mkfifo(path.c_str(), 0600) == 0;
+        if (ok_)
+            writer_ = std::thread([this] {
+                const int fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+                opened_ = !over_;
+                if (fd >= 0) ::close(fd);
+            });
+    }
+    bool ok() const { return ok_; }
+    // True when the run opened the pipe; call once, after the run.
+    bool opened_by_the_run() {
+        over_ = true;
+        const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer_.joinable()) writer_.join();
+        if (fd >= 0) ::close(fd);
+        return opened_;
+    }
+
+private:
+    fs::path path_;
+    bool ok_ = false;
+    std::atomic<bool> over_{false}, opened_{false};
+    std::thread writer_;
+};
+
+// Every command given a named pipe, a folder or /dev/null as a file it
+// reads refuses it at once with the one reason, exit 1, and opens nothing
+// (the pipe is never opened); nothing is written into the data folder.
+TEST_F(OutputInput, EveryCommandRefusesAnInputThatIsNotARegularFile) {
+    // %X is the input; the other files are good ones.
+    const std::vector<std::string> commands = {
+        "--calculate %X", "--house %X", "--wizard %X --save %R/w.hdf", "--check %X", "--to-hse %X --save %R/o.hse",
+        "--to-hdf %X --save %R/o.hdf", "--export standard --export-house %X", "--report full --report-of %X",
+        "--report comparison --report-of %P/Reference.hdf,%X", "--export-model %X", "--upgrade-analysis %X",
+        "--rating-export %X --upgraded %P/ReferenceUpgraded.hdf",
+        "--rating-export %P/Reference.hdf --upgraded %X", "--home-report %X",
+        "--home-report %P/Reference.hdf --mode 2 --upgraded %X", "--analysis %X", "--room-loads %X",
+        "--weather-library %X --save %R/o.wea", "--fuel-import %X --save %R/o.flc", "--fuel-export %X --save %R/o.CST",
+        "--library-report %X", "--library %X", "--make-library %X --save %R/o.cod", "--compare %X",
+        "--compare %P/Reference.hdf --house2 %X", "--compare %P/Reference.hdf --house2 %P/House1.Hdf --house3 %X",
+        "--compare %P/Reference.hdf --house2 %P/House1.Hdf --house3 %P/RptTest.Hdf --house4 %X",
+        "--new-house --template %X --save %R/n.hse", "--upgrade-measures %X",
+        "--upgrade-measures %P/QuickUpgrade.hdf --costs %X", "--import %X --save %R/i.hdf",
+        "--copy-house-codes %X --library %R/c.cod", "--code 1 --library %X", "--reconcile %X",
+        "--reconcile %P/Reference.hdf --weather-file %X", "--reconcile %P/Reference.hdf --meters %X"};
+    fs::create_directories(root / "folder");
+    for (const std::string kind : {"pipe", "folder", "null"}) {
+        SCOPED_TRACE(kind);
+        std::vector<std::unique_ptr<WatchedPipe>> pipes;
+        std::vector<std::string> args, inputs;
+        for (std::size_t k = 0; k < commands.size(); ++k) {
+            fs::path input = kind == "folder" ? root / "folder" : fs::path("/dev/null");
+            if (kind == "pipe") {
+                input = root / ("pipe" + std::to_string(k));
+                pipes.push_back(std::make_unique<WatchedPipe>(input));
+                ASSERT_TRUE(pipes.back()->ok());
+            }
+            std::string a = commands[k];
+            a.replace(a.find("%X"), 2, input.string());
+            inputs.push_back(input.string());
+            args.push_back(common(user) + "--language en " + expand(a));
+        }
+        const std::vector<Outcome> out = run_all(args);
+        for (std::size_t k = 0; k < commands.size(); ++k) {
+            SCOPED_TRACE(commands[k]);
+            EXPECT_EQ(out[k].rc, 1) << out[k].out;
+            EXPECT_TRUE(has(out[k], "ruvovar: " + inputs[k] +
+                                        " is not a regular file (a folder, a named pipe or a device is never read): "
+                                        "give the file itself"))
+                << out[k].out;
+            if (kind == "pipe") EXPECT_FALSE(pipes[k]->opened_by_the_run());
+        }
+    }
+    for (const char* made : {"w.hdf", "o.hse", "o.hdf", "o.wea", "o.flc", "o.CST", "o.cod", "n.hse", "i.hdf", "c.cod"})
+        EXPECT_FALSE(fs::exists(root / made)) << made;
+    for (const auto& e : fs::directory_iterator(user))
+        EXPECT_TRUE(e.path().filename() == "CONFIG.QOR" || e.path().filename().string().rfind(".", 0) == 0 ||
+                    e.path().filename() == "Diagnostics.log")
+            << e.path();
+    // The message in French under French.
+    const Outcome fr = go("--language fr --check " + q(root / "folder"));
+    EXPECT_EQ(fr.rc, 1) << fr.out;
+    EXPECT_TRUE(has(fr, (root / "folder").string() + " n'est pas un fichier ordinaire")) << fr.out;
 }
 
 // A conversion onto its own input, by its name, through a link, a hard

@@ -115,6 +115,7 @@ int to_hse(Context& ctx) {
         say(text(40512, {source}));
         return 1;
     }
+    if (!house_data_file_named(source, ctx.value("--to-hse"))) return 1;
     const std::string target = target_of(ctx, source, ".hse");
     if (!names_fit(ctx.has("--save") ? ctx.value("--save") : source, target) || !core_takes_name(source)) return 1;
     if (same_file(target, source)) {
@@ -148,6 +149,13 @@ int to_hdf(Context& ctx) {
     CHouseDoc doc;
     if (!read_house_file(source, doc)) return 1;
     if (!check_save_target(ctx, target)) return 1;
+    // A multi-unit building's units are not kept by a house data file:
+    // said in the run's language.
+    if (doc.IsMURB()) {
+        ResetModelContext();
+        say(text(40602, {source, text(40887)}));
+        return 1;
+    }
     qor::reset_house_file_state();
     const std::string why = WriteCoreFileFromHouse(doc, target);
     ResetModelContext();

@@ -35,6 +35,7 @@ std::string house_of(const cli::Context& ctx) {
 // Loads and calculates the house; false, with a message, when it fails.
 bool load_and_calculate(const std::string& house) {
     using namespace qor;
+    if (!cli::house_data_file_named(house, house)) return false;
     FILNAM.HFILE1 = rt::to_stored_path(house);
     rt::int32 st = 0;
     HSEHND(2, st);

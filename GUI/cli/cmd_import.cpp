@@ -32,6 +32,7 @@ int import_house(cli::Context& ctx) {
     std::error_code ec;
     if (!cli::names_fit(ctx.value("--import"), "")) return 1;
     const fs::path source = full_path(ctx.value("--import"));
+    if (!cli::input_there(source.string())) return 1;
     if (!fs::is_regular_file(source, ec)) {
         cli::say(cli::text(40543, {source}));
         return 1;

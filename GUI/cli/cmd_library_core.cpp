@@ -85,7 +85,8 @@ int fuel_export(cli::Context& ctx) {
     std::string out;
     if (!target(ctx, out) || !cli::use_user_folder(ctx)) return 1;
     CFuelCostDoc doc;
-    if (!doc.LoadFromFile(full(ctx.value("--fuel-export")))) return 1;
+    if (!cli::input_there(full(ctx.value("--fuel-export"))) || !doc.LoadFromFile(full(ctx.value("--fuel-export"))))
+        return 1;
     if (!libcore::ExportLegacyFuelCosts(doc, out)) return 1;
     if (!fs::is_regular_file(out)) {
         cli::say(cli::text(40515, {out}));
@@ -122,6 +123,7 @@ int library_report(cli::Context& ctx) {
     texts(ctx);
     if (!cli::use_user_folder(ctx)) return 1;
     const std::string lib = full(ctx.value("--library-report"));
+    if (!cli::input_there(lib)) return 1;
     const std::string ext = extension(lib);
     std::string html;
     if (ext == ".wea") {

@@ -194,7 +194,10 @@ std::string in_language(std::string t) {
     };
     for (int r : reasons) replace_all(std::strerror(r), rt::reason_text(r));
     static const char* const phrases[] = {"cannot open ",  "cannot read ", "cannot write ", " is not a regular file",
-                                          " is too large (more than ", " bytes)"};
+                                          " is too large (more than ", " bytes)",
+                                          // Why a program (the simulator) was not started.
+                                          "no program is set", " is not an absolute path", " is not a file",
+                                          " cannot be executed"};
     constexpr std::size_t n = std::size(phrases);
     const std::vector<std::string> french_phrases = items(40747, n);
     for (std::size_t k = 0; k < n; ++k) replace_all(phrases[k], french_phrases[k]);
@@ -236,6 +239,10 @@ int units_asked(const Context& ctx) {
 }
 
 std::string unreadable_house(const std::string& house, int status) {
+    // A read the system failed (a disk error) is said with its reason, not
+    // taken for a file that is damaged or of another kind.
+    if (const rt::UnitReadFailure f = rt::take_unit_read_failure(); !f.file.empty())
+        return text(40880, {house, rt::reason_text(f.err)});
     std::error_code ec;
     const std::vector<std::string> why = items(40702, 5);
     std::size_t k = 4;
@@ -244,6 +251,16 @@ std::string unreadable_house(const std::string& house, int status) {
     else if (status == -1100) k = 2;  // the reader's "no reader for this version"
     else if (status == rt::IOSTAT_BAD_OPEN) k = 3;
     return text(40701, {house, why[k]});
+}
+
+bool house_data_file_named(const std::string& house, const std::string& given) {
+    std::string ext = std::filesystem::path(house).extension().string();
+    for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == ".hse") {
+        say(text(40597, {house, given}));
+        return false;
+    }
+    return core_takes_name(house);
 }
 
 bool house_data_readable(const std::string& file, const std::string& given) {
@@ -368,6 +385,13 @@ bool input_is_a_file(const std::string& given) {
     struct stat st {};
     if (::stat(given.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return true;
     say(text(40881, {given}));
+    return false;
+}
+
+bool input_there(const std::string& given) {
+    struct stat st {};
+    if (::stat(given.c_str(), &st) == 0) return true;
+    say(text(40575, {given, rt::reason_text(errno)}));
     return false;
 }
 

@@ -172,6 +172,12 @@ int export_model(Context& ctx) {
             }
         }
     }
+    // A run with no simulator to start says how to name one, before the
+    // house is exported.
+    if (ctx.has("--run") && espr::LoadSettings().simulator.empty()) {
+        say(text(40886));
+        return 2;
+    }
     std::string house = ctx.value("--export-model");
     if (house.empty()) {
         house = (fs::path(ctx.data) / "Reference.hse").string();

@@ -115,9 +115,10 @@ int to_hse(Context& ctx) {
         say(text(40512, {source}));
         return 1;
     }
-    if (!house_data_file_named(source, ctx.value("--to-hse"))) return 1;
     const std::string target = target_of(ctx, source, ".hse");
-    if (!names_fit(ctx.has("--save") ? ctx.value("--save") : source, target) || !core_takes_name(source)) return 1;
+    if (!names_fit(ctx.has("--save") ? ctx.value("--save") : source, target) ||
+        !house_data_file_named(source, ctx.value("--to-hse")))
+        return 1;
     if (same_file(target, source)) {
         say(text(40873, {source}));
         return 1;

@@ -249,6 +249,32 @@ TEST_F(NewUser, WrittenFilesTakeTheUsersMask) {
     }
 }
 
+// A file a run replaces keeps the permissions its user gave it: the home
+// report's and the comparison's (put in place as a set), a saved house's.
+TEST_F(NewUser, ReplacedFilesKeepTheirPermissions) {
+    const std::string u = both();
+    const struct {
+        std::string args;
+        fs::path file;
+    } cases[] = {
+        {"--home-report " + bundled("House1.Hdf"), user / "House1.Txt"},
+        {"--compare " + bundled("House1.Hdf") + " --house2 " + bundled("OldBrick.Hdf"), user / "Compare.txt"},
+        {"--to-hse " + bundled("House1.Hdf") + " --save " + q(user / "h.hse"), user / "h.hse"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        ASSERT_EQ(run(u + c.args).rc, 0);
+        for (const mode_t mode : {0600, 0640}) {
+            ASSERT_EQ(::chmod(c.file.c_str(), mode), 0);
+            const Outcome again = run(u + c.args);
+            ASSERT_EQ(again.rc, 0) << again.out;
+            struct stat st {};
+            ASSERT_EQ(::stat(c.file.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, mode) << c.file;
+        }
+    }
+}
+
 // Someone who did not build the program runs it: the bundled houses read
 // by any user (run as root, the case runs the program as "nobody").  The
 // program is copied beside the case's program folder, so that the case

@@ -338,6 +338,17 @@ TEST_F(OutputInput, LongNamesAreRefusedBeforeAnythingIsWrittenNamingTheUsersFile
             fs::current_path(std::string(200, 'd'));
         }
         fs::copy_file(program / "Reference.hdf", "h.hdf");
+        // A short name there: its whole path is past the system's limit,
+        // whichever command reads it.
+        for (const std::string cmd : {"--calculate h.hdf", "--to-hse h.hdf", "--export-model h.hdf",
+                                      "--reconcile h.hdf", "--export values --export-house h.hdf"}) {
+            const Outcome near = shell("timeout 120 \"" RUVOVAR_BIN "\" " + common(user) + "--language en " + cmd);
+            EXPECT_EQ(near.rc, 1) << cmd << near.out;
+            EXPECT_TRUE(has(near, "the path of h.hdf is too long for this system (" +
+                                      std::to_string(deep.string().size() + 1 + relative.size()) +
+                                      " characters, at most 4095)"))
+                << cmd << near.out.substr(0, 300);
+        }
         fs::current_path(here);
     }
     const Outcome far = shell("cd " + q(deep) + " && timeout 120 \"" RUVOVAR_BIN "\" " + common(user) +
@@ -439,25 +450,33 @@ TEST_F(OutputInput, AWeatherReportThatCannotBeReadBackFailsItsRun) {
         at = n;
     }
     ASSERT_LT(at, seen.size()) << "the report was not read back";
-    Outcome last;
-    std::string tried;
-    const bool hit = fail_the_call(
-        seen, at,
-        [&](int k) {
-            fs::remove(user / "Weather.Rpt");
-            last = traced("-o " + q(log) + " -e trace=openat -e inject=openat:error=EIO:when=" + std::to_string(k),
-                          "--weather 13");
-            EXPECT_TRUE(last.rc == 0 || last.rc == 1) << last.out;
-            EXPECT_FALSE(has(last, "Boo")) << last.out;
-            if (last.rc == 0) EXPECT_TRUE(same_but_time(read(user / "Weather.Rpt"), whole));
-            return traced_calls(log, "openat");
-        },
-        tried);
-    ASSERT_TRUE(hit) << "no failed open was of the report read back; tried" << tried;
-    EXPECT_EQ(last.rc, 1) << last.out;
-    EXPECT_TRUE(has(last, "Browse.Rpt cannot be read (Input/output error)")) << last.out;
-    EXPECT_TRUE(has(last, "the weather report was not written")) << last.out;
-    EXPECT_FALSE(fs::exists(user / "Weather.Rpt"));
+    // A report there that does not open is told with the system's reason;
+    // one not there (gone meanwhile) with the close's own message.
+    for (const std::string error : {"EIO", "ENOENT"}) {
+        SCOPED_TRACE(error);
+        Outcome last;
+        std::string tried;
+        const bool hit = fail_the_call(
+            seen, at,
+            [&](int k) {
+                fs::remove(user / "Weather.Rpt");
+                last = traced("-o " + q(log) + " -e trace=openat -e inject=openat:error=" + error +
+                                  ":when=" + std::to_string(k),
+                              "--language en --weather 13");
+                EXPECT_TRUE(last.rc == 0 || last.rc == 1) << last.out;
+                if (error == "EIO") EXPECT_FALSE(has(last, "Boo")) << last.out;
+                if (last.rc == 0) EXPECT_TRUE(same_but_time(read(user / "Weather.Rpt"), whole));
+                return traced_calls(log, "openat");
+            },
+            tried);
+        ASSERT_TRUE(hit) << "no failed open was of the report read back; tried" << tried;
+        EXPECT_EQ(last.rc, 1) << last.out;
+        if (error == "EIO") EXPECT_TRUE(has(last, "Browse.Rpt cannot be read (Input/output error)")) << last.out;
+        else EXPECT_FALSE(has(last, "cannot be read")) << last.out;
+        EXPECT_TRUE(has(last, "the weather report was not written")) << last.out;
+        EXPECT_FALSE(fs::exists(user / "Weather.Rpt"));
+        if (error == "ENOENT") EXPECT_TRUE(has(last, "ruvovar: Boo, not able to find Report file")) << last.out;
+    }
 }
 
 }  // namespace

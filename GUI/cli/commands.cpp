@@ -243,6 +243,10 @@ std::string unreadable_house(const std::string& house, int status) {
     // taken for a file that is damaged or of another kind.
     if (const rt::UnitReadFailure f = rt::take_unit_read_failure(); !f.file.empty())
         return text(40880, {house, rt::reason_text(f.err)});
+    // So is an open the system refused.
+    if (const rt::UnitReadFailure f = rt::take_unit_open_failure();
+        status == rt::IOSTAT_BAD_OPEN && !f.file.empty() && f.err != ENOENT)
+        return text(40880, {house, rt::reason_text(f.err)});
     std::error_code ec;
     const std::vector<std::string> why = items(40702, 5);
     std::size_t k = 4;

@@ -513,6 +513,33 @@ TEST_F(FailureSaid, PlotsWeatherDirectoryAndLongNamesSayWhy) {
 // fails: a disk error) ends the run naming it, with nothing calculated or
 // saved from what it did not give: the texts, the fuel library, the
 // report texts, a resource file.
+// A house the system does not open (one failed open of the user's file,
+// which the core reads itself) is said with the system's reason, naming
+// the user's file, not as a file the core could not read.
+TEST_F(FailureSaid, AHouseThatDoesNotOpenIsSaidWithTheReason) {
+    if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
+    const fs::path house = root / "X.hdf";
+    fs::copy_file(program / "Reference.hdf", house);
+    fs::copy(program / "Reconcile", root / "w");
+    for (const std::string args :
+         {"--reconcile %R/X.hdf --weather-file %R/w/Ottawa2014.WTH --years 2 --meters %R/w/Reference.meters",
+          "--export values --export-house %R/X.hdf", "--compare %R/X.hdf --house2 %P/House1.Hdf",
+          "--to-hse %R/X.hdf --save %U/o.hse"}) {
+        SCOPED_TRACE(args);
+        const fs::path out = root / "said.txt";
+        const std::string cmd = traced("-o /dev/null -P " + q(house) + " -e trace=openat -e inject=openat:error=EIO:when=1") +
+                                data() + "--user-data " + q(user) + " --language en " + fill(args, user, program, root) +
+                                " >" + q(out) + " 2>&1";
+        const int st = std::system(cmd.c_str());
+        const std::string said = read(out);
+        EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, 1) << said;
+        EXPECT_NE(said.find(house.string()), std::string::npos) << said;
+        EXPECT_NE(said.find("Input/output error"), std::string::npos) << said;
+        EXPECT_EQ(said.find("Z:\\"), std::string::npos) << said;
+        EXPECT_EQ(said.find("it cannot be opened"), std::string::npos) << said;
+    }
+}
+
 TEST_F(FailureSaid, AProgramFileThatStopsReadingStopsTheRun) {
     if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
     struct Lost {

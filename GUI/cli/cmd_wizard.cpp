@@ -82,6 +82,9 @@ int wizard(cli::Context& ctx) {
     std::string house = ctx.value("--save");
     if (house.empty()) house = (fs::path(out) / "Wizard.hdf").string();
     house = fs::absolute(house, ec).lexically_normal().string();
+    // A name the system takes, with room for the temporary it is written
+    // as beside it: said so before anything is built.
+    if (!cli::names_fit(ctx.has("--save") ? ctx.value("--save") : house, house)) return 1;
     if (!cli::check_save_target(ctx, house)) return 1;
 
     // The library record: a key the library's list names (an unknown key
@@ -160,7 +163,10 @@ int wizard(cli::Context& ctx) {
     const cli::WorkFolder work(ctx);
     const std::string slot = work.ok() ? work.slot(1) : std::string();
     if (slot.empty()) return 1;
-    const std::string trial = (fs::path(slot) / fs::path(house).filename()).string();
+    std::string trial = (fs::path(slot) / fs::path(house).filename()).string();
+    // (A long name that the core could not hold in the working folder's
+    // path is tried under the wizard's own name.)
+    if (rt::to_stored_path(trial).size() > 255) trial = (fs::path(slot) / "Wizard.hdf").string();
     rt::int32 st = 0;
     FILNAM.HFILE1 = rt::to_stored_path(trial);
     HSEHND(3, st);

@@ -281,7 +281,8 @@ TEST_F(OutputInput, LongNamesAreRefusedBeforeAnythingIsWrittenNamingTheUsersFile
     const std::string saved = (root / (std::string(236, 'n'))).string();
     for (const std::string& args : {"--house %R/x.hse --save " + saved + ".hse",
                                    "--library %P/StdLibs/codeLib.cod --save " + saved + ".txt",
-                                   "--weather-library %P/WTH910.Dir --save " + saved + ".wea"}) {
+                                   "--weather-library %P/WTH910.Dir --save " + saved + ".wea",
+                                   "--wizard " + answers() + " --save " + saved + ".hdf"}) {
         const Outcome r = go(args);
         EXPECT_EQ(r.rc, 1) << args << r.out;
         EXPECT_TRUE(has(r, " is too long to be written (236 characters before its extension, at most 223")) << r.out;
@@ -297,6 +298,11 @@ TEST_F(OutputInput, LongNamesAreRefusedBeforeAnythingIsWrittenNamingTheUsersFile
     fs::copy_file(program / "Reference.hdf", root / (mid + ".hdf"));
     const fs::path mine = root / std::string(40, 'u');
     fs::create_directories(mine);
+    // The wizard saves a house of such a name (built in its working folder
+    // under a name of its own).
+    const Outcome built = go("--wizard " + answers() + " --save " + q(root / (mid + "-w.hdf")), mine);
+    EXPECT_EQ(built.rc, 0) << built.out;
+    EXPECT_TRUE(fs::is_regular_file(root / (mid + "-w.hdf")));
     const Outcome standard = go("--export standard --export-house " + q(root / (mid + ".hdf")), mine);
     EXPECT_EQ(standard.rc, 0) << standard.out;
     EXPECT_TRUE(fs::exists(mine / (mid + ".TSV")));

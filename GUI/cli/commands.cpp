@@ -16,6 +16,7 @@
 #include <iterator>
 #include <set>
 
+#include "doc/house_core_transfer.h"
 #include "docview/resources.h"
 #include "qor/blocks/all.h"
 #include "qor/house.h"
@@ -247,14 +248,7 @@ std::string unreadable_house(const std::string& house, int status) {
     if (const rt::UnitReadFailure f = rt::take_unit_open_failure();
         status == rt::IOSTAT_BAD_OPEN && !f.file.empty() && f.err != ENOENT)
         return text(40880, {house, rt::reason_text(f.err)});
-    std::error_code ec;
-    const std::vector<std::string> why = items(40702, 5);
-    std::size_t k = 4;
-    if (std::filesystem::file_size(house, ec) == 0 && !ec) k = 0;
-    else if (status == rt::IOSTAT_END || status == rt::IOSTAT_EOR || status == rt::IOSTAT_BAD_RECORD) k = 1;
-    else if (status == -1100) k = 2;  // the reader's "no reader for this version"
-    else if (status == rt::IOSTAT_BAD_OPEN) k = 3;
-    return text(40701, {house, why[k]});
+    return UnreadableHouseDataText(house, status);
 }
 
 bool house_data_file_named(const std::string& house, const std::string& given) {

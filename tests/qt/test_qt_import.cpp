@@ -191,4 +191,81 @@ TEST_F(Import, MisspeltNameBesideAGoodOneOpensTheGoodOneAndSaysWhichWasNotFound)
     EXPECT_EQ(boxes.texts.front().toStdString(), misspelt + ": no such file.");
 }
 
+// A house data file cut short, imported from the menu, says which file and
+// why, as `ruvovar --import` says it, and opens no window; a house data
+// file under a house file's name, opened with File > Open, says it is a
+// house data file to import.  The real program says both in the language
+// of its windows.
+TEST_F(Import, ACutOrDisguisedHouseDataFileSaysWhichFileAndWhy) {
+    const fs::path whole = fs::path(RUVOVAR_DATA) / "House1.Hdf";
+    const std::string bytes = [&] {
+        std::ifstream in(whole, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    const fs::path cut = root / "user" / "Cut.hdf", disguised = root / "user" / "Disguised.hse";
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    fs::copy_file(whole, disguised);
+    // The command line's reason for the same file.
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LANG"), QStringLiteral("en_GB.UTF-8"));
+    env.remove(QStringLiteral("LC_ALL"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    cli.setProcessEnvironment(env);
+    cli.start(RUVOVAR_CLI, {"--data", RUVOVAR_DATA, "--user-data", QString::fromStdString((root / "cli").string()),
+                            "--import", QString::fromStdString(cut.string())});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    const std::string cliSaid = cli.readAllStandardError().toStdString();
+    const std::string reason = cut.string() + " could not be read as a house data file: it ends before its last record";
+    ASSERT_EQ(cliSaid.rfind("ruvovar: " + reason, 0), 0u) << cliSaid;
+
+    const auto windows = mw->mdiArea()->subWindowList().size();
+    {
+        host::ScopedScript boxes;
+        on_next_modal([&cut](QWidget* w) { answer_file_dialog(w, cut.string()); });
+        ASSERT_NO_FATAL_FAILURE(trigger_action(mw, 29809));
+        ASSERT_TRUE(wait_for([&] { return !boxes.h.shown.empty(); }));
+        ASSERT_EQ(boxes.h.shown.size(), 1u);
+        EXPECT_EQ(boxes.h.shown[0].text, "Import Failed! " + cliSaid.substr(9, cliSaid.find('\n') - 9));
+    }
+    {
+        host::ScopedScript boxes;
+        on_next_modal([&disguised](QWidget* w) { answer_file_dialog(w, disguised.string()); });
+        ASSERT_NO_FATAL_FAILURE(trigger_action(mw, 57601));
+        ASSERT_TRUE(wait_for([&] { return !boxes.h.shown.empty(); }));
+        ASSERT_EQ(boxes.h.shown.size(), 1u);
+        const std::string& said = boxes.h.shown[0].text;
+        EXPECT_EQ(said.rfind(disguised.string(), 0), 0u) << said;
+        EXPECT_NE(said.find("is a house data file"), std::string::npos) << said;
+        EXPECT_NE(said.find("File > Import Older House File..."), std::string::npos) << said;
+    }
+    EXPECT_EQ(mw->mdiArea()->subWindowList().size(), windows);
+
+    // The real program started on each, in French: the message is the
+    // window's language's, and names the file.
+    struct Case {
+        fs::path file;
+        std::string said;
+    } cases[] = {{cut, "Échec de l'importation ! " + cut.string() +
+                           " n'a pas pu être lu comme fichier de données de maison : il s'arrête avant son dernier "
+                           "enregistrement"},
+                 {disguised, disguised.string() + ": Impossible d'ouvrir le document.\nCe fichier est un fichier de "
+                                                 "données de maison"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        QProcess gui;
+        QProcessEnvironment genv = env;
+        genv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        gui.setProcessEnvironment(genv);
+        gui.start(RUVOVAR_GUI, {"--data", RUVOVAR_DATA, "--user-data", QString::fromStdString((root / "gui").string()),
+                                "--language", "fr", "--no-splash", "--show", "main", "--screenshot",
+                                QString::fromStdString((root / "shot.png").string()),
+                                QString::fromStdString(c.file.string())});
+        ASSERT_TRUE(gui.waitForFinished(60000));
+        const std::string said = QString::fromLocal8Bit(gui.readAllStandardError()).toStdString();
+        EXPECT_NE(said.find("ruvovar-gui: message \"" + c.said), std::string::npos) << said;
+        EXPECT_EQ(said.find("Import Failed"), std::string::npos) << said;
+    }
+}
+
 }  // namespace

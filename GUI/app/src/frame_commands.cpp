@@ -16,6 +16,7 @@
 #include "bridge/core_bridge.h"
 #include "doc/doc_env.h"
 #include "doc/house_commands.h"
+#include "doc/house_core_transfer.h"
 #include "doc/house_doc.h"
 #include "docview/app.h"
 #include "docview/minimize.h"
@@ -37,8 +38,14 @@ namespace {
 constexpr unsigned ID_PREFERENCES = 29788, ID_FILE_NEW_HOUSE = 57600, ID_IMPORT_OLD = 29809, ID_COMPARISON = 29794,
                    ID_GEOMETRY_WIZARD = 11005, ID_CORE_DEBUG = 2843, ID_ROTATE_1 = 10038, ID_ROTATE_2 = 32907;
 constexpr unsigned IDS_NOT_AVAILABLE = 10441, IDS_BAD_VERSION = 5464, IDS_VERSION_1 = 5465, IDP_FAILED_TO_CREATE = 61700;
+// The import's failures: the message around the reason, the house read but
+// not carried over into its window, a house of the file not built.
+constexpr unsigned IDS_IMPORT_FAILED = 7680, IDS_IMPORT_NOT_CARRIED = 7681, IDS_IMPORT_NOT_BUILT = 7682;
 
 void message(const std::string& t) { host::message_box(t, "Ruvovar", host::Buttons::Ok); }
+
+// "Import Failed!" with why, a sentence that names the file.
+void import_failed(const std::string& why) { message(dv::fill_values(dv::load_string(IDS_IMPORT_FAILED), {why})); }
 
 // Where the core's import wrote its log (its stored name in ASTRING).
 std::string import_log_path() { return rt::resolve_path(std::string(qor::REPTCHC.ASTRING.trimmed())); }
@@ -341,20 +348,21 @@ CHouseDoc* new_house_keeping_core_house(CRuvovarApp& a, const std::string& folde
     return doc;
 }
 
-// The imported house the core holds, in a new house document titled
-// `title`, modified, in its window; null (with "Import Failed!") when it
-// cannot be carried over whole.
-CHouseDoc* open_imported_house(CRuvovarApp& a, const std::string& title) {
+// The house imported from `path` that the core holds, in a new house
+// document titled `title`, modified, in its window; null (with the import's
+// failure, naming the file) when it cannot be carried over whole.
+CHouseDoc* open_imported_house(CRuvovarApp& a, const std::string& path, const std::string& title) {
+    const std::string not_carried = dv::fill_values(dv::load_string(IDS_IMPORT_NOT_CARRIED), {path, a.DataFolder()});
     const std::string folder = keep_core_house(a);
     if (folder.empty()) {
-        message("Import Failed!");
+        import_failed(not_carried);
         return nullptr;
     }
     bool readBack = false;
     CHouseDoc* doc = new_house_keeping_core_house(a, folder, readBack);
     if (!doc) return nullptr;
     if (!readBack) {
-        message("Import Failed!");
+        import_failed(not_carried);
         a.m_pHouseDocTemplate->RemoveDocument(doc);
         return nullptr;
     }
@@ -398,7 +406,9 @@ void ImportHouseFile(CRuvovarApp& a, const std::string& path) {
         default: message(dv::load_string(IDS_BAD_VERSION)); return;
     }
     if (status == 0) {
-        message("Import Failed!");
+        // Why the core could not read it, as the command line says it: a
+        // file of version 7 has no reader; another, what its reader met.
+        import_failed(UnreadableHouseDataText(path, version == 7 ? kNoReaderForVersion : qor::house_file_state().load_status));
         return;
     }
     // The import's log, as the command line's import writes it: the file
@@ -414,16 +424,17 @@ void ImportHouseFile(CRuvovarApp& a, const std::string& path) {
                 if (child->GetActiveDocument() == front) f->MDIActivate(child.get());
     };
     if (version == 7) {
-        if (CHouseDoc* doc = open_imported_house(a, name)) show_log_behind(doc);
+        if (CHouseDoc* doc = open_imported_house(a, path, name)) show_log_behind(doc);
         return;
     }
     std::vector<CHouseDoc*> imported;
     for (int i = 2; i <= status + 1; ++i) {
+        const std::string title = i == 2 ? name : name + "u";
         if (st.vr8Import(i + 2) != 0) {
-            message("Import Failed!");
+            import_failed(dv::fill_values(dv::load_string(IDS_IMPORT_NOT_BUILT), {path, title}));
             continue;
         }
-        if (CHouseDoc* doc = open_imported_house(a, i == 2 ? name : name + "u")) imported.push_back(doc);
+        if (CHouseDoc* doc = open_imported_house(a, path, title)) imported.push_back(doc);
     }
     // The next window behind the last house comes in front: the house
     // imported before it (one house stays in front; the windows put aside

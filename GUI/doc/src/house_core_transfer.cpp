@@ -36,6 +36,7 @@
 #include "qor/export.h"
 #include "qor/house.h"
 #include "rt/files.h"
+#include "rt/fmtio.h"
 #include "rt/host.h"
 #include "rt/paths.h"
 
@@ -252,6 +253,37 @@ void CHouseDoc::OnExportMultipleFiles() {
     const std::vector<std::string> chosen = dlg->GetPathNames();
     dlg.reset();
     OnExportMultipleFiles(chosen);
+}
+
+std::string UnreadableHouseDataText(const std::string& file, int status) {
+    std::error_code ec;
+    std::size_t k = 4;
+    if (fs::file_size(file, ec) == 0 && !ec) k = 0;
+    else if (status == rt::IOSTAT_END || status == rt::IOSTAT_EOR || status == rt::IOSTAT_BAD_RECORD) k = 1;
+    else if (status == kNoReaderForVersion) k = 2;
+    else if (status == rt::IOSTAT_BAD_OPEN) k = 3;
+    // The reasons, one text separated by ";", in the order of k.
+    const std::string reasons = dv::load_string(40702);
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < k && from != std::string::npos; ++i) {
+        from = reasons.find(';', from);
+        if (from != std::string::npos) ++from;
+    }
+    const std::string why =
+        from == std::string::npos ? std::string() : reasons.substr(from, reasons.find(';', from) - from);
+    return dv::fill_values(dv::load_string(40701), {file, why});
+}
+
+int HouseDataFileKind(const std::string& path) {
+    const std::string named = FILNAM.HFILE1.str(), said = REPTCHC.ASTRING.str();
+    const rt::int32 version = DEVICE.IODFLT(26);
+    FILNAM.HFILE1 = rt::to_stored_path(path);
+    rt::int32 kind = 0;
+    WHATVER(kind);
+    FILNAM.HFILE1 = named;
+    REPTCHC.ASTRING = said;
+    DEVICE.IODFLT(26) = version;
+    return static_cast<int>(kind);
 }
 
 std::string ImportCoreHouseFile(const std::string& path, CHouseDoc& doc) {

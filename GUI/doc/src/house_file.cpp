@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "doc/doc_env.h"
+#include "doc/house_core_transfer.h"
 #include "docview/resources.h"
 #include "doc/house_doc.h"
 #include "records/code_doc.h"
@@ -32,6 +34,15 @@ void write_old_upgrade_selection(CArchive& ar, const CEnergyUpgradeData& u) {
     for (int k = 0; k < 21; ++k) ar << static_cast<std::int32_t>(u.IsUpgradeSelected(k));
     for (int k = 0; k < 21; ++k) ar << u.GetUpgradeCost(k);
     ar << u.m_analyseIndividually;
+}
+
+// True when the file's first bytes name a house file's version (1.0 and
+// up, as the reader takes them).
+bool names_house_file_version(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.size() < sizeof(float)) return false;
+    float v = 0;
+    std::memcpy(&v, bytes.data(), sizeof v);
+    return std::isfinite(v) && v >= 1.0f && v < 100.0f;
 }
 
 bool marker_file_present(const std::string& programFolder) {
@@ -197,6 +208,12 @@ bool CHouseDoc::readHouseFile(const std::string& path) {
         why = CArchive::EmptyFileText();
     }
     if (ok) ok = LoadBytes(bytes, &why);
+    // A house data file under a house file's name is no damaged house
+    // file: the message says what it is and how it opens.
+    if (!ok && !bytes.empty() && !names_house_file_version(bytes)) {
+        const int kind = HouseDataFileKind(rt::resolve_path(path));
+        if (kind == 1 || kind == 2 || kind == 3 || kind == 7) why = DocString(41045);
+    }
     if (!ok) {
         DeleteContents();
         m_lastError = why;

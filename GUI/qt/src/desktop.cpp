@@ -70,7 +70,9 @@ app::CMainFrame* Desktop::Frame() const { return app_ ? app_->GetMainFrame() : n
 bool Desktop::Start(const DesktopOptions& o, std::string* error) {
     std::string err;
     if (!dv::load_program_resources(o.data + "/resources", &err)) {
-        if (error) *error = err;
+        if (error)
+            *error = dv::fill_values(
+                dv::load_string_or(7679, "the resource files of data folder %1 cannot be read: %2"), {o.data, err});
         return false;
     }
     const QFont font = QApplication::font();
@@ -94,6 +96,11 @@ bool Desktop::Start(const DesktopOptions& o, std::string* error) {
     settings_ = std::make_unique<dv::ProfileFileSettings>(with_slash(o.user) + "SETTINGS.INI");
     previousSettings_ = dv::set_settings(settings_.get());
     app::install_program_parts();
+    // This run's lock in the user's folder before anything is written there
+    // (the settings, the core's configuration, a house imported at the
+    // start): another run's clean-up, started beside this one, never takes
+    // this run's temporaries for those of a stopped run.
+    rt::hold_run_lock(o.user);
     app_ = std::make_unique<app::CRuvovarApp>();
     app_->SetFolders(with_slash(o.data), with_slash(o.user));
     app_->m_startOptions.files = o.files;
@@ -104,8 +111,6 @@ bool Desktop::Start(const DesktopOptions& o, std::string* error) {
         return false;
     }
     started_ = true;
-    // The other runs' clean-ups leave this one's temporaries alone.
-    rt::hold_run_lock(o.user);
     Frame()->m_measure = [fm](const std::string& s) { return static_cast<long>(fm.horizontalAdvance(QString::fromStdString(s))); };
     watch_ = std::make_unique<InputWatch>(*app_);
     qApp->installEventFilter(watch_.get());

@@ -32,6 +32,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/child_frame.h"
@@ -61,6 +62,7 @@
 #include "app/shell_windows.h"
 #include "docview/app.h"
 #include "docview/resources.h"
+#include "docview/settings.h"
 #include "docview/timers.h"
 #include "qthost/desktop.h"
 #include "qthost/qthost.h"
@@ -93,16 +95,30 @@ std::string default_user_data() {
 // one beside the program first).
 std::string default_data_folder() { return rt::program_folder_beside(RUVOVAR_DATA_BESIDE, RUVOVAR_DEFAULT_DATA); }
 
+// The language of the windows last chosen: the LANGUAGE setting ("E" or
+// "F") of the profile in the user's data folder `user`; empty without one.
+std::string saved_language(const std::string& user) {
+    std::error_code ec;
+    const fs::path profile = fs::path(user) / "RUVOVAR.INI";
+    if (user.empty() || !fs::is_regular_file(profile, ec)) return {};
+    const dv::ProfileFileSettings settings(profile.string());
+    const auto v = settings.get("RUVOVAR", "LANGUAGE");
+    return v && *v == "F" ? "fr" : v && *v == "E" ? "en" : "";
+}
+
 // What the start prints comes from the language resources, read before the
 // options are: those of the program folder named with --data (else the
-// default one), in the language of --language (else of the environment).
-// Without them these texts are English.
+// default one), in the language the windows will have (that of --language,
+// else the one last chosen in the user's data folder), else in that of the
+// environment.  Without them these texts are English.
 void load_start_texts(int argc, char** argv) {
-    std::string data = default_data_folder(), lang;
+    std::string data = default_data_folder(), lang, user = default_user_data();
     for (int i = 1; i + 1 < argc; ++i) {
         if (!std::strcmp(argv[i], "--data")) data = argv[i + 1];
+        if (!std::strcmp(argv[i], "--user-data")) user = argv[i + 1];
         if (!std::strcmp(argv[i], "--language") || !std::strcmp(argv[i], "--lang")) lang = argv[i + 1];
     }
+    if (lang.empty()) lang = saved_language(user);
     if (lang.empty())
         for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
             const char* v = std::getenv(var);
@@ -124,8 +140,31 @@ void load_start_texts(int argc, char** argv) {
 // Start text `id` with "%1" replaced by `value`; `english` without resources.
 std::string start_text(unsigned id, const char* english, const std::string& value = {}) {
     std::string t = dv::load_string_or(id, english);
-    if (const std::size_t at = t.find("%1"); at != std::string::npos) t.replace(at, 2, value);
+    for (std::size_t at = t.find("%1"); at != std::string::npos; at = t.find("%1", at + value.size()))
+        t.replace(at, 2, value);
     return t;
+}
+
+// The program folder named must hold the bundled data: the core's English
+// language index, which every start reads first, and the windows'
+// resources.  False, with the message, when it does not.
+bool check_program_folder(const std::string& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        std::fprintf(stderr, "%s\n", start_text(7677, "ruvovar-gui: data folder %1 not found", folder).c_str());
+        return false;
+    }
+    const char* lacks = nullptr;
+    if (!fs::is_regular_file(fs::path(folder) / "EQORNDX8.DAT", ec) &&
+        !fs::is_regular_file(fs::path(folder) / "FQORNDX8.DAT", ec))
+        lacks = "EQORNDX8.DAT";
+    else if (!fs::is_directory(fs::path(folder) / "resources", ec))
+        lacks = "resources/";
+    if (!lacks) return true;
+    std::string t = start_text(7678, "ruvovar-gui: %1 is not a Ruvovar data folder (it has no %2)", folder);
+    if (const std::size_t at = t.find("%2"); at != std::string::npos) t.replace(at, 2, lacks);
+    std::fprintf(stderr, "%s\n", t.c_str());
+    return false;
 }
 
 // The windows --show pictures: one list for the option, its refusal and
@@ -155,11 +194,17 @@ int main(int argc, char** argv) {
     std::vector<std::string> files;
     std::vector<unsigned> commands;
     load_start_texts(argc, argv);
+    // The options of one value, each taken once (--lang is --language).
+    std::set<std::string> given;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&](std::string& v) {
             if (i + 1 >= argc) {
                 std::fprintf(stderr, "%s\n", start_text(7662, "ruvovar-gui: %1 needs a value", a).c_str());
+                std::exit(2);
+            }
+            if (a != "--command" && !given.insert(a == "--lang" ? "--language" : a).second) {
+                std::fprintf(stderr, "%s\n", start_text(7675, "ruvovar-gui: %1 is given twice", a).c_str());
                 std::exit(2);
             }
             v = argv[++i];
@@ -199,7 +244,8 @@ int main(int argc, char** argv) {
             const std::pair<unsigned, const char*> help[] = {
                 {7650, "ruvovar-gui: the Ruvovar desktop program."},
                 {7651, "ruvovar-gui [--data FOLDER] [--user-data FOLDER] [--language en|fr] [--no-splash] [FILE...]"},
-                {7652, "  --data FOLDER       the bundled data (default: the build's data folder)"},
+                {7652, "  --data FOLDER       the bundled data, only read (default: the data folder beside the program; "
+                       "else the build's data folder)"},
                 {7653, "  --user-data FOLDER  settings and everything the program writes (default: the XDG data folder)"},
                 {7654, "  --language en|fr    the language of the windows (--lang is the same)"},
                 {7655, "  --no-splash         no splash window at the start"},
@@ -299,6 +345,7 @@ int main(int argc, char** argv) {
                          .c_str());
         return 2;
     }
+    if (!check_program_folder(data)) return 1;
     fs::create_directories(user, ec);
     if (ec) {
         std::fprintf(stderr, "%s\n", start_text(7668, "ruvovar-gui: cannot make the folder %1", user).c_str());
@@ -346,7 +393,17 @@ int main(int argc, char** argv) {
     } else if (show == "main" || show == "splash") {
         shown = desk.ShowMainWindow();
         for (unsigned id : commands) {
-            frame->SendCommand(id);
+            // A number no one answers is refused, as an unknown option is;
+            // nothing is saved.
+            if (!frame->SendCommand(id)) {
+                std::fprintf(stderr, "%s\n",
+                             start_text(7676, "ruvovar-gui: --command %1: the main window has no command %1",
+                                        std::to_string(id))
+                                 .c_str());
+                theApp.GetDocManager()->CloseAllDocuments();
+                if (desk.Main()) desk.Main()->close();
+                return 2;
+            }
             qthost::refresh_all();
         }
     } else if (show == "upgrades") {
@@ -379,17 +436,16 @@ int main(int argc, char** argv) {
     } else if (show == "textreport") {
         // A short core report in the text report window.
         const std::string rpt = (std::filesystem::path(theApp.DataFolder()) / "Sample.Rpt").string();
-        if (FILE* f = std::fopen(rpt.c_str(), "w")) {
-            // The preview's report has no file name in its first line: its
-            // printed pages carry the page header.
-            std::fputs(print_dialog.empty() ? "RUVOVAR report: Sample.RPT\n" : "Sample report\n", f);
-            std::fputs("s HOUSE DESCRIPTION\n  House: Reference, Ottawa\n  Heated floor area     221.6 m2\n\n"
-                       "s ANNUAL ENERGY\n  Space heating        62 514 MJ\n  Hot water            18 925 MJ\n"
-                       "  Base loads           24 308 MJ\n\ns FUEL COSTS\n  Natural gas            1 412.50 $\n"
-                       "  Electricity              988.20 $\n",
-                       f);
-            std::fclose(f);
-        }
+        // Replaced whole: a picture run beside this one reads the old
+        // report or this one, never half of it.
+        // (The preview's report has no file name in its first line: its
+        // printed pages carry the page header.)
+        rt::write_file_atomic(
+            rpt, std::string(print_dialog.empty() ? "RUVOVAR report: Sample.RPT\n" : "Sample report\n") +
+                     "s HOUSE DESCRIPTION\n  House: Reference, Ottawa\n  Heated floor area     221.6 m2\n\n"
+                     "s ANNUAL ENERGY\n  Space heating        62 514 MJ\n  Hot water            18 925 MJ\n"
+                     "  Base loads           24 308 MJ\n\ns FUEL COSTS\n  Natural gas            1 412.50 $\n"
+                     "  Electricity              988.20 $\n");
         upgrades::ShowReport("Sample.Rpt");
         auto* child = dynamic_cast<dv::CFrameWnd*>(frame->MDIGetActive());
         if (!child) return 1;

@@ -18,6 +18,22 @@ std::string house_data_folder();
 
 class CHouseDoc;
 
+// The reader's status for a house data file of a version it has no reader
+// for (house_file_state().load_status).
+inline constexpr int kNoReaderForVersion = -1100;
+// Why the core could not read the house data file `file`, naming it: "FILE
+// could not be read as a house data file: REASON", the reason (empty, cut
+// short, of a version not read, not to be opened, damaged) from the file's
+// size and the reader's `status` (house_file_state().load_status), in the
+// language of the resources in force.  The command line and the desktop
+// say it alike.
+std::string UnreadableHouseDataText(const std::string& file, int status);
+// The kind WHATVER gives the file `path` (2 and 3 house data files of
+// version 8 and later, 7 of version 7, 1 of version 1, 0 none, -1 not to be
+// opened), asked without changing what the core holds (the file named in
+// HFILE1, the import's version word).
+int HouseDataFileKind(const std::string& path);
+
 // Reads the core house data file at `path` into the core and builds the new,
 // empty document `doc` from it.  Returns an empty text, or why it could not.
 std::string ImportCoreHouseFile(const std::string& path, CHouseDoc& doc);

@@ -1,0 +1,8 @@
+if(NOT "$ENV{LANG}" STREQUAL "C.UTF-8")
+  message(FATAL_ERROR "LANG is '$ENV{LANG}', not C.UTF-8")
+endif()
+foreach(v LANGUAGE LC_ALL LC_MESSAGES LC_CTYPE LC_NUMERIC LC_TIME LC_COLLATE LC_MONETARY)
+  if(DEFINED ENV{${v}})
+    message(FATAL_ERROR "${v} is set ('$ENV{${v}}') in a test's environment")
+  endif()
+endforeach()

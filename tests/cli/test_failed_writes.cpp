@@ -265,6 +265,8 @@ TEST_P(FailedWrite, EndsWholeOrFailsNamingTheFileAndKeepsTheOld) {
         // The message names the file (a path in the test's folder) and why.
         EXPECT_NE(said.find(root.string()), std::string::npos) << said;
         EXPECT_NE(said.find(reason_of(c.error)), std::string::npos) << said;
+        // (And never by the core's own name of it, "Z:\\...".)
+        EXPECT_EQ(said.find("Z:\\"), std::string::npos) << said;
         // Each file is the old one, or the whole new one when the write
         // that failed came after it was delivered (the settings put back
         // after an export, the readable copy after the report); the

@@ -434,11 +434,11 @@ TEST_F(OutputInput, EachFailureGivesItsTrueReason) {
 // whole report.
 TEST_F(OutputInput, AWeatherReportThatCannotBeReadBackFailsItsRun) {
     if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace cannot trace here";
-    ASSERT_EQ(go("--weather 13").rc, 0);
+    ASSERT_EQ(go("--language en --weather 13").rc, 0);
     const std::string whole = read(user / "Weather.Rpt");
     ASSERT_FALSE(whole.empty());
     const fs::path log = root / "opens.txt";
-    ASSERT_EQ(traced("-o " + q(log) + " -e trace=openat", "--weather 13").rc, 0);
+    ASSERT_EQ(traced("-o " + q(log) + " -e trace=openat", "--language en --weather 13").rc, 0);
     const std::vector<TracedCall> seen = traced_calls(log, "openat");
     // The read-back open: the report opened to read, not to write.
     std::size_t at = 0;

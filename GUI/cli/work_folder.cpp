@@ -376,8 +376,6 @@ std::vector<std::string> home_report_files(const Context& ctx, const WorkFolder&
     set_home_report_folder("");
     // A house that stopped reading is a failed run, with the file and why.
     if (read_failed()) return {};
-    // A file it could not write (a full disk) is named with the reason.
-    if (write_failed()) return {};
     if (status != 1) {
         say(text(40607, {house}));
         return {};

@@ -121,14 +121,29 @@ public:
     // desktop's opener, started without a shell.
     bool open_document(const std::string& file) override { return dv::app_host().open_with_desktop(file); }
 
+    // The run's log put in place of the old one (a run that wrote none
+    // leaves the old one); one that could not be written whole (a full
+    // disk) is dropped, the old log kept whole.
+    void finish() {
+        if (temp_.empty()) return;
+        out_.flush();
+        const bool whole = bool(out_);
+        out_.close();
+        if (!whole || out_.fail() || !rt::replace_file(temp_, log_path)) std::remove(temp_.c_str());
+        temp_.clear();
+    }
+
 private:
     std::ofstream out_;
+    std::string temp_;
     bool opened_ = false;
     void log(const std::string& text) {
         if (log_path.empty()) return;
         if (!opened_) {
+            // Written beside the old log, never over it while the run goes.
             opened_ = true;
-            out_.open(log_path, std::ios::trunc);
+            temp_ = rt::make_temporary_beside(log_path);
+            if (!temp_.empty()) out_.open(temp_, std::ios::trunc);
         }
         if (out_) out_ << text << '\n' << std::flush;
     }
@@ -499,9 +514,21 @@ int output_delivered(int rc) {
 
 int run_command_line(int argc, char** argv);
 
+// An option's value as --help writes it, without the brackets of one that
+// may be left out ("[FILE]|KIND": "FILE|KIND").
+std::string bare(std::string argument) {
+    std::erase(argument, '[');
+    std::erase(argument, ']');
+    return argument;
+}
+
 }  // namespace
 
-int main(int argc, char** argv) { return output_delivered(run_command_line(argc, argv)); }
+int main(int argc, char** argv) {
+    const int rc = run_command_line(argc, argv);
+    messages().finish();
+    return output_delivered(rc);
+}
 
 namespace {
 
@@ -538,6 +565,12 @@ int run_command_line(int argc, char** argv) {
                                    std::strcmp(argv[i + 1], "-h");
         if (optional) {
             if (next_is_value) value = argv[++i];
+            // An empty text is no file's name (it would be taken for the
+            // value left out).
+            if (next_is_value && value.empty()) {
+                std::fprintf(stderr, "%s\n", cli::text_or(40882, "ruvovar: %1 '': an empty text names no file: give a name (%2), or leave the value out", {o->name, bare(o->argument)}).c_str());
+                return 2;
+            }
         } else if (!o->argument.empty()) {
             // The next argument is the value unless it is itself an option.
             if (!next_is_value) {
@@ -589,6 +622,7 @@ int run_command_line(int argc, char** argv) {
         CommandLineMessages& m = messages();
         m.verbose = ctx.has("--verbose");
         host::set_handler(&m);
+        if (!cli::inputs_are_files(ctx)) return 1;
         return run(ctx);
     }
 
@@ -670,6 +704,8 @@ int run_command_line(int argc, char** argv) {
     }
     if (!cli::load_texts(ctx.data, qor::DEVICE.IODFLT(6) == 1)) return 1;
     if (ctx.has("--verbose") && run != print_boot_summary) print_boot_summary(ctx);
+    // Every file the command reads is a file, before anything opens it.
+    if (!cli::inputs_are_files(ctx)) return 1;
     const int rc = run(ctx);
     // A file that could not be written fails the run, whatever else it did.
     if (cli::write_failed()) return rc != 0 ? rc : 1;

@@ -137,13 +137,10 @@ bool usable_house_file(const std::string& house) {
         cli::say(cli::text(40703, {house}));
         return false;
     }
-    if (fs::is_directory(house, ec)) {
-        cli::say(cli::text(40704, {house}));
-        return false;
-    }
-    // Opened without blocking (a pipe with no writer would never open)
-    // and taken only when it is a regular file: a pipe or a device never
-    // ends.
+    // A folder, a pipe or a device: refused before it is opened.
+    if (!cli::input_is_a_file(house)) return false;
+    // Opened without blocking and taken only when it is still a regular
+    // file (one put in its place meanwhile never opens or never ends).
     const int fd = ::open(house.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         // The system's reason: a read error is not a file the user may not read.
@@ -153,7 +150,7 @@ bool usable_house_file(const std::string& house) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        cli::say(cli::text(40706, {house}));
+        cli::say(cli::text(40881, {house}));
         return false;
     }
     // The core names a house file in at most 255 letters (its stored form):
@@ -407,7 +404,7 @@ int calculate(cli::Context& ctx) {
 
 const cli::Registration calculate_option{{.name = "--calculate", .argument = "FILE", .text = 40100,
                                           .kind = cli::Kind::action, .run = calculate, .order = 10,
-                                          .heading = 40010}};
+                                          .heading = 40010, .reads = true}};
 const cli::DefaultAction default_action{calculate};
 
 }  // namespace

@@ -266,6 +266,6 @@ cli::Registration code_reg{{.name = "--code", .argument = "KEY", .text = 40102, 
 cli::Registration type_reg{{.name = "--type", .argument = "T", .text = 40103, .with = {{"--code"}}}};
 cli::Registration copy_reg{{.name = "--copy-house-codes", .argument = "HOUSE", .text = 40104,
                             .kind = cli::Kind::action, .run = copy_house_codes, .order = 56, .needs_core = false,
-                            .heading = 40017}};
+                            .heading = 40017, .reads = true}};
 
 }  // namespace

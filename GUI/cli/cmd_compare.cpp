@@ -26,6 +26,7 @@
 #include "qor/services.h"
 #include "rt/files.h"
 #include "rt/paths.h"
+#include "rt/units.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -103,6 +104,7 @@ int compare(cli::Context& ctx) {
     const rt::FText<256> userFolder = FILNAM.HFILES(7);
     FILNAM.HFILES(7) = rt::to_stored_path(work.path());
     FIXPATH(FILNAM.HFILES(7));
+    rt::take_unit_open_failure();
     CMPHND(882, status);
     FILNAM.HFILES(7) = userFolder;
     if (CMPDAT.NUMCASE < 1) {
@@ -122,8 +124,13 @@ int compare(cli::Context& ctx) {
     }
     // A house left out is a failed comparison: the one before stays.
     if (CMPDAT.NUMCASE != n) {
+        // A house that could not be read again (a disk error, an open the
+        // system refused) is said with the system's reason.
+        const rt::UnitReadFailure read = rt::take_unit_read_failure(), open = rt::take_unit_open_failure();
+        const int err = !read.file.empty() ? read.err : open.err != ENOENT ? open.err : 0;
         for (const std::string& g : given)
-            if (std::find(columns.begin(), columns.end(), g) == columns.end()) cli::say(cli::text(40538, {g}));
+            if (std::find(columns.begin(), columns.end(), g) == columns.end())
+                cli::say(err != 0 ? cli::text(40880, {g, rt::reason_text(err)}) : cli::text(40538, {g}));
         return 1;
     }
     std::string marked, why;
@@ -147,13 +154,13 @@ int compare(cli::Context& ctx) {
 }
 
 const cli::Registration compare_option{{.name = "--compare", .argument = "HOUSE", .text = 40105,
-                                        .kind = cli::Kind::action, .run = compare, .order = 46, .heading = 40015}};
+                                        .kind = cli::Kind::action, .run = compare, .order = 46, .heading = 40015, .reads = true}};
 const cli::Registration house2_option{{.name = "--house2", .argument = "FILE", .text = 40106, .order = 47,
-                                       .with = {{"--compare"}}}};
+                                       .with = {{"--compare"}}, .reads = true}};
 const cli::Registration house3_option{{.name = "--house3", .argument = "FILE", .text = 40107, .order = 48,
-                                       .with = {{"--compare"}}}};
+                                       .with = {{"--compare"}}, .reads = true}};
 const cli::Registration house4_option{{.name = "--house4", .argument = "FILE", .text = 40108, .order = 49,
-                                       .with = {{"--compare"}}}};
+                                       .with = {{"--compare"}}, .reads = true}};
 // The units and the sections: the comparison here and the reports whose
 // code reads them (cmd_html_report.cpp, the reports' units).
 const cli::Registration units_option{{.name = "--units", .argument = "metric|imperial|us", .text = 40109, .order = 50,

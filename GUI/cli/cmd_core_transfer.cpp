@@ -116,7 +116,9 @@ int to_hse(Context& ctx) {
         return 1;
     }
     const std::string target = target_of(ctx, source, ".hse");
-    if (!names_fit(ctx.has("--save") ? ctx.value("--save") : source, target) || !core_takes_name(source)) return 1;
+    if (!names_fit(ctx.has("--save") ? ctx.value("--save") : source, target) ||
+        !house_data_file_named(source, ctx.value("--to-hse")))
+        return 1;
     if (same_file(target, source)) {
         say(text(40873, {source}));
         return 1;
@@ -148,10 +150,21 @@ int to_hdf(Context& ctx) {
     CHouseDoc doc;
     if (!read_house_file(source, doc)) return 1;
     if (!check_save_target(ctx, target)) return 1;
+    // A multi-unit building's units are not kept by a house data file:
+    // said in the run's language.
+    if (doc.IsMURB()) {
+        ResetModelContext();
+        say(text(40602, {source, text(40887)}));
+        return 1;
+    }
+    qor::reset_house_file_state();
     const std::string why = WriteCoreFileFromHouse(doc, target);
     ResetModelContext();
     if (!why.empty()) {
-        say(text(40602, {source, why}));
+        // A save that failed names the system's reason (a full disk, a
+        // failed flush or rename), the file there before kept.
+        const std::string& reason = qor::house_file_state().save_reason;
+        say(text(40602, {source, reason.empty() ? why : text(40885, {target, reason})}));
         return 1;
     }
     std::printf("%s\n", text(40311, {target}).c_str());
@@ -159,11 +172,11 @@ int to_hdf(Context& ctx) {
 }
 
 const Registration check_option{{.name = "--check", .argument = "FILE.hse", .text = 40111, .kind = Kind::action,
-                                 .run = check, .order = 45, .heading = 40010}};
+                                 .run = check, .order = 45, .heading = 40010, .reads = true}};
 const Registration to_hse_option{{.name = "--to-hse", .argument = "FILE.hdf", .text = 40112, .kind = Kind::action,
-                                  .run = to_hse, .order = 46, .heading = 40012}};
+                                  .run = to_hse, .order = 46, .heading = 40012, .reads = true}};
 const Registration to_hdf_option{{.name = "--to-hdf", .argument = "FILE.hse", .text = 40113, .kind = Kind::action,
-                                  .run = to_hdf, .order = 47, .heading = 40012}};
+                                  .run = to_hdf, .order = 47, .heading = 40012, .reads = true}};
 
 }  // namespace
 

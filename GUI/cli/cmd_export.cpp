@@ -35,6 +35,7 @@ std::string house_of(const cli::Context& ctx) {
 // Loads and calculates the house; false, with a message, when it fails.
 bool load_and_calculate(const std::string& house) {
     using namespace qor;
+    if (!cli::house_data_file_named(house, house)) return false;
     FILNAM.HFILE1 = rt::to_stored_path(house);
     rt::int32 st = 0;
     HSEHND(2, st);
@@ -154,7 +155,7 @@ const cli::Registration export_option{{.name = "--export", .argument = "KIND", .
                                        .run = run_export, .order = 30, .heading = 40014,
                                        .kinds = {"standard", "values", "description"}}};
 const cli::Registration house_option{{.name = "--export-house", .argument = "FILE", .text = 40115, .order = 31,
-                                      .with = {{"--export"}}}};
+                                      .with = {{"--export"}}, .reads = true}};
 const cli::Registration separator_option{{.name = "--separator", .argument = "tab|bar", .text = 40116, .order = 32,
                                           .with = {{"--export standard"}, {"--rating-export"}}}};
 const cli::Registration variables_option{{.name = "--export-variables", .text = 40117, .kind = cli::Kind::action,

@@ -104,6 +104,12 @@ int home_report(cli::Context& ctx) {
         cli::say(cli::text(40522, {std::to_string(mode)}));
         return 2;
     }
+    // The other modes report one house: an upgraded house given with them
+    // would be left out without a word.
+    if (!two && ctx.has("--upgraded")) {
+        cli::say(cli::text(40883, {ctx.has("--mode") ? ctx.value("--mode") : "1"}));
+        return 2;
+    }
     if (!cli::use_user_folder(ctx)) return 1;
     if (mode <= 4 && !home_report_names_free(ctx, ctx.value("--home-report"), two ? ctx.value("--upgraded") : "")) return 1;
     std::vector<std::string> written;
@@ -141,13 +147,13 @@ int home_report(cli::Context& ctx) {
 
 const cli::Registration home_report_option{{.name = "--home-report", .argument = "HOUSE", .text = 40118,
                                             .kind = cli::Kind::action, .run = home_report, .order = 40,
-                                            .heading = 40013}};
+                                            .heading = 40013, .reads = true}};
 const cli::Registration upgraded_option{{.name = "--upgraded", .argument = "FILE", .text = 40119, .order = 41,
                                          .with = {{"--home-report"},
                                                   {"--rating-export", "", 40211},
                                                   {"--report upgrade", "", 40207},
                                                   {"--report shares"},
-                                                  {"--report rating-upgrade"}}}};
+                                                  {"--report rating-upgrade"}}, .reads = true}};
 const cli::Registration mode_option{{.name = "--mode", .argument = "1..6", .text = 40120, .order = 42,
                                      .with = {{"--home-report"}}}};
 

@@ -142,10 +142,10 @@ int new_house(cli::Context& ctx) {
 
 const cli::Registration house_option{{.name = "--house", .argument = "FILE.hse", .text = 40121,
                                       .kind = cli::Kind::action, .run = show_house, .order = 40,
-                                      .needs_core = false, .heading = 40011}};
+                                      .needs_core = false, .heading = 40011, .reads = true}};
 const cli::Registration new_house_option{{.name = "--new-house", .text = 40122, .kind = cli::Kind::action,
                                           .run = new_house, .order = 41, .needs_core = false, .heading = 40011}};
 const cli::Registration template_option{{.name = "--template", .argument = "T.htp", .text = 40123, .order = 42,
-                                         .with = {{"--new-house"}}}};
+                                         .with = {{"--new-house"}}, .reads = true}};
 
 }  // namespace

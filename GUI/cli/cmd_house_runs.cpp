@@ -91,6 +91,9 @@ int on_house(Context& ctx, const std::string& path, Run run) {
 int analysis(Context& ctx) {
     const std::string path = ctx.value("--analysis");
     return on_house(ctx, path, [&path](CHouseDoc& doc, bool& shown) {
+        // Without a selected upgrade every row is the base house's: said,
+        // as --upgrade-analysis says it.
+        if (!doc.m_upgradeData.HasSelectedUpgrades()) say(text(40430, {path}));
         doc.DoEnergyAnalysis();
         if (!shown) say(text(40324, {path}));
         return shown ? 0 : 1;
@@ -115,9 +118,9 @@ int room_loads(Context& ctx) {
 }
 
 const Registration analysis_option{{.name = "--analysis", .argument = "FILE.hse", .text = 40124, .kind = Kind::action,
-                                    .run = analysis, .order = 48, .heading = 40010}};
+                                    .run = analysis, .order = 48, .heading = 40010, .reads = true}};
 const Registration room_loads_option{{.name = "--room-loads", .argument = "FILE.hse", .text = 40125,
-                                      .kind = Kind::action, .run = room_loads, .order = 49, .heading = 40010}};
+                                      .kind = Kind::action, .run = room_loads, .order = 49, .heading = 40010, .reads = true}};
 
 }  // namespace
 

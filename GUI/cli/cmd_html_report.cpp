@@ -484,7 +484,7 @@ const Registration report_option{{.name = "--report",
                                             "rating-upgrade-murb"},
                                   .entry_argument = "KIND"}};
 const Registration report_of_option{{.name = "--report-of", .argument = "FILE|N", .text = 40126, .order = 12,
-                                     .with = {{"--report"}}}};
+                                     .with = {{"--report"}}, .reads = true}};
 const Registration open_option{{.name = "--open", .text = 40127, .order = 13, .with = {{"--report"}}}};
 
 }  // namespace

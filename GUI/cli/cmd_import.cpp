@@ -32,6 +32,7 @@ int import_house(cli::Context& ctx) {
     std::error_code ec;
     if (!cli::names_fit(ctx.value("--import"), "")) return 1;
     const fs::path source = full_path(ctx.value("--import"));
+    if (!cli::input_there(source.string())) return 1;
     if (!fs::is_regular_file(source, ec)) {
         cli::say(cli::text(40543, {source}));
         return 1;
@@ -71,6 +72,9 @@ int import_house(cli::Context& ctx) {
     rt::log4 ok = 0;
     IMPORTDHF(ok);
     if (ok == 0) {
+        // An import log that could not be written (a full disk) is said
+        // with the system's reason, the old log kept.
+        if (cli::write_failed()) return 1;
         // A file the loader could not read says why (empty, cut short,
         // damaged), as --calculate says it.
         const int status = house_file_state().load_status;
@@ -84,7 +88,8 @@ int import_house(cli::Context& ctx) {
     rt::int32 st = 0;
     HSEHND(3, st);
     if (st != 1) {
-        cli::say(cli::text(40550, {target}));
+        const std::string& reason = house_file_state().save_reason;
+        cli::say(cli::text(40550, {target}) + (reason.empty() ? "" : ": " + reason));
         return 1;
     }
     std::printf("%s\n%s\n%s\n", cli::text(40406, {source}).c_str(), cli::text(40407, {target}).c_str(),
@@ -94,6 +99,6 @@ int import_house(cli::Context& ctx) {
 
 const cli::Registration import_option{{.name = "--import", .argument = "HOUSE", .text = 40128,
                                        .kind = cli::Kind::action, .run = import_house, .order = 35,
-                                       .heading = 40011}};
+                                       .heading = 40011, .reads = true}};
 
 }  // namespace

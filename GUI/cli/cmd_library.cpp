@@ -91,8 +91,8 @@ int make_library(cli::Context& ctx) {
 // --library also names the code library of --code and --copy-house-codes.
 cli::Registration library{{.name = "--library", .argument = "FILE", .text = 40129, .kind = cli::Kind::action,
                            .run = list_library, .order = 60, .needs_core = false, .heading = 40017,
-                           .with = {{"--code", "FILE", 40215}, {"--copy-house-codes", "FILE", 40216}}}};
+                           .with = {{"--code", "FILE", 40215}, {"--copy-house-codes", "FILE", 40216}}, .reads = true}};
 cli::Registration make{{.name = "--make-library", .argument = "TEXT", .text = 40130, .kind = cli::Kind::action,
-                        .run = make_library, .order = 61, .needs_core = false, .heading = 40017}};
+                        .run = make_library, .order = 61, .needs_core = false, .heading = 40017, .reads = true}};
 
 }  // namespace

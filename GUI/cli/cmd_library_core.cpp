@@ -85,7 +85,8 @@ int fuel_export(cli::Context& ctx) {
     std::string out;
     if (!target(ctx, out) || !cli::use_user_folder(ctx)) return 1;
     CFuelCostDoc doc;
-    if (!doc.LoadFromFile(full(ctx.value("--fuel-export")))) return 1;
+    if (!cli::input_there(full(ctx.value("--fuel-export"))) || !doc.LoadFromFile(full(ctx.value("--fuel-export"))))
+        return 1;
     if (!libcore::ExportLegacyFuelCosts(doc, out)) return 1;
     if (!fs::is_regular_file(out)) {
         cli::say(cli::text(40515, {out}));
@@ -122,6 +123,7 @@ int library_report(cli::Context& ctx) {
     texts(ctx);
     if (!cli::use_user_folder(ctx)) return 1;
     const std::string lib = full(ctx.value("--library-report"));
+    if (!cli::input_there(lib)) return 1;
     const std::string ext = extension(lib);
     std::string html;
     if (ext == ".wea") {
@@ -160,13 +162,13 @@ int library_report(cli::Context& ctx) {
 }
 
 cli::Registration r1{{.name = "--weather-library", .argument = "DIR", .text = 40131, .kind = cli::Kind::action,
-                      .run = weather_library, .order = 60, .heading = 40017}};
+                      .run = weather_library, .order = 60, .heading = 40017, .reads = true}};
 cli::Registration r2{{.name = "--fuel-import", .argument = "FILE.CST", .text = 40132, .kind = cli::Kind::action,
-                      .run = fuel_import, .order = 61, .heading = 40017}};
+                      .run = fuel_import, .order = 61, .heading = 40017, .reads = true}};
 cli::Registration r3{{.name = "--fuel-export", .argument = "LIB.flc", .text = 40133, .kind = cli::Kind::action,
-                      .run = fuel_export, .order = 62, .heading = 40017}};
+                      .run = fuel_export, .order = 62, .heading = 40017, .reads = true}};
 cli::Registration r4{{.name = "--library-report", .argument = "LIB", .text = 40134, .kind = cli::Kind::action,
-                      .run = library_report, .order = 63, .heading = 40017}};
+                      .run = library_report, .order = 63, .heading = 40017, .reads = true}};
 cli::Registration r5{{.name = "--city", .argument = "NAME", .text = 40135,
                       .with = {{.command = "--library-report", .ending = ".wea"}}}};
 

@@ -66,6 +66,6 @@ int rating_export(cli::Context& ctx) {
 
 const cli::Registration rating_export_option{{.name = "--rating-export", .argument = "BASE", .text = 40137,
                                               .kind = cli::Kind::action, .run = rating_export, .order = 45,
-                                              .heading = 40014}};
+                                              .heading = 40014, .reads = true}};
 
 }  // namespace

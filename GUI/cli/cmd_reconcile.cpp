@@ -103,6 +103,7 @@ int reconcile(cli::Context& ctx) {
         say_not_regular(house, 40571);
         return 1;
     }
+    if (!cli::house_data_file_named(house, ctx.value("--reconcile"))) return 1;
     if (!ctx.has("--weather-file") || !ctx.has("--years")) {
         cli::say(cli::text(40572));
         return 2;
@@ -324,12 +325,12 @@ int reconcile(cli::Context& ctx) {
 
 const cli::Registration reconcile_option{{.name = "--reconcile", .argument = "HOUSE", .text = 40138,
                                           .kind = cli::Kind::action, .run = reconcile, .order = 70,
-                                          .heading = 40016}};
+                                          .heading = 40016, .reads = true}};
 const cli::Registration weather_file_option{{.name = "--weather-file", .argument = "FIRST.WTH", .text = 40139,
-                                             .order = 71, .with = {{"--reconcile"}}}};
+                                             .order = 71, .with = {{"--reconcile"}}, .reads = true}};
 const cli::Registration years_option{{.name = "--years", .argument = "N", .text = 40140, .order = 72,
                                       .with = {{"--reconcile"}}}};
 const cli::Registration meters_option{{.name = "--meters", .argument = "READINGS", .text = 40141, .order = 73,
-                                       .with = {{"--reconcile"}}}};
+                                       .with = {{"--reconcile"}}, .reads = true}};
 
 }  // namespace

@@ -38,6 +38,7 @@ constexpr std::size_t kMaxCostsBytes = 64 * 1024;
 struct Costs {
     float cost[18] = {};
     bool given[18] = {};
+    int line[18] = {};  // the line of the file that gave it
 };
 
 // Reads the costs file; "" when read, else what is wrong.
@@ -63,6 +64,7 @@ std::string read_costs(const std::string& path, Costs& out) {
             return "line " + std::to_string(n) + ": expected a measure 2 to 17 and a cost from 0 to 1e9";
         out.cost[measure] = float(cost);
         out.given[measure] = true;
+        out.line[measure] = n;
     }
     return "";
 }
@@ -146,6 +148,23 @@ int upgrade_measures(cli::Context& ctx) {
     DEVICE.IODFLT(23) = edition;
     DEVICE.IODFLT(9) = rebuilds;
     DEVICE.IODFLT(16) = fuels;
+    // A cost of a measure the house has not is a mistake (a measure's
+    // number mistyped) the run would pass over: refused, with the house's
+    // measures (known once the cases have run).
+    for (int k = 2; k <= 17; ++k) {
+        if (!costs.given[k]) continue;
+        bool has = false;
+        std::string measures;
+        for (int c = 2; c <= 32 && q.IECMOPT(c) != 0; ++c) {
+            has = has || q.IECMOPT(c) == k;
+            if (q.IECMOPT(c) >= 2 && q.IECMOPT(c) <= 17)
+                measures += (measures.empty() ? "" : ", ") + std::to_string(q.IECMOPT(c));
+        }
+        if (has) continue;
+        cli::say(cli::text(40884, {ctx.value("--costs"), std::to_string(costs.line[k]), std::to_string(k), house,
+                                   measures.empty() ? "-" : measures}));
+        return 2;
+    }
     if (st != 0) cli::say(cli::text(40350, {std::to_string(st)}));
     const bool metric = RAWCHR.IUNITS()[0] == 'M';
     // The measures' energy: MJ, or million Btu in a house of other units.
@@ -177,8 +196,8 @@ int upgrade_measures(cli::Context& ctx) {
 
 const cli::Registration measures_option{{.name = "--upgrade-measures", .argument = "HOUSE", .text = 40143,
                                          .kind = cli::Kind::action, .run = upgrade_measures, .order = 43,
-                                         .heading = 40010}};
+                                         .heading = 40010, .reads = true}};
 const cli::Registration costs_option{{.name = "--costs", .argument = "FILE", .text = 40144, .order = 44,
-                                      .with = {{"--upgrade-measures"}}}};
+                                      .with = {{"--upgrade-measures"}}, .reads = true}};
 
 }  // namespace

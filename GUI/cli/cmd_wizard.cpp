@@ -82,6 +82,9 @@ int wizard(cli::Context& ctx) {
     std::string house = ctx.value("--save");
     if (house.empty()) house = (fs::path(out) / "Wizard.hdf").string();
     house = fs::absolute(house, ec).lexically_normal().string();
+    // A name the system takes, with room for the temporary it is written
+    // as beside it: said so before anything is built.
+    if (!cli::names_fit(ctx.has("--save") ? ctx.value("--save") : house, house)) return 1;
     if (!cli::check_save_target(ctx, house)) return 1;
 
     // The library record: a key the library's list names (an unknown key
@@ -160,15 +163,17 @@ int wizard(cli::Context& ctx) {
     const cli::WorkFolder work(ctx);
     const std::string slot = work.ok() ? work.slot(1) : std::string();
     if (slot.empty()) return 1;
-    const std::string trial = (fs::path(slot) / fs::path(house).filename()).string();
+    std::string trial = (fs::path(slot) / fs::path(house).filename()).string();
+    // (A long name that the core could not hold in the working folder's
+    // path is tried under the wizard's own name.)
+    if (rt::to_stored_path(trial).size() > 255) trial = (fs::path(slot) / "Wizard.hdf").string();
     rt::int32 st = 0;
     FILNAM.HFILE1 = rt::to_stored_path(trial);
-    errno = 0;
     HSEHND(3, st);
     if (st != 1) {
-        const int err = errno != 0 ? errno : EIO;
+        const std::string reason = house_file_state().save_reason;
         fs::remove(trial, ec);
-        cli::say(cli::text(40550, {house}) + ": " + std::strerror(err));
+        cli::say(cli::text(40550, {house}) + ": " + (reason.empty() ? rt::reason_text(EIO) : reason));
         return 1;
     }
     cli::set_up_house_commands(ctx);
@@ -220,7 +225,7 @@ int wizard(cli::Context& ctx) {
 }
 
 const cli::Registration wizard_option{{.name = "--wizard", .argument = "ANSWERS", .text = 40146,
-                                       .kind = cli::Kind::action, .run = wizard, .order = 30, .heading = 40011}};
+                                       .kind = cli::Kind::action, .run = wizard, .order = 30, .heading = 40011, .reads = true}};
 // The file the commands that make a file write (what each makes, under it
 // in --help).
 const cli::Registration save_option{{.name = "--save", .argument = "FILE", .text = 40147, .order = 2,

@@ -195,7 +195,10 @@ std::string in_language(std::string t) {
     };
     for (int r : reasons) replace_all(std::strerror(r), rt::reason_text(r));
     static const char* const phrases[] = {"cannot open ",  "cannot read ", "cannot write ", " is not a regular file",
-                                          " is too large (more than ", " bytes)"};
+                                          " is too large (more than ", " bytes)",
+                                          // Why a program (the simulator) was not started.
+                                          "no program is set", " is not an absolute path", " is not a file",
+                                          " cannot be executed"};
     constexpr std::size_t n = std::size(phrases);
     const std::vector<std::string> french_phrases = items(40747, n);
     for (std::size_t k = 0; k < n; ++k) replace_all(phrases[k], french_phrases[k]);
@@ -236,7 +239,27 @@ int units_asked(const Context& ctx) {
     return 0;
 }
 
-std::string unreadable_house(const std::string& house, int status) { return UnreadableHouseDataText(house, status); }
+std::string unreadable_house(const std::string& house, int status) {
+    // A read the system failed (a disk error) is said with its reason, not
+    // taken for a file that is damaged or of another kind.
+    if (const rt::UnitReadFailure f = rt::take_unit_read_failure(); !f.file.empty())
+        return text(40880, {house, rt::reason_text(f.err)});
+    // So is an open the system refused.
+    if (const rt::UnitReadFailure f = rt::take_unit_open_failure();
+        status == rt::IOSTAT_BAD_OPEN && !f.file.empty() && f.err != ENOENT)
+        return text(40880, {house, rt::reason_text(f.err)});
+    return UnreadableHouseDataText(house, status);
+}
+
+bool house_data_file_named(const std::string& house, const std::string& given) {
+    std::string ext = std::filesystem::path(house).extension().string();
+    for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == ".hse") {
+        say(text(40597, {house, given}));
+        return false;
+    }
+    return core_takes_name(house);
+}
 
 bool house_data_readable(const std::string& file, const std::string& given) {
     qor::FILNAM.HFILE1 = rt::to_stored_path(file);
@@ -348,6 +371,42 @@ bool names_fit(const std::string& given, const std::string& target) {
         const bool itself = fs::path(given).filename() == t.filename();
         say(text(itself ? 40876 : 40875, {given, std::to_string(stem), std::to_string(room > extra ? room - extra : 0)}));
         return false;
+    }
+    return true;
+}
+
+bool input_is_a_file(const std::string& given) {
+    if (given.empty()) return true;
+    if (!names_fit(given, "")) return false;
+    // stat, never open: opening a named pipe waits for a writer (and even
+    // one opened without waiting is a file the command has then opened).
+    struct stat st {};
+    if (::stat(given.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return true;
+    say(text(40881, {given}));
+    return false;
+}
+
+bool input_there(const std::string& given) {
+    struct stat st {};
+    if (::stat(given.c_str(), &st) == 0) return true;
+    say(text(40575, {given, rt::reason_text(errno)}));
+    return false;
+}
+
+bool inputs_are_files(const Context& ctx) {
+    for (const Option& o : options()) {
+        if (!o.reads || !ctx.has(o.name)) continue;
+        const std::string value = ctx.value(o.name);
+        if (!input_is_a_file(value)) return false;
+        // Houses listed with commas (--report comparison --report-of A,B):
+        // each of them, when the whole is no file's name.
+        struct stat st {};
+        if (value.find(',') == std::string::npos || ::stat(value.c_str(), &st) == 0) continue;
+        for (std::size_t at = 0; at <= value.size();) {
+            const std::size_t end = std::min(value.find(',', at), value.size());
+            if (!input_is_a_file(value.substr(at, end - at))) return false;
+            at = end + 1;
+        }
     }
     return true;
 }

@@ -79,6 +79,9 @@ struct Option {
     // Another option it does something only with ("--run" for the
     // simulator's options of --export-model): refused without it.
     std::string needs = "";
+    // Its value names a file the command reads (a house, a library, a list
+    // of costs): checked before the command runs (input_is_a_file).
+    bool reads = false;
 };
 
 // Registers an option at static-initialisation time:
@@ -157,6 +160,12 @@ int units_asked(const Context& ctx);
 // not to be opened, damaged) from its size and the reader's `status`.
 std::string unreadable_house(const std::string& house, int status);
 
+// True when `house` (the full path of the user's `given`) may be handed to
+// the core as a house data file by name: not a house file (".hse", said
+// with the way to a house data file, as every command says it) and a name
+// the core takes (core_takes_name); false with the message.
+bool house_data_file_named(const std::string& house, const std::string& given);
+
 // True when the core reads the house data file `file` (a run's working
 // copy of the user's file `given`); false with the reason, naming the
 // user's file (empty, cut short, damaged).
@@ -191,6 +200,20 @@ bool read_failed();
 // file it writes, creating it when missing; false, with a message, when it
 // cannot be used.
 bool use_user_folder(const Context& ctx);
+
+// The one check of every file a command reads, made before anything opens
+// it: a name the system takes (names_fit) and, when it is there, a regular
+// file (a named pipe would never open, a device never ends, a folder is no
+// file); false with the message naming it.  A name that is not there is
+// left to the command, which says what it looked for.
+bool input_is_a_file(const std::string& given);
+// True when the file `given` is there to be read; false, with the message
+// naming it and the system's reason (no such file, no permission to reach
+// it), when it cannot be found.
+bool input_there(const std::string& given);
+// input_is_a_file of the value of every option given that names a file the
+// command reads (Option::reads).
+bool inputs_are_files(const Context& ctx);
 
 // True when `a` and `b` name one file that is there (through a link or
 // another spelling of its path): a command never writes over its input.

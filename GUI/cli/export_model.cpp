@@ -172,6 +172,12 @@ int export_model(Context& ctx) {
             }
         }
     }
+    // A run with no simulator to start says how to name one, before the
+    // house is exported.
+    if (ctx.has("--run") && espr::LoadSettings().simulator.empty()) {
+        say(text(40886));
+        return 2;
+    }
     std::string house = ctx.value("--export-model");
     if (house.empty()) {
         house = (fs::path(ctx.data) / "Reference.hse").string();
@@ -213,7 +219,7 @@ int export_model(Context& ctx) {
 
 const Registration export_model_option{{.name = "--export-model", .argument = "[HOUSE]", .text = 40148,
                                         .kind = Kind::action, .run = export_model, .order = 120,
-                                        .heading = 40018}};
+                                        .heading = 40018, .reads = true}};
 const Registration run_option{{.name = "--run", .text = 40149, .with = {{"--export-model"}}}};
 const Registration bps_option{
     {.name = "--bps", .argument = "PATH", .text = 40150, .with = {{"--export-model"}}, .needs = "--run"}};

@@ -60,7 +60,7 @@ int upgrade_analysis(Context& ctx) {
 }
 
 const Registration option{{.name = "--upgrade-analysis", .argument = "HOUSE.hse", .text = 40152,
-                           .kind = Kind::action, .run = upgrade_analysis, .order = 48, .heading = 40010}};
+                           .kind = Kind::action, .run = upgrade_analysis, .order = 48, .heading = 40010, .reads = true}};
 
 }  // namespace
 }  // namespace cli

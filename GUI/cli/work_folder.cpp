@@ -89,7 +89,8 @@ std::string WorkFolder::copy_house(const std::string& given, int n, const std::s
     std::string ext = fs::path(house).extension().string();
     for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
     if (ext == ".hse") {
-        say(text(40597, {house, given}));
+        // (Said as every command says it.)
+        house_data_file_named(house, given);
         return {};
     }
     const std::string dir = slot(n);

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -530,6 +531,7 @@ rt::int32 write_open_house(int unit) {
 void save_house(rt::int32& status) {
     status = 0;
     auto& S = house::state();
+    S.save_reason.clear();
     const std::string stored = FILNAM.HFILE1.trimmed();
     if (stored.empty()) {
         S.save_status = rt::IOSTAT_BAD_OPEN;
@@ -545,6 +547,7 @@ void save_house(rt::int32& status) {
     const std::string target = rt::resolve_path(stored);
     if (const std::string why = rt::save_target_problem(target, rt::protected_folder()); !why.empty()) {
         S.save_status = rt::IOSTAT_BAD_OPEN;
+        S.save_reason = why;
         WINMSG(" HseHnd: cannot write " + stored + ": " + why);
         return;
     }
@@ -553,20 +556,26 @@ void save_house(rt::int32& status) {
     rt::int32 st = temp.empty() ? rt::IOSTAT_BAD_OPEN
                                 : rt::unit_open(unit, binary_spec(temp, rt::OpenStatus::Replace, rt::Action::Write));
     if (st != 0) {
+        S.save_reason = rt::reason_text(errno != 0 ? errno : EIO);
         if (!temp.empty()) ::unlink(temp.c_str());
         S.save_status = st;
         WINMSG(" HseHnd: cannot write " + stored + " status" + int5(st));
         return;
     }
+    errno = 0;
     st = write_open_house(unit);
+    const int err = errno;
     if (st <= 0) {
         st = 0;
         std::string why;
         if (!rt::replace_file(temp, target, &why)) {
+            // The system's reason (the flush or the rename failed).
+            S.save_reason = errno != 0 ? rt::reason_text(errno) : why;
             st = rt::IOSTAT_IO;
             WINMSG(" HseHnd: " + why);
         }
     } else {
+        S.save_reason = rt::reason_text(err != 0 ? err : EIO);
         ::unlink(temp.c_str());
     }
     if (st != 0) WINMSG(" HseHnd: house file not written, status" + int5(st) + " errloc" + int5(S.errloc));

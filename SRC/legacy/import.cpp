@@ -3,6 +3,8 @@
 // it (IMPORTDHF, and IMPORTHDF for the quick-entry edition).
 #include "rt/std_common.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -170,6 +172,7 @@ void write_log(rt::log4& status) {
     how.status = rt::OpenStatus::Replace;
     how.action = rt::Action::Write;
     rt::int32 st = temp.empty() ? rt::IOSTAT_BAD_OPEN : rt::unit_open(unit, how);
+    int err = st != 0 ? errno : 0;
     if (st == 0) {
         const rt::OutItem item(lines.file);
         st = rt::unit_write(unit, lines.heading_format, std::span<const rt::OutItem>(&item, 1));
@@ -177,9 +180,14 @@ void write_log(rt::log4& status) {
         const int closed = rt::unit_close(unit);
         if (st == 0) st = closed;
         if (st == 0 && !rt::replace_file(temp, target)) st = rt::IOSTAT_IO;
+        err = errno;
     }
     if (st != 0 && !temp.empty()) fs::remove(temp, ec);
     if (st != 0) {
+        // The system's reason, for the command that stops on it (the log
+        // there before is kept).
+        const std::string told = numbered_format(1638, {target, rt::reason_text(err != 0 ? err : EIO)});
+        note_write_failure(told.substr(std::min(told.size(), told.find_first_not_of(' '))), false);
         report(numbered_format(1013, {name, st}));
         status = 0;
     }

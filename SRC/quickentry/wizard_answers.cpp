@@ -183,7 +183,8 @@ WizardAnswers read_wizard_answers(const std::string& text) {
             ls >> ns >> vs;
             if (ls >> extra) return fail(said(5209));
             long k = 0;
-            if (!whole(ns, 1, word == "i" ? 32 : 96, k)) return fail(said(5210));
+            const long most = word == "i" ? 32 : 96;
+            if (!whole(ns, 1, most, k)) return fail(said(5210, {word, ns, word, std::to_string(most)}));
             // An answer given twice would silently take the later one.
             const int earlier = word == "i" ? a.i_line[k] : a.r_line[k];
             if (earlier)

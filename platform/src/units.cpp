@@ -143,6 +143,11 @@ UnitReadFailure& read_failure() {
     static UnitReadFailure f;
     return f;
 }
+// The last file a unit could not open for reading, with the reason.
+UnitReadFailure& open_failure() {
+    static UnitReadFailure f;
+    return f;
+}
 
 // Positioned transfers of a unit: its file, or the bytes of a memory unit.
 bool unit_pread(Unit& u, void* buf, std::size_t n, long off, std::size_t& got) {
@@ -611,6 +616,7 @@ int unit_open(int unit, const OpenSpec& how) {
             // The open's reason stays in errno for the caller to tell.
             const int err = errno;
             if (exists && how.action == Action::Read) note_program_file_lost(how.file, err);
+            if (how.action == Action::Read) open_failure() = {how.file, err};
             errno = err;
             return IOSTAT_BAD_OPEN;
         }
@@ -657,6 +663,7 @@ int unit_open_image(int unit, std::string& image, Action action, const std::stri
 }
 
 UnitReadFailure take_unit_read_failure() { return std::exchange(read_failure(), UnitReadFailure{}); }
+UnitReadFailure take_unit_open_failure() { return std::exchange(open_failure(), UnitReadFailure{}); }
 
 int unit_close(int unit, bool remove) {
     auto& m = units();

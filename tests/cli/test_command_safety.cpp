@@ -67,9 +67,12 @@ TEST_F(Command, AnswersReadOnlyFromBoundedRegularFiles) {
     std::ofstream(big, std::ios::binary) << text;
     for (const fs::path& a : {fs::path("/dev/zero"), fifo, big, root}) {
         SCOPED_TRACE(a);
-        const Outcome r = run(data() + "--user-data " + q(user) + " --wizard " + q(a));
+        const Outcome r = run(data() + "--user-data " + q(user) + " --language en --wizard " + q(a));
         EXPECT_EQ(r.rc, 1) << r.out;  // a file that cannot be read
-        EXPECT_NE(r.out.find("cannot read the wizard answers"), std::string::npos) << r.out;
+        // A device, a pipe or a folder is no file at all: refused before
+        // it is opened.
+        EXPECT_NE(r.out.find(a == big ? "cannot read the wizard answers" : "is not a regular file"), std::string::npos)
+            << r.out;
     }
     EXPECT_FALSE(fs::exists(user / "Wizard.hdf"));
 }

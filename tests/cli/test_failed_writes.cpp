@@ -265,6 +265,8 @@ TEST_P(FailedWrite, EndsWholeOrFailsNamingTheFileAndKeepsTheOld) {
         // The message names the file (a path in the test's folder) and why.
         EXPECT_NE(said.find(root.string()), std::string::npos) << said;
         EXPECT_NE(said.find(reason_of(c.error)), std::string::npos) << said;
+        // (And never by the core's own name of it, "Z:\\...".)
+        EXPECT_EQ(said.find("Z:\\"), std::string::npos) << said;
         // Each file is the old one, or the whole new one when the write
         // that failed came after it was delivered (the settings put back
         // after an export, the readable copy after the report); the
@@ -280,8 +282,11 @@ TEST_P(FailedWrite, EndsWholeOrFailsNamingTheFileAndKeepsTheOld) {
         if (left.count("Browse.Rpt") && left.count("Browse.Txt") && old.count("Browse.Txt") &&
             (left.at("Browse.Rpt") == old.at("Browse.Rpt")) != (left.at("Browse.Txt") == old.at("Browse.Txt")))
             wrong += " Browse.Txt (of another report than Browse.Rpt)";
+        // (The diagnostics log of the run may tell what failed: whole
+        // lines, put in place whole.)
         for (const auto& [name, bytes] : left)
-            if (!old.count(name)) wrong += " " + name + " (stray)";
+            if (!old.count(name) && !(name == "Diagnostics.log" && !bytes.empty() && bytes.back() == '\n'))
+                wrong += " " + name + " (stray)";
         EXPECT_TRUE(wrong.empty()) << "exit 1 but:" << wrong << "\n" << said;
     }
     // Some of the failed calls were the command's own.
@@ -360,6 +365,12 @@ const Case kCases[] = {
     {"ReportClose", "--report --calculate %P/Reference.hdf", "--report --calculate %P/ReferenceUpgraded.hdf", {}, "close"},
     {"ToHseWrite", "--to-hse %P/Reference.hdf --save %U/o.hse", "", {"o.hse"}, "write"},
     {"ToHseFsync", "--to-hse %P/Reference.hdf --save %U/o.hse", "", {"o.hse"}, "fsync"},
+    // The conversion to a house data file and the import: the house, the
+    // import log and the diagnostics log (written beside the old one).
+    {"ToHdfWrite", "--to-hdf %P/Reference.hse --save %U/o.hdf", "", {"o.hdf"}, "pwrite64", 10},
+    {"ToHdfFsync", "--to-hdf %P/Reference.hse --save %U/o.hdf", "", {"o.hdf"}, "fsync", 10},
+    {"ToHdfRename", "--to-hdf %P/Reference.hse --save %U/o.hdf", "", {"o.hdf"}, "rename", 10},
+    {"ImportWrite", "--import %P/OldBrick.Hdf --save %U/i.hdf", "", {"i.hdf"}, "pwrite64", 10},
     {"ExportWrite", "--export standard --export-house %P/House1.Hdf", "", {"House1.TSV"}, "write"},
     {"ExportFsync", "--export standard --export-house %P/House1.Hdf", "", {"House1.TSV"}, "fsync"},
     // The report and its readable copy put in place together; the opens of
@@ -375,6 +386,10 @@ const Case kCases[] = {
      "write", 10},
     {"RatingReportOpen", "--report rating --report-of %R/a/X.hdf", "--report rating --report-of %R/b/X.hdf", {},
      "openat", 10},
+    {"RatingReportFsync", "--report rating --report-of %R/a/X.hdf", "--report rating --report-of %R/b/X.hdf", {},
+     "fsync", 8},
+    {"RatingReportRename", "--report rating --report-of %R/a/X.hdf", "--report rating --report-of %R/b/X.hdf", {},
+     "rename", 8},
     {"RatingExportWrite", "--rating-export %R/a/X.hdf --upgraded %P/ReferenceUpgraded.hdf --separator bar", "",
      {"X-rating.TSV"}, "write", 8},
     {"ExportModelMkdir", "--export-model %R/a/X.hdf", "--export-model %R/b/X.hdf", {}, "mkdir", 10},
@@ -504,6 +519,33 @@ TEST_F(FailureSaid, PlotsWeatherDirectoryAndLongNamesSayWhy) {
 // fails: a disk error) ends the run naming it, with nothing calculated or
 // saved from what it did not give: the texts, the fuel library, the
 // report texts, a resource file.
+// A house the system does not open (one failed open of the user's file,
+// which the core reads itself) is said with the system's reason, naming
+// the user's file, not as a file the core could not read.
+TEST_F(FailureSaid, AHouseThatDoesNotOpenIsSaidWithTheReason) {
+    if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
+    const fs::path house = root / "X.hdf";
+    fs::copy_file(program / "Reference.hdf", house);
+    fs::copy(program / "Reconcile", root / "w");
+    for (const std::string args :
+         {"--reconcile %R/X.hdf --weather-file %R/w/Ottawa2014.WTH --years 2 --meters %R/w/Reference.meters",
+          "--export values --export-house %R/X.hdf", "--compare %R/X.hdf --house2 %P/House1.Hdf",
+          "--to-hse %R/X.hdf --save %U/o.hse"}) {
+        SCOPED_TRACE(args);
+        const fs::path out = root / "said.txt";
+        const std::string cmd = traced("-o /dev/null -P " + q(house) + " -e trace=openat -e inject=openat:error=EIO:when=1") +
+                                data() + "--user-data " + q(user) + " --language en " + fill(args, user, program, root) +
+                                " >" + q(out) + " 2>&1";
+        const int st = std::system(cmd.c_str());
+        const std::string said = read(out);
+        EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, 1) << said;
+        EXPECT_NE(said.find(house.string()), std::string::npos) << said;
+        EXPECT_NE(said.find("Input/output error"), std::string::npos) << said;
+        EXPECT_EQ(said.find("Z:\\"), std::string::npos) << said;
+        EXPECT_EQ(said.find("it cannot be opened"), std::string::npos) << said;
+    }
+}
+
 TEST_F(FailureSaid, AProgramFileThatStopsReadingStopsTheRun) {
     if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
     struct Lost {

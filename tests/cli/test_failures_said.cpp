@@ -54,7 +54,7 @@ TEST_F(FailuresSaid, InFrenchAndWhy) {
          "ligne 6 : le système de chauffage (i 12) 8 n'est pas un de ceux du combustible de chauffage 1 "
          "(i 11) : choisissez de 1 à 7"},
         {"--calculate " + q(houses / "nulle.hdf"), 1, "fichier introuvable"},
-        {"--calculate " + q(houses / "dossier"), 1, "est un dossier"},
+        {"--calculate " + q(houses / "dossier"), 1, "n'est pas un fichier ordinaire (un dossier"},
         {"--calculate " + q(houses / "vide.hdf"), 1, "il est vide"},
         {"--calculate " + q(houses / "coupe.hdf"), 1, "n'a pas pu être lu"},
         {"--check " + bundled("House1.Hdf"), 1, "convertissez-le d'abord"},
@@ -130,6 +130,49 @@ TEST_F(FailuresSaid, LibraryCommandsSayWhatTheyWrote) {
 // --import of a bundled house and --home-report of it write two files
 // in the data folder, the log naming the house by its own path; a file of
 // the home report's name that is not one is kept, the run saying so.
+// Every command that hands the core a house data file by name says one
+// thing of a house file given instead, with the way to a house data file;
+// a file that is not there is named with the system's reason; a house name
+// too long for the core is said so, not as a file that does not open.
+TEST_F(FailuresSaid, HouseFilesMissingFilesAndLongNamesSayWhy) {
+    const std::string en = both() + "--language en ";
+    const std::string hse = (program / "Reference.hse").string();
+    for (const std::string args : {"--export values --export-house ", "--export description --export-house ",
+                                   "--export standard --export-house ", "--reconcile ", "--to-hse ", "--home-report ",
+                                   "--report full --report-of "}) {
+        const Outcome r = run(en + args + q(hse));
+        EXPECT_EQ(r.rc, 1) << args << r.out;
+        EXPECT_NE(r.out.find("ruvovar: " + hse + " is a house file; this command reads house data files (.hdf): write one "
+                             "with ruvovar --to-hdf " + hse + " --save HOUSE.hdf"),
+                  std::string::npos)
+            << args << r.out;
+        EXPECT_EQ(r.out.find("known version"), std::string::npos) << args << r.out;
+    }
+    for (const std::string args : {"--import %F", "--fuel-export %F --save %R/o.CST", "--library-report %F"}) {
+        std::string a = args;
+        a.replace(a.find("%F"), 2, (root / "none.flc").string());
+        if (a.find("%R") != std::string::npos) a.replace(a.find("%R"), 2, root.string());
+        const Outcome r = run(en + a);
+        EXPECT_EQ(r.rc, 1) << args << r.out;
+        EXPECT_NE(r.out.find("ruvovar: " + (root / "none.flc").string() + " cannot be read: No such file or directory"),
+                  std::string::npos)
+            << args << r.out;
+    }
+    const Outcome fr = run(both() + "--language fr --import " + q(root / "none.hdf"));
+    EXPECT_NE(fr.out.find((root / "none.hdf").string() + " ne peut pas être lu"), std::string::npos) << fr.out;
+    EXPECT_NE(fr.out.find("Aucun fichier ou dossier de ce nom"), std::string::npos) << fr.out;
+    // A house whose name the core cannot hold (more than 255 letters with
+    // its drive) is refused by its length.
+    const fs::path far = root / (std::string(250 - root.string().size(), 'k') + ".hdf");
+    fs::copy_file(program / "Reference.hdf", far);
+    const Outcome reconcile = run(en + "--reconcile " + q(far));
+    EXPECT_EQ(reconcile.rc, 1) << reconcile.out;
+    EXPECT_NE(reconcile.out.find("the name of " + far.string() + " is too long for the calculation (" +
+                                 std::to_string(far.string().size() + 2) + " characters as the core names it, at most 255)"),
+              std::string::npos)
+        << reconcile.out;
+}
+
 TEST_F(FailuresSaid, ImportLogAndHomeReportKeepTheirFiles) {
     const Outcome imported = run(both() + "--import " + bundled("House1.Hdf"));
     ASSERT_EQ(imported.rc, 0) << imported.out;

@@ -41,6 +41,73 @@ TEST_F(NewUser, SimulatorOptionsGoOnlyWithTheExport) {
     }
 }
 
+// What the simulator's run says names the way out and the program run, in
+// the run's language: no simulator set names the two options that set one;
+// a simulator that cannot be started says why in French under French; one
+// stopped at its time limit is named by its own path.
+TEST_F(NewUser, SimulatorMessagesNameTheWayOutAndTheProgram) {
+    for (const char* lang : {"en", "fr"}) {
+        const Outcome r = run(both() + "--language " + lang + " --export-model --run");
+        EXPECT_EQ(r.rc, 2) << r.out;
+        EXPECT_NE(r.out.find(std::string(lang) == "en"
+                                 ? "ruvovar: --run: no simulator is set: give --bps PATH (the ESP-r simulator bps) or "
+                                   "--espr-installation DIR (an ESP-r installation, whose bin/bps is run)"
+                                 : "ruvovar: --run : aucun simulateur n'est indiqué : donnez --bps CHEMIN"),
+                  std::string::npos)
+            << r.out;
+    }
+    EXPECT_FALSE(fs::exists(user / "espr"));
+    write(root / "plain", "not a program\n");
+    fs::permissions(root / "plain", fs::perms::owner_read | fs::perms::owner_write);
+    const Outcome folder = run(both() + "--language fr --export-model --run --bps " + q(root));
+    EXPECT_EQ(folder.rc, 2) << folder.out;
+    EXPECT_NE(folder.out.find(root.string() + " n'est pas un fichier"), std::string::npos) << folder.out;
+    const Outcome plain = run(both() + "--language fr --export-model --run --bps " + q(root / "plain"));
+    EXPECT_EQ(plain.rc, 2) << plain.out;
+    EXPECT_NE(plain.out.find((root / "plain").string() + " ne peut pas être exécuté"), std::string::npos) << plain.out;
+
+    // An installation whose simulator never ends: stopped at the limit,
+    // named as the program that was run.
+    const fs::path install = root / "esp-r";
+    fs::create_directories(install / "databases");
+    fs::create_directories(install / "climate");
+    fs::create_directories(install / "bin");
+    for (const char* db : {"material.db", "multicon.db", "optics.db", "pressc.db1", "profiles.db2.a", "plantc.db1"})
+        write(install / "databases" / db, "standard database\n");
+    write(install / "climate/can_ottawa", "climate\n");
+    fs::copy_file(FAKE_BPS, install / "bin/bps");
+    const Outcome slow = program_test::run_program(
+        RUVOVAR_BIN, both() + "--language en --export-model --run --time-limit 1 --espr-installation " + q(install),
+        "FAKE_BPS_MODE=hang");
+    EXPECT_EQ(slow.rc, 1) << slow.out;
+    EXPECT_NE(slow.out.find("Error: " + (install / "bin/bps").string() + " did not end within 1 s and was stopped"),
+              std::string::npos)
+        << slow.out;
+    EXPECT_EQ(slow.out.find("bps.exe"), std::string::npos) << slow.out;
+}
+
+// A wizard answer for an element there is not names the elements there are;
+// a multi-unit building not converted says why in the run's language.
+TEST_F(NewUser, RefusalsNameWhatIsTakenInTheRunsLanguage) {
+    write(root / "a.txt", "library Bungalow|1985\ni 999 1\n");
+    const Outcome en = run(both() + "--language en --wizard " + q(root / "a.txt"));
+    EXPECT_EQ(en.rc, 2) << en.out;
+    EXPECT_NE(en.out.find("line 2: element number out of range: i 999; the i answers are numbered 1 to 32"),
+              std::string::npos)
+        << en.out;
+    write(root / "r.txt", "library Bungalow|1985\nr 97 1\n");
+    const Outcome fr = run(both() + "--language fr --wizard " + q(root / "r.txt"));
+    EXPECT_NE(fr.out.find("ligne 2 : numéro d'élément hors limites : r 97 ; les réponses r sont numérotées de 1 à 96"),
+              std::string::npos)
+        << fr.out;
+    const Outcome murb = run(both() + "--language fr --to-hdf " + bundled("TwoUnit.hse") + " --save " + q(root / "t.hdf"));
+    EXPECT_EQ(murb.rc, 1) << murb.out;
+    EXPECT_NE(murb.out.find("n'a pas été converti : c'est un immeuble à logements multiples"), std::string::npos)
+        << murb.out;
+    EXPECT_EQ(murb.out.find("it is a multi-unit"), std::string::npos) << murb.out;
+    EXPECT_FALSE(fs::exists(root / "t.hdf"));
+}
+
 // The headings in order; each action's options under it, before the next
 // heading; every option placed.
 TEST_F(NewUser, HelpGroupsTheActionsByTask) {
@@ -178,6 +245,32 @@ TEST_F(NewUser, WrittenFilesTakeTheUsersMask) {
             struct stat st {};
             ASSERT_EQ(::stat(cases[k].file.c_str(), &st), 0) << cases[k].file;
             EXPECT_EQ(st.st_mode & 07777, m.mode) << cases[k].file;
+        }
+    }
+}
+
+// A file a run replaces keeps the permissions its user gave it: the home
+// report's and the comparison's (put in place as a set), a saved house's.
+TEST_F(NewUser, ReplacedFilesKeepTheirPermissions) {
+    const std::string u = both();
+    const struct {
+        std::string args;
+        fs::path file;
+    } cases[] = {
+        {"--home-report " + bundled("House1.Hdf"), user / "House1.Txt"},
+        {"--compare " + bundled("House1.Hdf") + " --house2 " + bundled("OldBrick.Hdf"), user / "Compare.txt"},
+        {"--to-hse " + bundled("House1.Hdf") + " --save " + q(user / "h.hse"), user / "h.hse"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        ASSERT_EQ(run(u + c.args).rc, 0);
+        for (const mode_t mode : {0600, 0640}) {
+            ASSERT_EQ(::chmod(c.file.c_str(), mode), 0);
+            const Outcome again = run(u + c.args);
+            ASSERT_EQ(again.rc, 0) << again.out;
+            struct stat st {};
+            ASSERT_EQ(::stat(c.file.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, mode) << c.file;
         }
     }
 }

@@ -222,3 +222,85 @@ TEST_F(OptionCommands, OptionsWithTheirCommandsRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// Values an option takes but that would do nothing, or be taken for
+// something else, are refused naming what is wrong: an upgraded house with
+// a home report of one house, a cost of a measure the house has not, a
+// fuel cost file whose count leaves rates out, an empty report name; a
+// house whose analysis shows the base house alone says so.
+TEST_F(OptionCommands, ValuesThatWouldDoNothingAreRefused) {
+    const std::string en = both() + "--language en ";
+    const std::string house = q(program / "Reference.hdf"), upgraded = q(program / "ReferenceUpgraded.hdf");
+    for (const std::string mode : {"", " --mode 1", " --mode 3", " --mode 5", " --mode 6"}) {
+        const Outcome r = run(en + "--home-report " + house + " --upgraded " + upgraded + mode);
+        EXPECT_EQ(r.rc, 2) << mode << r.out;
+        EXPECT_NE(r.out.find("ruvovar: --upgraded goes with --mode 2 and 4 (the reports of a house and its upgraded "
+                             "copy), not with mode " + (mode.empty() ? std::string("1") : mode.substr(8)) +
+                             ": give --mode 2 or 4, or leave --upgraded out"),
+                  std::string::npos)
+            << mode << r.out;
+    }
+    EXPECT_FALSE(fs::exists(user / "Reference.Txt"));
+    // With --mode 2 both houses are reported.
+    EXPECT_EQ(run(en + "--home-report " + house + " --upgraded " + upgraded + " --mode 2").rc, 0);
+
+    // Measure 12 is not one of the house's (11, 13 and 14); 11 is.
+    write(root / "typo.txt", "# costs\n11 100\n\n12 500\n");
+    write(root / "good.txt", "11 100\n");
+    const std::string quick = q(program / "QuickUpgrade.hdf");
+    const Outcome typo = run(en + "--upgrade-measures " + quick + " --costs " + q(root / "typo.txt"));
+    EXPECT_EQ(typo.rc, 2) << typo.out;
+    EXPECT_NE(typo.out.find("ruvovar: " + (root / "typo.txt").string() + ", line 4: " + (program / "QuickUpgrade.hdf").string() +
+                            " has no measure 12 (its measures: 11, 13, 14): correct the measure's number or leave the "
+                            "line out"),
+              std::string::npos)
+        << typo.out;
+    EXPECT_EQ(typo.out.find("all measures"), std::string::npos) << typo.out;
+    const Outcome good = run(en + "--upgrade-measures " + quick + " --costs " + q(root / "good.txt"));
+    EXPECT_EQ(good.rc, 0) << good.out;
+    EXPECT_NE(good.out.find("11 air tightness"), std::string::npos) << good.out;
+
+    // A rate count of 4 or 6 over the 5 rate lines of a fuel cost file:
+    // nothing imported; 5 imports the five.
+    const std::string rates = read(program / "Dat" / "Ontario.CST");
+    ASSERT_EQ(rates.substr(0, 5), "    5");
+    for (const char* count : {"    4", "    6", "    5"}) {
+        SCOPED_TRACE(count);
+        fs::remove(root / "o.flc");
+        write(root / "r.CST", count + rates.substr(5));
+        const Outcome r = run(en + "--fuel-import " + q(root / "r.CST") + " --save " + q(root / "o.flc"));
+        if (count[4] == '5') {
+            EXPECT_EQ(r.rc, 0) << r.out;
+            EXPECT_NE(r.out.find("5 rates written"), std::string::npos) << r.out;
+            continue;
+        }
+        EXPECT_EQ(r.rc, 1) << r.out;
+        EXPECT_NE(r.out.find(std::string("gives ") + count[4] + " as its number of rates (its first line), but 5 rate "
+                             "lines follow its format line: set that number to 5"),
+                  std::string::npos)
+            << r.out;
+        EXPECT_FALSE(fs::exists(root / "o.flc"));
+    }
+
+    // An empty name for the readable report is no name.
+    const Outcome empty = run(en + "--calculate " + house + " --report ''");
+    EXPECT_EQ(empty.rc, 2) << empty.out;
+    EXPECT_NE(empty.out.find("ruvovar: --report '': an empty text names no file: give a name (FILE|KIND), or leave the "
+                             "value out"),
+              std::string::npos)
+        << empty.out;
+    EXPECT_FALSE(fs::exists(user / "Browse.Txt"));
+
+    // The analysis of a house that selects no upgrade says why its rows
+    // are all the base house.
+    const Outcome analysis = run(en + "--analysis " + q(program / "Reference.hse"));
+    EXPECT_EQ(analysis.rc, 0) << analysis.out;
+    EXPECT_NE(analysis.out.find("ruvovar: " + (program / "Reference.hse").string() +
+                                " has no selected upgrade: every row is the base house"),
+              std::string::npos)
+        << analysis.out;
+}
+
+}  // namespace

@@ -6,7 +6,12 @@
 // failure gives its true reason.
 #include "test_common.h"
 
+#include <fcntl.h>
+
+#include <atomic>
 #include <cstdlib>
+#include <memory>
+#include <thread>
 
 #include "cli_support.h"
 
@@ -75,6 +80,100 @@ TEST_F(OutputInput, FullStandardOutputFailsEveryCommandThatPrints) {
     EXPECT_EQ(fine.rc, 0) << fine.out;
     EXPECT_FALSE(has(fine, "standard output")) << fine.out;
     EXPECT_FALSE(read(root / "stations.txt").empty());
+}
+
+// A named pipe whose opening is watched: a thread opens it for writing,
+// which returns only when some reader opens it.  Released when the run is
+// over (the case opens it itself, without waiting, after marking the run
+// done), so that a run that never opens it leaves no thread waiting and a
+// run that does gets its end of file and ends: the case waits for the run,
+// never for a time.
+class WatchedPipe {
+public:
+    explicit WatchedPipe(const fs::path& path) : path_(path) {
+        ok_ = ::mkfifo(path.c_str(), 0600) == 0;
+        if (ok_)
+            writer_ = std::thread([this] {
+                const int fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+                opened_ = !over_;
+                if (fd >= 0) ::close(fd);
+            });
+    }
+    bool ok() const { return ok_; }
+    // True when the run opened the pipe; call once, after the run.
+    bool opened_by_the_run() {
+        over_ = true;
+        const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer_.joinable()) writer_.join();
+        if (fd >= 0) ::close(fd);
+        return opened_;
+    }
+
+private:
+    fs::path path_;
+    bool ok_ = false;
+    std::atomic<bool> over_{false}, opened_{false};
+    std::thread writer_;
+};
+
+// Every command given a named pipe, a folder or /dev/null as a file it
+// reads refuses it at once with the one reason, exit 1, and opens nothing
+// (the pipe is never opened); nothing is written into the data folder.
+TEST_F(OutputInput, EveryCommandRefusesAnInputThatIsNotARegularFile) {
+    // %X is the input; the other files are good ones.
+    const std::vector<std::string> commands = {
+        "--calculate %X", "--house %X", "--wizard %X --save %R/w.hdf", "--check %X", "--to-hse %X --save %R/o.hse",
+        "--to-hdf %X --save %R/o.hdf", "--export standard --export-house %X", "--report full --report-of %X",
+        "--report comparison --report-of %P/Reference.hdf,%X", "--export-model %X", "--upgrade-analysis %X",
+        "--rating-export %X --upgraded %P/ReferenceUpgraded.hdf",
+        "--rating-export %P/Reference.hdf --upgraded %X", "--home-report %X",
+        "--home-report %P/Reference.hdf --mode 2 --upgraded %X", "--analysis %X", "--room-loads %X",
+        "--weather-library %X --save %R/o.wea", "--fuel-import %X --save %R/o.flc", "--fuel-export %X --save %R/o.CST",
+        "--library-report %X", "--library %X", "--make-library %X --save %R/o.cod", "--compare %X",
+        "--compare %P/Reference.hdf --house2 %X", "--compare %P/Reference.hdf --house2 %P/House1.Hdf --house3 %X",
+        "--compare %P/Reference.hdf --house2 %P/House1.Hdf --house3 %P/RptTest.Hdf --house4 %X",
+        "--new-house --template %X --save %R/n.hse", "--upgrade-measures %X",
+        "--upgrade-measures %P/QuickUpgrade.hdf --costs %X", "--import %X --save %R/i.hdf",
+        "--copy-house-codes %X --library %R/c.cod", "--code 1 --library %X", "--reconcile %X",
+        "--reconcile %P/Reference.hdf --weather-file %X", "--reconcile %P/Reference.hdf --meters %X"};
+    fs::create_directories(root / "folder");
+    for (const std::string kind : {"pipe", "folder", "null"}) {
+        SCOPED_TRACE(kind);
+        std::vector<std::unique_ptr<WatchedPipe>> pipes;
+        std::vector<std::string> args, inputs;
+        for (std::size_t k = 0; k < commands.size(); ++k) {
+            fs::path input = kind == "folder" ? root / "folder" : fs::path("/dev/null");
+            if (kind == "pipe") {
+                input = root / ("pipe" + std::to_string(k));
+                pipes.push_back(std::make_unique<WatchedPipe>(input));
+                ASSERT_TRUE(pipes.back()->ok());
+            }
+            std::string a = commands[k];
+            a.replace(a.find("%X"), 2, input.string());
+            inputs.push_back(input.string());
+            args.push_back(common(user) + "--language en " + expand(a));
+        }
+        const std::vector<Outcome> out = run_all(args);
+        for (std::size_t k = 0; k < commands.size(); ++k) {
+            SCOPED_TRACE(commands[k]);
+            EXPECT_EQ(out[k].rc, 1) << out[k].out;
+            EXPECT_TRUE(has(out[k], "ruvovar: " + inputs[k] +
+                                        " is not a regular file (a folder, a named pipe or a device is never read): "
+                                        "give the file itself"))
+                << out[k].out;
+            if (kind == "pipe") EXPECT_FALSE(pipes[k]->opened_by_the_run());
+        }
+    }
+    for (const char* made : {"w.hdf", "o.hse", "o.hdf", "o.wea", "o.flc", "o.CST", "o.cod", "n.hse", "i.hdf", "c.cod"})
+        EXPECT_FALSE(fs::exists(root / made)) << made;
+    for (const auto& e : fs::directory_iterator(user))
+        EXPECT_TRUE(e.path().filename() == "CONFIG.QOR" || e.path().filename().string().rfind(".", 0) == 0 ||
+                    e.path().filename() == "Diagnostics.log")
+            << e.path();
+    // The message in French under French.
+    const Outcome fr = go("--language fr --check " + q(root / "folder"));
+    EXPECT_EQ(fr.rc, 1) << fr.out;
+    EXPECT_TRUE(has(fr, (root / "folder").string() + " n'est pas un fichier ordinaire")) << fr.out;
 }
 
 // A conversion onto its own input, by its name, through a link, a hard
@@ -182,7 +281,8 @@ TEST_F(OutputInput, LongNamesAreRefusedBeforeAnythingIsWrittenNamingTheUsersFile
     const std::string saved = (root / (std::string(236, 'n'))).string();
     for (const std::string& args : {"--house %R/x.hse --save " + saved + ".hse",
                                    "--library %P/StdLibs/codeLib.cod --save " + saved + ".txt",
-                                   "--weather-library %P/WTH910.Dir --save " + saved + ".wea"}) {
+                                   "--weather-library %P/WTH910.Dir --save " + saved + ".wea",
+                                   "--wizard " + answers() + " --save " + saved + ".hdf"}) {
         const Outcome r = go(args);
         EXPECT_EQ(r.rc, 1) << args << r.out;
         EXPECT_TRUE(has(r, " is too long to be written (236 characters before its extension, at most 223")) << r.out;
@@ -198,6 +298,11 @@ TEST_F(OutputInput, LongNamesAreRefusedBeforeAnythingIsWrittenNamingTheUsersFile
     fs::copy_file(program / "Reference.hdf", root / (mid + ".hdf"));
     const fs::path mine = root / std::string(40, 'u');
     fs::create_directories(mine);
+    // The wizard saves a house of such a name (built in its working folder
+    // under a name of its own).
+    const Outcome built = go("--wizard " + answers() + " --save " + q(root / (mid + "-w.hdf")), mine);
+    EXPECT_EQ(built.rc, 0) << built.out;
+    EXPECT_TRUE(fs::is_regular_file(root / (mid + "-w.hdf")));
     const Outcome standard = go("--export standard --export-house " + q(root / (mid + ".hdf")), mine);
     EXPECT_EQ(standard.rc, 0) << standard.out;
     EXPECT_TRUE(fs::exists(mine / (mid + ".TSV")));
@@ -239,6 +344,17 @@ TEST_F(OutputInput, LongNamesAreRefusedBeforeAnythingIsWrittenNamingTheUsersFile
             fs::current_path(std::string(200, 'd'));
         }
         fs::copy_file(program / "Reference.hdf", "h.hdf");
+        // A short name there: its whole path is past the system's limit,
+        // whichever command reads it.
+        for (const std::string cmd : {"--calculate h.hdf", "--to-hse h.hdf", "--export-model h.hdf",
+                                      "--reconcile h.hdf", "--export values --export-house h.hdf"}) {
+            const Outcome near = shell("timeout 120 \"" RUVOVAR_BIN "\" " + common(user) + "--language en " + cmd);
+            EXPECT_EQ(near.rc, 1) << cmd << near.out;
+            EXPECT_TRUE(has(near, "the path of h.hdf is too long for this system (" +
+                                      std::to_string(deep.string().size() + 1 + relative.size()) +
+                                      " characters, at most 4095)"))
+                << cmd << near.out.substr(0, 300);
+        }
         fs::current_path(here);
     }
     const Outcome far = shell("cd " + q(deep) + " && timeout 120 \"" RUVOVAR_BIN "\" " + common(user) +
@@ -318,11 +434,11 @@ TEST_F(OutputInput, EachFailureGivesItsTrueReason) {
 // whole report.
 TEST_F(OutputInput, AWeatherReportThatCannotBeReadBackFailsItsRun) {
     if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace cannot trace here";
-    ASSERT_EQ(go("--weather 13").rc, 0);
+    ASSERT_EQ(go("--language en --weather 13").rc, 0);
     const std::string whole = read(user / "Weather.Rpt");
     ASSERT_FALSE(whole.empty());
     const fs::path log = root / "opens.txt";
-    ASSERT_EQ(traced("-o " + q(log) + " -e trace=openat", "--weather 13").rc, 0);
+    ASSERT_EQ(traced("-o " + q(log) + " -e trace=openat", "--language en --weather 13").rc, 0);
     const std::vector<TracedCall> seen = traced_calls(log, "openat");
     // The read-back open: the report opened to read, not to write.
     std::size_t at = 0;
@@ -340,25 +456,33 @@ TEST_F(OutputInput, AWeatherReportThatCannotBeReadBackFailsItsRun) {
         at = n;
     }
     ASSERT_LT(at, seen.size()) << "the report was not read back";
-    Outcome last;
-    std::string tried;
-    const bool hit = fail_the_call(
-        seen, at,
-        [&](int k) {
-            fs::remove(user / "Weather.Rpt");
-            last = traced("-o " + q(log) + " -e trace=openat -e inject=openat:error=EIO:when=" + std::to_string(k),
-                          "--weather 13");
-            EXPECT_TRUE(last.rc == 0 || last.rc == 1) << last.out;
-            EXPECT_FALSE(has(last, "Boo")) << last.out;
-            if (last.rc == 0) EXPECT_TRUE(same_but_time(read(user / "Weather.Rpt"), whole));
-            return traced_calls(log, "openat");
-        },
-        tried);
-    ASSERT_TRUE(hit) << "no failed open was of the report read back; tried" << tried;
-    EXPECT_EQ(last.rc, 1) << last.out;
-    EXPECT_TRUE(has(last, "Browse.Rpt cannot be read (Input/output error)")) << last.out;
-    EXPECT_TRUE(has(last, "the weather report was not written")) << last.out;
-    EXPECT_FALSE(fs::exists(user / "Weather.Rpt"));
+    // A report there that does not open is told with the system's reason;
+    // one not there (gone meanwhile) with the close's own message.
+    for (const std::string error : {"EIO", "ENOENT"}) {
+        SCOPED_TRACE(error);
+        Outcome last;
+        std::string tried;
+        const bool hit = fail_the_call(
+            seen, at,
+            [&](int k) {
+                fs::remove(user / "Weather.Rpt");
+                last = traced("-o " + q(log) + " -e trace=openat -e inject=openat:error=" + error +
+                                  ":when=" + std::to_string(k),
+                              "--language en --weather 13");
+                EXPECT_TRUE(last.rc == 0 || last.rc == 1) << last.out;
+                if (error == "EIO") EXPECT_FALSE(has(last, "Boo")) << last.out;
+                if (last.rc == 0) EXPECT_TRUE(same_but_time(read(user / "Weather.Rpt"), whole));
+                return traced_calls(log, "openat");
+            },
+            tried);
+        ASSERT_TRUE(hit) << "no failed open was of the report read back; tried" << tried;
+        EXPECT_EQ(last.rc, 1) << last.out;
+        if (error == "EIO") EXPECT_TRUE(has(last, "Browse.Rpt cannot be read (Input/output error)")) << last.out;
+        else EXPECT_FALSE(has(last, "cannot be read")) << last.out;
+        EXPECT_TRUE(has(last, "the weather report was not written")) << last.out;
+        EXPECT_FALSE(fs::exists(user / "Weather.Rpt"));
+        if (error == "ENOENT") EXPECT_TRUE(has(last, "ruvovar: Boo, not able to find Report file")) << last.out;
+    }
 }
 
 }  // namespace

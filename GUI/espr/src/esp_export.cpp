@@ -513,10 +513,10 @@ bool EspRunSimulation(IEspHouseDoc& doc) {
         return fail(EsprText(33268, {r.error}), true);
     case rt::LaunchStatus::timed_out:
         rec.ran = true;
-        return fail(EsprText(33269, {std::to_string(static_cast<long>(settings.time_limit)), cfg}), true);
+        return fail(EsprText(33269, {std::to_string(static_cast<long>(settings.time_limit)), cfg, settings.simulator}), true);
     case rt::LaunchStatus::signalled:
         rec.ran = true;
-        return fail(EsprText(33270, {std::to_string(r.signal), cfg}), true);
+        return fail(EsprText(33270, {std::to_string(r.signal), cfg, settings.simulator}), true);
     case rt::LaunchStatus::exited: break;
     }
     rec.ran = true;

@@ -443,6 +443,16 @@ bool ImportLegacyFuelCosts(CFuelCostDoc& doc, const std::string& path) {
             warn(librules::RuleText(3086, "The file %s holds no fuel cost rate that can be read; nothing was imported.", {path}));
         return false;
     }
+    // A count below the rate lines that follow: which of the rates the
+    // file means is not known, so none is taken (as with a count above).
+    if (int stated = 0, lines = 0; there && fuel_file_counts(bytes, stated, lines) && stated < lines) {
+        warn(librules::RuleText(3096,
+                                "The fuel cost file %s gives %s as its number of rates (its first line), but %s "
+                                "rate lines follow its format line: set that number to %s, or remove the rates "
+                                "that are not meant; nothing was imported.",
+                                {path, std::to_string(stated), std::to_string(lines), std::to_string(lines)}));
+        return false;
+    }
     // The core holds at most 80 fuels: a larger count is not trusted
     // beyond them.
     int n = FUELC01.NUMFUEL;

@@ -85,6 +85,9 @@ struct UnitReadFailure {
     int err = 0;
 };
 UnitReadFailure take_unit_read_failure();
+// The last file a unit could not open to read (the system's reason: a file
+// that is there and does not open); "" and 0 when none.  The call clears it.
+UnitReadFailure take_unit_open_failure();
 // Inquiry by name: the unit the file is open on, or 0.
 int unit_of_name(std::string_view native_path);
 // Lowest free unit number at or above `from`.

@@ -64,6 +64,7 @@ struct HouseFileState {
     rt::int16 marknum = 0;        // last marker number read
     rt::int32 load_status = 0;    // status of the last INBUFS of HSEHND
     rt::int32 save_status = 0;    // status of the last OUTBFS of HSEHND
+    std::string save_reason;      // why the last save to a file failed (the system's reason), "" when it did not
     rt::FText<256> weather_dir{}; // weather directory name read from the file
     bool no_station = false;      // the house last read named no weather station
 };

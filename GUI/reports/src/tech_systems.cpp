@@ -72,9 +72,11 @@ void WriteSpaceHeating(CReportBase& r, const SpaceHeatingValues& v) {
         long b = r.Block("GasFiredHeatPump");
         r.Text("Pri", r.GetListText(kSystemRank, 1), b);
         r.Text("Fuel", v.fuelText, b);
-        if (v.S >= 0 && v.S <= 2)
-            r.Data("Equip", v.S == 0 ? "Air Source" : v.S == 1 ? "Water Source" : "Ground Source", b);
-        r.Data("Equip2", G ? "Gas-Fired Heat Pump" : "Heat Pump", b);
+        // The heat pump by its source, and the gas-fired one as the gas
+        // equipment list names it, as the text report names them.
+        const std::string pump = v.S >= 0 && v.S <= 2 ? CoreEquipmentName(17, v.S + 1) : std::string(" ");
+        r.Text("Equip", pump, b);
+        r.Text("Equip2", G ? CoreEquipmentName(qor::CONDAT.EQPTR(2), 6) : pump, b);
         if (G) r.Block("ElecModeOperation");
         r.OptionalText("HseId0(11)", v.hpText1, b);
         r.OptionalText("HseId0(12)", v.hpText2, b);

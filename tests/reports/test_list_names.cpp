@@ -65,7 +65,7 @@ std::map<int, std::map<int, std::string>> page_lists(const std::string& lang) {
 }
 
 // What names an item, and where a report writes it.
-enum class Where { Heating, HeatWood, HotWater, WaterWood, Cooling };
+enum class Where { Heating, HeatWood, HotWater, WaterWood, Cooling, PlanShape };
 
 struct Item {
     int list, key;               // the page's list and the item's key
@@ -73,7 +73,7 @@ struct Item {
     Where where;
 };
 
-// The page lists as the wizard's systems page offers them, with the answer
+// The page lists as the wizard's systems and shape pages offer them, with the answer
 // each item sends (geom_wiz_lists.cpp; gas and oil send their furnaces'
 // answers, 2 k - 1 of system k; a wood fuel key its kind of wood).
 std::vector<Item> items() {
@@ -103,6 +103,8 @@ std::vector<Item> items() {
     add(6540, {5, 8, 9, 10}, Where::WaterWood,
         [&](int k) { return std::vector<std::string>{s(13, 5), s(28, kind[k]), s(14, 2)}; });
     add(6736, {1, 2, 3}, Where::Cooling, [&](int k) { return std::vector<std::string>{s(16, k)}; });
+    // The plan shape: the page sends its key.
+    add(6451, {1, 2, 3, 4, 5, 6, 7}, Where::PlanShape, [&](int k) { return std::vector<std::string>{s(6, k)}; });
     return v;
 }
 
@@ -123,6 +125,9 @@ std::string text_name(const std::string& report, Where w, bool french) {
                              : R"(Primary hot-water tank: \S+  \((.+)\)   equipment)";
             break;
         case Where::Cooling: pattern = french ? R"(SYSTÈME DE CLIMATISATION : (.+))" : R"(COOLING SYSTEM: (.+))"; break;
+        case Where::PlanShape:
+            pattern = french ? R"(Forme du plan : (.+)   Façade orientée)" : R"(Plan shape: (.+)   Front faces)";
+            break;
     }
     const std::regex re(pattern);
     std::istringstream in(report);
@@ -265,6 +270,40 @@ TEST(ListNames, EveryItemIsPrintedWithItsPagesName) {
             else
                 EXPECT_TRUE(names_agree(inEnglish, exported)) << column << " \"" << exported << "\"";
         }
+    }
+    fs::remove_all(root);
+}
+
+// Program mode 4 of the answers, the one that halves the base loads: the
+// text report names it as the desktop names the mode the house file keeps
+// (`ruvovar --house` of the house file made of it).
+TEST(ListNames, ProgramModeFourIsNamedAsTheHouseFileKeepsIt) {
+    const fs::path root = fs::path(::testing::TempDir()) / "ruvovar.ListNamesMode";
+    fs::remove_all(root);
+    for (const char* lang : {"en", "fr"}) {
+        SCOPED_TRACE(lang);
+        const bool french = std::string(lang) == "fr";
+        const fs::path folder = root / lang;
+        Built b = build(folder, lang, {"i 26 4"});
+        ASSERT_EQ(b.failure, "");
+        const std::smatch m = [&] {
+            std::smatch r;
+            static const std::regex en(R"(Program mode: ([^\r\n]+))"), fr(R"(Mode du programme : ([^\r\n]+))");
+            std::regex_search(b.text, r, french ? fr : en);
+            return r;
+        }();
+        ASSERT_FALSE(m.empty()) << b.text.substr(0, 600);
+        std::string said = m[1];
+        while (!said.empty() && said.back() == ' ') said.pop_back();
+        std::string listed;
+        const fs::path hse = folder / "house.hse";
+        ASSERT_EQ(run(folder, std::string(" --language ") + lang + " --to-hse \"" + (folder / "house.hdf").string() +
+                                  "\" --save \"" + hse.string() + "\""),
+                  0);
+        ASSERT_EQ(run(folder, std::string(" --language ") + lang + " --house \"" + hse.string() + "\"", &listed), 0);
+        EXPECT_NE(listed.find("3 (" + said + ")"), std::string::npos) << said << "\n" << listed;
+        // The calculation's halved base loads are what the name says.
+        EXPECT_NE(said.find(french ? "réduites de moitié" : "halved"), std::string::npos) << said;
     }
     fs::remove_all(root);
 }

@@ -905,7 +905,7 @@ TEST_F(Page2Heat, SupplementaryHeaters) {
     R.SUPREL(2, 5) = 0.1f;
     auto l = heating();
     EXPECT_TRUE(with(l, "SUPPLEMENTARY HEATING SYSTEM 1").empty());
-    EXPECT_EQ(with(l, "SUPPLEMENTARY HEATING SYSTEM 2: Electricity - Electric fireplace").size(), 1u);
+    EXPECT_EQ(with(l, "SUPPLEMENTARY HEATING SYSTEM 2: Electricity - Radiant panel").size(), 1u);
     EXPECT_EQ(with(l, "Use: Monthly hours of operation").size(), 1u);
     EXPECT_TRUE(with(l, "Pilot light").empty());
     EXPECT_TRUE(with(l, "Flue:").empty());
@@ -930,7 +930,7 @@ TEST_F(Page2Heat, SupplementaryHeaters) {
     R.SUPREL(1, 5) = 150.0f;
     RAWCHR.SUPSTR(1, 1) = "Maker";
     l = heating();
-    EXPECT_EQ(with(l, "SUPPLEMENTARY HEATING SYSTEM 1: Wood - Pellet stove").size(), 1u);
+    EXPECT_EQ(with(l, "SUPPLEMENTARY HEATING SYSTEM 1: Wood - Conventional wood stove").size(), 1u);
     EXPECT_TRUE(with(l, "SUPPLEMENTARY HEATING SYSTEM 2").empty());
     EXPECT_EQ(with(l, "Manufacturer: Maker").size(), 1u);
     EXPECT_EQ(with(l, "Heated floor area     60.0 m2    capacity      8.00 kW   efficiency   75.0 %").size(), 1u);
@@ -971,7 +971,7 @@ TEST_F(Page2Heat, FurtherFlues) {
     R.GENDES(8) = 1;
     R.GENDES(9) = 3;
     const auto l = heating();
-    EXPECT_EQ(with(l, "Flue 2: Fireplace with glass doors").size(), 1u);
+    EXPECT_EQ(with(l, "Flue 2: Fireplace with doors").size(), 1u);
     EXPECT_NE(with(l, "OTHER FLUES")[0].find("Diameter (mm)"), std::string::npos);
 }
 

@@ -249,7 +249,7 @@ void WriteAirConditioning(CReportBase& r, const AirConditioningValues& v) {
 
 // The fuel list's key (6540) of a fuel of the core with its kind of wood:
 // wood (5) is named by its kind, 1 hardwood (key 8), 2 softwood (9), 4
-// pellets (10), any other mixed wood (5).
+// pellets (10), any other wood of no kind said (5).
 static int FuelKeyOfCore(int fuel, int woodKind) {
     if (fuel != 5) return fuel;
     return woodKind == 1 ? 8 : woodKind == 2 ? 9 : woodKind == 4 ? 10 : 5;

@@ -702,6 +702,7 @@ protected:
         dv::StringTable t{{7139, "central heating"}, {7140, "own heating"}, {7141, "central water"}, {7142, "own water"},
                           {7158, "central vent"}, {7159, "own vent"}, {6457, "User specified;1984-1993"},
                           {6458, "1;10"}, {6540, "Electricity;Natural gas"}, {6541, "1;2"},
+                          {6598, "Electricity;Natural gas"}, {6599, "1;2"},
                           {7120, "Baseboards;Furnace"}, {7121, "1;2"}};
         dv::register_strings("rating-murb-test", dv::English, t);
         auto* h = new CHouseObject(1, 0, "House", kTypeHouse);

@@ -158,6 +158,11 @@ void heating() {
             if (R(57) > 0.01f) RAWDAT.RADREL(1, 2, 1) = 90.0f;
             if (R(58) > 0.01f) RAWDAT.RADREL(1, 2, 2) = 90.0f;
         }
+        // Both are electric radiant panels (equipment 4): electric equipment
+        // 3 is the boiler, which the house would otherwise be reported as.
+        // The two heat the same (all electric equipment is 100 % efficient
+        // and these have no fan).
+        s = 4;
     }
     const rt::int32 entered_f = O(10);
     if (!heat_pump && entered_f >= 2 && entered_f <= 4) {

@@ -101,7 +101,10 @@ protected:
         fs::copy(bundled(), dir.path, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         const fs::path src = dir.path / "fr-sources";
         fs::create_directories(src);
-        std::string cmd = std::string("\"") + RUVOVAR_TEXTGEN + "\" \"" + dir.path.string() + "\" --lang F";
+        // The report lists that name a page's codes are written from the
+        // program's resources beside the texts.
+        std::string cmd = std::string("\"") + RUVOVAR_TEXTGEN + "\" \"" + dir.path.string() + "\" --resources \"" +
+                          (fs::path(RUVOVAR_TEXT_SOURCES).parent_path() / "resources").string() + "\" --lang F";
         for (const auto& e : fs::directory_iterator(RUVOVAR_TEXT_SOURCES)) {
             const std::string name = e.path().filename().string();
             if (name.size() < 7 || name.substr(name.size() - 7) != ".fr.txt") continue;

@@ -106,7 +106,7 @@ TEST(GeomWizLists, ItemsGiveTheAnswersOfTheirSystems) {
         {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATFUEL, 0, 5, 5, 3},  {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATFUEL, 0, 8, 5, 1},
         {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATFUEL, 0, 9, 5, 2},  {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATFUEL, 0, 10, 5, 4},
         {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATFUEL, 0, 3, 3, 0},  {CGeomWiz5::IDD, CGeomWiz5::IDC_DHWFUEL, 0, 7, 7, 0},
-        {CGeomWiz2::IDD, CGeomWiz2::IDC_PLANSHAPE, 0, 1, 0, 0}, {CGeomWiz2::IDD, CGeomWiz2::IDC_PLANSHAPE, 0, 7, 6, 0},
+        {CGeomWiz2::IDD, CGeomWiz2::IDC_PLANSHAPE, 0, 1, 1, 0}, {CGeomWiz2::IDD, CGeomWiz2::IDC_PLANSHAPE, 0, 7, 7, 0},
         {CGeomWiz3::IDD, CGeomWiz3::IDC_TYPE, 0, 0, 0, 2},      {CGeomWiz3::IDD, CGeomWiz3::IDC_TYPE, 0, 2, 2, 1},
         {CGeomWiz3::IDD, CGeomWiz3::IDC_LOCATION, 0, 1, 2, 0},  {CGeomWiz3::IDD, CGeomWiz3::IDC_LOCATION, 0, 2, 1, 0},
     };
@@ -541,7 +541,7 @@ TEST_F(WizPages, ShapePageConvertsClearsAndWrites) {
     EXPECT_EQ(IW(25), 1);
     EXPECT_EQ(IW(8), 7);
     EXPECT_EQ(IW(5), 4);
-    EXPECT_EQ(IW(6), 0);  // rectangular
+    EXPECT_EQ(IW(6), 1);  // rectangular
     EXPECT_EQ(IW(7), 2);
     EXPECT_EQ(IW(9), 11);
     EXPECT_EQ(IW(10), 5);
@@ -765,7 +765,7 @@ TEST_F(WizPages, CancelOnTheGaragePageKeepsEarlierAnswers) {
 // answers file give the same house.
 TEST_F(WizPages, PagesAndAnswersFileBuildTheSameHouse) {
     using namespace qor;
-    // The bungalow sample (plan shape 0: rectangular, station 1).
+    // The bungalow sample (plan shape 1: rectangular, station 1).
     std::ifstream in(std::string(RUVOVAR_SOURCE_DATA) + "/wizard/bungalow_basement.txt", std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -867,7 +867,7 @@ TEST_F(WizPages, EveryListItemBuildsWhatTheAnswersFileBuilds) {
             for (int i : {11, 12, 13, 14}) EXPECT_EQ(QEM001.QEMOPT(i - 1), built.IWIZARD(i)) << i;
             ++houses;
         }
-    EXPECT_EQ(houses, 200);  // the items of the table
+    EXPECT_EQ(houses, 206);  // the items of the table
 }
 
 // Finish's house, copied from the core into a new house document as the
@@ -944,7 +944,7 @@ TEST_F(WizPages, RefusalsNameThePageAndTheFieldToChange) {
               "The house cannot be built with an air conditioner: at the weather station Resolute, the house's design "
               "sensible cooling load is -2621 W, and the air conditioner sized from it has a coil bypass factor of "
               "1.523, outside 0 to 1: the house would not calculate.\n\nChange \"Cooling\" on the \"Systems\" page "
-              "to \"No cooling system\", or choose another \"Weather station\" on the \"Location and project\" page.");
+              "to \"No air conditioner\", or choose another \"Weather station\" on the \"Location and project\" page.");
     cold.city.clear();
     EXPECT_NE(RefusalMessage(cold).find("at the weather station 32, the house's"), std::string::npos);
     qor::WizardRefusal roof;
@@ -1005,7 +1005,7 @@ TEST_F(WizPages, RefusalsNameThePageAndTheFieldToChange) {
         {cold, "La maison ne peut pas être construite avec un climatiseur : à la station météo Resolute, la charge de "
                "refroidissement sensible de calcul de la maison est de -2621 W, et le climatiseur dimensionné "
                "d'après elle a un facteur de dérivation de la batterie de 1,523, hors de 0 à 1 : la maison ne se "
-               "calculerait pas.\n\nChoisissez \"Aucun système de refroidissement\" dans \"Climatisation\" de la "
+               "calculerait pas.\n\nChoisissez \"Aucun climatiseur\" dans \"Climatisation\" de la "
                "page \"Systèmes\", ou changez \"Station météo\" de la page \"Emplacement et projet\"."},
         {roof, "La maison ne peut pas être construite : le toit de son demi-étage, à la pente de la bibliothèque de "
                "valeurs par défaut des structures sur la moitié du petit côté du plan, a son faîte à 7,07 m "
@@ -1192,7 +1192,7 @@ TEST_F(WizPages, AnswersThatMakeNoWorkingHouseAreRefusedAndTheWizardStaysOpen) {
     };
     const Case cases[] = {
         {"an air conditioner at Resolute", 32, 0, 3, 6, 12, 9, 1, 2, 4,
-         {"at the weather station Resolute", "Change \"Cooling\" on the \"Systems\" page to \"No cooling system\""}},
+         {"at the weather station Resolute", "Change \"Cooling\" on the \"Systems\" page to \"No air conditioner\""}},
         {"no air conditioner at Resolute", 32, 0, 3, 6, 12, 9, 4, 2, -1, {}},
         {"an air conditioner at Kamloops", 1, 0, 3, 6, 12, 9, 1, 2, -1, {}},
         // The standard asks for a ventilation flow that ventilation 1

@@ -240,11 +240,12 @@ TEST(HalfStoreys, EveryTypeOnEveryPlanExportsWhole) {
     const Folder folderOf = fresh_folder("cli.HalfStoreys");
     const std::string sample = read_file(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/wizard/bungalow_basement.txt");
     ASSERT_NE(sample.find("\ni 5 1\n"), std::string::npos);
-    ASSERT_NE(sample.find("\ni 6 0\n"), std::string::npos);
+    ASSERT_NE(sample.find("\ni 6 1\n"), std::string::npos);
     ASSERT_NE(sample.find("\ni 7 1\n"), std::string::npos);
     ASSERT_NE(sample.find("\ni 2 1\n"), std::string::npos);
     for (const HalfStorey& t : kTypes) {
-        // Plan shapes: 0 rectangular, 1 T, 2 L; the front facing south (1)
+        // Plan shapes: 0 and 1 rectangular (0 the answer files' older
+        // rectangle), 2 L (six corners); the front facing south (1)
         // or east (3), where the half storey's windows face its long sides
         // (in its knee walls, or in its sloped ceilings where it has none).
         for (const auto& [shape, front] : {std::pair{0, 1}, {1, 1}, {2, 1}, {0, 3}}) {

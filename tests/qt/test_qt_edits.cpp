@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTextBrowser>
+#include <fstream>
 #include <sstream>
 
 #include "program_fixture.h"
@@ -417,6 +418,45 @@ TEST_F(Edits, ANewFurnaceOfZeroKilowattsIsOneFindingAndNoBox) {
     if (app::CPrecheckDlg* check = app::CPrecheckDlg::Current())
         EXPECT_EQ(check->Messages(), std::vector<std::string>{"The heating capacity is specified as 0."});
     for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
+}
+
+// A wood heater chosen on the heating editor's furnace page, its fuel and
+// its equipment picked from the page's lists, and the house saved: the
+// report of `ruvovar` names the system as the page named it, and the house
+// opened again shows it under the same names.
+TEST_F(Edits, AHeaterChosenInTheHeatingEditorIsReportedUnderThePagesNames) {
+    const std::string house = copy_of_reference("Pellets.hse");
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Heating/Cooling")));
+    click_radio(mw->mdiArea()->activeSubWindow(), 1289);
+    ASSERT_TRUE(show_tab_with(mw, 1312));
+    QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
+    ASSERT_NO_FATAL_FAILURE(choose_key(sub, 1205, 6));  // the second kind of wood
+    ASSERT_NO_FATAL_FAILURE(choose_key(sub, 1312, 7));
+    const std::string fuel = visible<QComboBox>(sub, 1205)->currentText().toStdString();
+    const std::string equipment = visible<QComboBox>(sub, 1312)->currentText().toStdString();
+    EXPECT_EQ(fuel, "Hardwood");
+    EXPECT_EQ(equipment, "Pellet stove");
+    key(Qt::Key_S);
+    ASSERT_TRUE(wait_for([this] { return !active_house()->IsModified(); })) << "not saved";
+
+    const fs::path report = root / "cli" / "Pellets.txt";
+    run_cli((root / "cli").string(), {"--language", "en", "--calculate", QString::fromStdString(house), "--report",
+                                      QString::fromStdString(report.string())});
+    std::ifstream in(report, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Primary heating: Wood  (" + fuel + ") - " + equipment), std::string::npos) << text;
+
+    mw->action(dv::ID_FILE_CLOSE)->trigger();
+    qthost::refresh_all();
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Heating/Cooling")));
+    ASSERT_TRUE(show_tab_with(mw, 1312));
+    sub = mw->mdiArea()->activeSubWindow();
+    EXPECT_EQ(visible<QComboBox>(sub, 1205)->currentText().toStdString(), fuel);
+    EXPECT_EQ(visible<QComboBox>(sub, 1312)->currentText().toStdString(), equipment);
+    if (const char* shots = std::getenv("RUVOVAR_SHOTS"))
+        sub->grab().save(QString::fromStdString(std::string(shots) + "/furnace-page.png"));
 }
 
 // A house switched to mode 5, saved and opened again: the Mode and units

@@ -455,7 +455,7 @@ TEST_F(Program, GeometryWizardRefusesAnAirConditionerAtAColdStation) {
     WizardChoices c;
     c.station = 32, c.mode = 1105, c.houseType = 3, c.foundation = 6;
     c.width = QStringLiteral("12"), c.depth = QStringLiteral("9"), c.cooling = 1;
-    expect_wizard_refusal(c, true, 1494u, "Change \"Cooling\" on the \"Systems\" page to \"No cooling system\"",
+    expect_wizard_refusal(c, true, 1494u, "Change \"Cooling\" on the \"Systems\" page to \"No air conditioner\"",
                           "wizard-refusal-cooling");
 }
 

@@ -306,7 +306,7 @@ TEST_F(Session, FrenchWizardRefusesInFrench) {
     cold.station = 32, cold.mode = 1105, cold.houseType = 3, cold.foundation = 6;
     cold.width = QStringLiteral("12"), cold.depth = QStringLiteral("9"), cold.cooling = 1;
     expect_wizard_refusal(cold, true, 1494u,
-                          "Choisissez \"Aucun système de refroidissement\" dans \"Climatisation\" de la page "
+                          "Choisissez \"Aucun climatiseur\" dans \"Climatisation\" de la page "
                           "\"Systèmes\", ou changez \"Station météo\" de la page \"Emplacement et projet\".",
                           "wizard-refusal-cooling-fr");
     WizardChoices mode;

@@ -722,7 +722,7 @@ TEST_F(Page2Heat, HeatPumpWithBackUpFurnace) {
     RAWDAT.GENDES(59) = 2;  // monthly values, but an air source
     auto l = heating();
     EXPECT_EQ(with(l, "SPACE HEATING SYSTEM").size(), 1u);
-    EXPECT_EQ(with(l, "Primary heating: Electricity heat pump, Air-source").size(), 1u);
+    EXPECT_EQ(with(l, "Primary heating: Electricity - Air-source heat pump").size(), 1u);
     const std::string t = REPTCHC.TMARK.str();
     EXPECT_EQ(with(l, "Output capacity at   8.3" + t + ":      8.50 kW").size(), 1u);
     EXPECT_EQ(with(l, "COP at   8.3" + t + ":  3.20   crankcase heater    60.0 W").size(), 1u);
@@ -738,7 +738,7 @@ TEST_F(Page2Heat, HeatPumpWithBackUpFurnace) {
     for (int m = 1; m <= 12; ++m) RAWDAT.GENDAT(25 + m) = float(m);
     HEATPM.HPCUTTYPE = 3;
     l = heating();
-    EXPECT_EQ(with(l, "heat pump, Ground-source").size(), 1u);
+    EXPECT_EQ(with(l, "Electricity - Ground-source heat pump").size(), 1u);
     EXPECT_EQ(with(l, "Seasonal performance factor (  8.3" + t + "):  2.90").size(), 1u);
     EXPECT_EQ(with(l, "Cut-off: Unrestricted").size(), 1u);
     EXPECT_EQ(with(l, "Monthly source temperatures").size(), 1u);
@@ -760,7 +760,7 @@ TEST_F(Page2Heat, GasFiredHeatPump) {
         RAWDAT.SPDWSQ(1) = fuel;
         const auto l = heating();
         EXPECT_EQ(with(l, "SPACE HEATING SYSTEM").size(), 1u) << fuel;
-        EXPECT_EQ(with(l, "heat pump, Air-source (Gas-fired)").size(), 1u) << fuel;
+        EXPECT_EQ(with(l, " - Air-source heat pump (Gas-fired)").size(), 1u) << fuel;
         EXPECT_EQ(with(l, "burner of the heat pump").size(), 1u) << fuel;
         EXPECT_EQ(with(l, "Gas mode: output at").size(), 1u) << fuel;
         // Fan mode 0 still writes the fan line.
@@ -769,7 +769,7 @@ TEST_F(Page2Heat, GasFiredHeatPump) {
         EXPECT_EQ(with(l, "Primary heating: ").size(), 1u) << fuel;
     }
     RAWDAT.SPDWSQ(1) = 4;
-    EXPECT_EQ(with(heating(), "Primary heating: Propane     heat pump").size(), 1u);
+    EXPECT_EQ(with(heating(), "Primary heating: Propane     - Air-source heat pump").size(), 1u);
     // An odd fuel with type 6 is a furnace again.
     RAWDAT.SPDWSQ(1) = 3;
     auto l = heating();
@@ -905,7 +905,7 @@ TEST_F(Page2Heat, SupplementaryHeaters) {
     R.SUPREL(2, 5) = 0.1f;
     auto l = heating();
     EXPECT_TRUE(with(l, "SUPPLEMENTARY HEATING SYSTEM 1").empty());
-    EXPECT_EQ(with(l, "SUPPLEMENTARY HEATING SYSTEM 2: Electricity - Electric fireplace").size(), 1u);
+    EXPECT_EQ(with(l, "SUPPLEMENTARY HEATING SYSTEM 2: Electricity - Radiant panel").size(), 1u);
     EXPECT_EQ(with(l, "Use: Monthly hours of operation").size(), 1u);
     EXPECT_TRUE(with(l, "Pilot light").empty());
     EXPECT_TRUE(with(l, "Flue:").empty());
@@ -930,7 +930,7 @@ TEST_F(Page2Heat, SupplementaryHeaters) {
     R.SUPREL(1, 5) = 150.0f;
     RAWCHR.SUPSTR(1, 1) = "Maker";
     l = heating();
-    EXPECT_EQ(with(l, "SUPPLEMENTARY HEATING SYSTEM 1: Wood - Pellet stove").size(), 1u);
+    EXPECT_EQ(with(l, "SUPPLEMENTARY HEATING SYSTEM 1: Wood - Conventional wood stove").size(), 1u);
     EXPECT_TRUE(with(l, "SUPPLEMENTARY HEATING SYSTEM 2").empty());
     EXPECT_EQ(with(l, "Manufacturer: Maker").size(), 1u);
     EXPECT_EQ(with(l, "Heated floor area     60.0 m2    capacity      8.00 kW   efficiency   75.0 %").size(), 1u);
@@ -971,7 +971,7 @@ TEST_F(Page2Heat, FurtherFlues) {
     R.GENDES(8) = 1;
     R.GENDES(9) = 3;
     const auto l = heating();
-    EXPECT_EQ(with(l, "Flue 2: Fireplace with glass doors").size(), 1u);
+    EXPECT_EQ(with(l, "Flue 2: Fireplace with doors").size(), 1u);
     EXPECT_NE(with(l, "OTHER FLUES")[0].find("Diameter (mm)"), std::string::npos);
 }
 

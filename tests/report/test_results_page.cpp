@@ -483,7 +483,7 @@ TEST_F(Results, CoolingHeadingNeedsTheCoolingFlagAndItsSwitch) {
     RAWDAT.GENDES(93) = 2;
     RAWDAT.GENDAT(81) = 3.25f;
     const auto v = page3();
-    const int h = find_line(v, "sCOOLING SYSTEM: A/C with economizer");
+    const int h = find_line(v, "sCOOLING SYSTEM: Air conditioner with economizer");
     ASSERT_GE(h, 0);
     EXPECT_EQ(v[std::size_t(h) - 1], "");  // two empty lines before it
     EXPECT_EQ(v[std::size_t(h) - 2], "");

@@ -701,7 +701,8 @@ protected:
         RatingReport::SetUp();
         dv::StringTable t{{7139, "central heating"}, {7140, "own heating"}, {7141, "central water"}, {7142, "own water"},
                           {7158, "central vent"}, {7159, "own vent"}, {6457, "User specified;1984-1993"},
-                          {6458, "1;10"}, {6540, "Electricity;Natural gas"}, {6541, "1;2"},
+                          {6458, "1;10"}, {6540, "Electricity;Natural gas;Oil;Propane;Wood;Solar"}, {6541, "1;2;3;4;5;6"},
+                          {6598, "Electricity;Natural gas;Oil;Propane;Wood;Hardwood"}, {6599, "1;2;3;4;5;6"},
                           {7120, "Baseboards;Furnace"}, {7121, "1;2"}};
         dv::register_strings("rating-murb-test", dv::English, t);
         auto* h = new CHouseObject(1, 0, "House", kTypeHouse);
@@ -759,7 +760,9 @@ protected:
 };
 
 TEST_F(RatingMurb, OneGroupPerUnitInRoomOrder) {
-    unit("Unit 1", true);
+    // Heated with hardwood: the heating fuel's code of the unit's page
+    // (list 6598), 6, which the hot-water fuels' list names otherwise.
+    unit("Unit 1", true)->m_heatingWords1to3[1] = 6;
     unit("Unit 2", false);
     unit("Unit 3", false)->m_hotWaterUse = 50;
     set.m_unitSpaceHeating[0] = 30000;
@@ -773,7 +776,7 @@ TEST_F(RatingMurb, OneGroupPerUnitInRoomOrder) {
     EXPECT_EQ(value_in(html, "IndividualUnitPage", "UnitID", 2), "Unit 3");
     EXPECT_EQ(value_in(html, "IndependantUnitHeating", "HeatSysDep"), "own heating");
     EXPECT_EQ(value_in(html, "IndependantUnitHeating", "HeatSysType"), "Furnace");
-    EXPECT_EQ(value_in(html, "IndependantUnitHeating", "HeatSysFuel"), "Natural gas");
+    EXPECT_EQ(value_in(html, "IndependantUnitHeating", "HeatSysFuel"), "Hardwood");
     EXPECT_EQ(value_in(html, "IndependantUnitHeating", "HeatSysCons"), "30000");
     EXPECT_EQ(value_in(html, "IndependantUnitDHW", "DHWPriSysFuel"), "Electricity");
     EXPECT_EQ(value_in(html, "IndependantUnitDHW", "DHWSecSysCons"), "1234");

@@ -153,6 +153,65 @@ TEST_F(Texts, GettglItemsAndRangeFallback) {
     EXPECT_EQ(boxes(), 0);
 }
 
+// A list written from the program's resource lists ("@list N from R"):
+// item k is the name of key k whatever the order the page shows them in;
+// two lists are taken in turn.  A key missing, a list not found, "|" lines
+// of its own or no resource folder stop the generator, naming the list.
+TEST_F(Texts, ListsFromThePagesListsTakeTheirNamesByKey) {
+    const fs::path res = dir.path / "resources";
+    fs::create_directories(res);
+    const std::string pages =
+        "@text 9000  a page's list, shown in another order than its keys\n|Beta;Alpha;Gamma\n"
+        "@text 9001  its keys\n|2;1;3\n"
+        "@text 9002  furnaces\n|Furnace one;Furnace two\n@text 9003\n|1;2\n"
+        "@text 9004  boilers\n|Boiler one;Boiler two\n@text 9005\n|1;2\n"
+        "@text 9006  a key left out\n|One;Three\n@text 9007\n|1;3\n";
+    write_file(res / "pages.en.txt", pages);
+    auto generate = [&](const std::string& source, bool resources = true) {
+        write_file(dir.path / "fixture.en.txt", source);
+        const fs::path log = dir.path / "textgen.log";
+        const std::string cmd = std::string("\"") + RUVOVAR_TEXTGEN + "\" \"" + dir.path.string() + "\" " +
+                                (resources ? "--resources \"" + res.string() + "\" " : std::string()) + "--lang E \"" +
+                                (dir.path / "fixture.en.txt").string() + "\" 2> \"" + log.string() + "\"";
+        return std::pair{std::system(cmd.c_str()), read_file(log)};
+    };
+    const auto [status, said] = generate(kFixture + "@list 500 from 9000  by key\n@list 501 from 9002+9004  in turn\n");
+    ASSERT_EQ(status, 0) << said;
+    reset_all_blocks();
+    ASSERT_NE(boot(dir.path), 0) << boot_info().message;
+    auto item = [](int list, int k) {
+        rt::int32 i = k;
+        GETTGL(list, i, REPTCHC.DUM64C);
+        return REPTCHC.DUM64C.trimmed();
+    };
+    EXPECT_EQ(item(500, 1), "Alpha");
+    EXPECT_EQ(item(500, 2), "Beta");
+    EXPECT_EQ(item(500, 3), "Gamma");
+    EXPECT_EQ(item(501, 1), "Furnace one");
+    EXPECT_EQ(item(501, 2), "Boiler one");
+    EXPECT_EQ(item(501, 4), "Boiler two");
+    rt::int32 count = 0;
+    GETTGL(-501, count, REPTCHC.DUM64C);
+    EXPECT_EQ(count, 4);
+
+    const struct {
+        std::string source;
+        bool resources;
+        const char* says;
+    } refused[] = {
+        {"@list 502 from 9006\n", true, "list 502: resource list 9006 has no key 2"},
+        {"@list 503 from 9100\n", true, "list 503: resource list 9100 (names 9100, keys 9101) not found"},
+        {"@list 504 from 9000\n|own item\n", true, "a list written from the resources has no '|' lines"},
+        {"@list 505 from 9000\n", false, "list 505: written from the resources, and no --resources folder given"},
+        {"@list 506 from 9002+9000\n", true, "list 506: resource lists 9002 and 9000 have different keys"},
+    };
+    for (const auto& r : refused) {
+        const auto [st, why] = generate(r.source, r.resources);
+        EXPECT_NE(st, 0) << r.source;
+        EXPECT_NE(why.find(r.says), std::string::npos) << why;
+    }
+}
+
 TEST_F(Texts, GettglCountModeAndNarrowFields) {
     rt::int32 item = 5;
     GETTGL(-300, item, REPTCHC.DUM64C);

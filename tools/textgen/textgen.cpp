@@ -10,9 +10,20 @@
 //   @list N  note                  numbered list N (GETTGL); one body line per item
 //   @alert N note                  numbered alert N (ALERT); body lines joined by line breaks
 //   |body                          what follows the "|" is the text, blanks kept
+//   @list N from R  note           list N written from the program's resource
+//                                  list R (names in "@text R", keys in
+//                                  "@text R+1", ";" between items): item k
+//                                  is the name of key k, so a code reads the
+//                                  same on the pages and in the reports;
+//   @list N from R+S  note         the same from two resource lists taken in
+//                                  turn (item 2k-1 from R, 2k from S)
+// The resource lists come from the folder given by --resources DIR (its
+// "*.en.txt" sources for language E, "*.fr.txt" for F).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -33,12 +44,17 @@ struct Entry {
     int32_t number;
     std::vector<std::string> body;
     std::string where;  // file:line of the header
+    std::vector<int32_t> from;  // the resource lists a list is written from
 };
 
 struct Language {
     char letter;
     std::map<int32_t, Entry> entries[3];
 };
+
+// The one-line texts ("@text N" and its "|" line) of a language's resource
+// sources.
+using ResourceTexts = std::map<int32_t, std::string>;
 
 bool fail(const std::string& msg) {
     std::fprintf(stderr, "textgen: %s\n", msg.c_str());
@@ -63,6 +79,7 @@ bool read_source(const std::string& path, Language& lang) {
         if (line.empty() || line[0] == '#') continue;
         if (line[0] == '|') {
             if (!cur) return fail(where + ": text line before any @text, @list or @alert");
+            if (!cur->from.empty()) return fail(where + ": a list written from the resources has no '|' lines");
             std::string body = rtrim(line.substr(1));
             for (unsigned char c : body)
                 if (c < 32) return fail(where + ": control character in a text");
@@ -87,10 +104,112 @@ bool read_source(const std::string& path, Language& lang) {
             cur->kind = kind;
             cur->number = int32_t(number);
             cur->where = where;
+            std::string from;
+            if (kind == List && (ls >> from) && from == "from") {
+                std::string what;
+                ls >> what;
+                std::istringstream ws(what);
+                std::string one;
+                while (std::getline(ws, one, '+')) {
+                    char* end = nullptr;
+                    const long r = std::strtol(one.c_str(), &end, 10);
+                    if (one.empty() || *end || r < 1) return fail(where + ": 'from' needs resource numbers, as 6606 or 6602+6608");
+                    cur->from.push_back(int32_t(r));
+                }
+                if (cur->from.empty() || cur->from.size() > 2) return fail(where + ": 'from' needs one or two resource numbers");
+            }
             continue;
         }
         if (rtrim(line).empty()) continue;
         return fail(where + ": line must start with '#', '@' or '|'");
+    }
+    return true;
+}
+
+std::vector<std::string> split_items(const std::string& s) {
+    std::vector<std::string> out;
+    std::string one;
+    std::istringstream in(s);
+    while (std::getline(in, one, ';')) out.push_back(one);
+    if (!s.empty() && s.back() == ';') out.push_back("");
+    return out;
+}
+
+bool read_resources(const std::string& folder, char letter, ResourceTexts& texts) {
+    const std::string tail = letter == 'F' ? ".fr.txt" : ".en.txt";
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.size() < tail.size() || name.compare(name.size() - tail.size(), tail.size(), tail) != 0) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        if (!in) return fail("cannot open " + e.path().string());
+        std::string line;
+        int32_t pending = 0;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.rfind("@text ", 0) == 0) {
+                pending = int32_t(std::strtol(line.c_str() + 6, nullptr, 10));
+                continue;
+            }
+            if (pending > 0 && !line.empty() && line[0] == '|') texts[pending] = line.substr(1);
+            pending = 0;
+        }
+    }
+    if (ec) return fail("cannot read the resource folder " + folder + ": " + ec.message());
+    return true;
+}
+
+// The names of a resource list by key: item k of the result is the name of
+// key k; every key from 1 to the largest must be there once.
+bool names_by_key(const ResourceTexts& texts, int32_t r, const std::string& id, std::vector<std::string>& out) {
+    const auto n = texts.find(r), k = texts.find(r + 1);
+    if (n == texts.end() || k == texts.end())
+        return fail(id + ": resource list " + std::to_string(r) + " (names " + std::to_string(r) + ", keys " +
+                    std::to_string(r + 1) + ") not found");
+    const std::vector<std::string> names = split_items(n->second), keys = split_items(k->second);
+    if (names.size() != keys.size())
+        return fail(id + ": resource list " + std::to_string(r) + " has " + std::to_string(names.size()) + " names and " +
+                    std::to_string(keys.size()) + " keys");
+    std::map<long, std::string> byKey;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        char* end = nullptr;
+        const long key = std::strtol(keys[i].c_str(), &end, 10);
+        if (keys[i].empty() || *end || key < 1)
+            return fail(id + ": resource list " + std::to_string(r) + ": key '" + keys[i] + "' is not a code from 1");
+        if (!byKey.emplace(key, names[i]).second)
+            return fail(id + ": resource list " + std::to_string(r) + ": key " + keys[i] + " twice");
+    }
+    out.clear();
+    for (long key = 1; key <= (byKey.empty() ? 0 : byKey.rbegin()->first); ++key) {
+        auto it = byKey.find(key);
+        if (it == byKey.end())
+            return fail(id + ": resource list " + std::to_string(r) + " has no key " + std::to_string(key));
+        out.push_back(it->second);
+    }
+    return true;
+}
+
+bool fill_from_resources(Language& lang, const std::string& folder) {
+    ResourceTexts texts;
+    bool read = false;
+    for (auto& [num, e] : lang.entries[List]) {
+        if (e.from.empty()) continue;
+        const std::string id = e.where + ": list " + std::to_string(num);
+        if (folder.empty()) return fail(id + ": written from the resources, and no --resources folder given");
+        if (!read && !read_resources(folder, lang.letter, texts)) return false;
+        read = true;
+        std::vector<std::string> a, b;
+        if (!names_by_key(texts, e.from[0], id, a)) return false;
+        if (e.from.size() == 1) {
+            e.body = a;
+            continue;
+        }
+        if (!names_by_key(texts, e.from[1], id, b)) return false;
+        if (a.size() != b.size())
+            return fail(id + ": resource lists " + std::to_string(e.from[0]) + " and " + std::to_string(e.from[1]) +
+                        " have different keys");
+        e.body.clear();
+        for (std::size_t i = 0; i < a.size(); ++i) e.body.push_back(a[i]), e.body.push_back(b[i]);
     }
     return true;
 }
@@ -200,14 +319,17 @@ bool write_language(const Language& lang, const std::string& outdir) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: textgen OUTDIR --lang L file... [--lang L file...]\n");
+        std::fprintf(stderr, "usage: textgen OUTDIR [--resources DIR] --lang L file... [--lang L file...]\n");
         return 2;
     }
     const std::string outdir = argv[1];
     std::vector<Language> langs;
+    std::string resources;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--lang" && i + 1 < argc) {
+        if (a == "--resources" && i + 1 < argc) {
+            resources = argv[++i];
+        } else if (a == "--lang" && i + 1 < argc) {
             langs.push_back(Language{argv[++i][0], {}});
         } else if (langs.empty()) {
             return fail("a source file before --lang"), 2;
@@ -215,6 +337,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    for (auto& l : langs)
+        if (!fill_from_resources(l, resources)) return 1;
     for (auto& l : langs)
         for (auto& m : l.entries)
             for (auto& [n, e] : m)

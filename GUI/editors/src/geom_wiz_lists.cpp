@@ -49,9 +49,8 @@ const std::vector<WizardList>& lists() {
         {kLocation, CGeomWiz1::IDC_ORIENT, 0, 6449, 6450, 2, 0, same({1, 2, 3, 4, 5, 6, 7, 8})},
         {kShape, CGeomWiz2::IDC_OCCUPANTS, 0, 6722, 6723, 3, 0, same({1, 2, 3, 4, 5, 6, 7, 8})},
         {kShape, CGeomWiz2::IDC_HOUSETYPE, 0, 6724, 6725, 5, 0, same({1, 2, 3, 4, 5, 6, 7})},
-        // The house record's plan shapes count from 1, the answer from 0.
-        {kShape, CGeomWiz2::IDC_PLANSHAPE, 0, 6451, 6452, 6, 0,
-         {{1, 0, 0}, {2, 1, 0}, {3, 2, 0}, {4, 3, 0}, {5, 4, 0}, {6, 5, 0}, {7, 6, 0}}},
+        // The plan shape's answer is its key, the house record's plan shape.
+        {kShape, CGeomWiz2::IDC_PLANSHAPE, 0, 6451, 6452, 6, 0, same({1, 2, 3, 4, 5, 6, 7})},
         {kShape, CGeomWiz2::IDC_ATTACH, 0, 6726, 6727, 7, 0, same({1, 2, 3, 4})},
         {kShape, CGeomWiz2::IDC_FOUNDATION, 0, 6730, 6731, 8, 0, same({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})},
         {kShape, CGeomWiz2::IDC_CEILING, 0, 6728, 6729, 9, 0, same({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})},
@@ -76,14 +75,14 @@ const std::vector<WizardList>& lists() {
         // The water heaters of each fuel, as many as the calculation takes
         // (system 1, "Not applicable", is the fuel "None").
         {kSystems, CGeomWiz5::IDC_DHWTYPE, 1, 6542, 6543, 14, 0, same({2, 3, 4, 5, 6})},
-        {kSystems, CGeomWiz5::IDC_DHWTYPE, 2, 6660, 6661, 14, 0, same({2, 3, 4, 5, 6, 7, 8, 9, 10})},
+        {kSystems, CGeomWiz5::IDC_DHWTYPE, 2, 6660, 6661, 14, 0, same({2, 3, 4, 5, 6, 7, 8, 9, 10, 11})},
         {kSystems, CGeomWiz5::IDC_DHWTYPE, 3, 6662, 6663, 14, 0, same({2, 3})},
-        {kSystems, CGeomWiz5::IDC_DHWTYPE, 4, 6660, 6661, 14, 0, same({2, 3, 4, 5, 6, 7, 8, 9, 10})},
-        {kSystems, CGeomWiz5::IDC_DHWTYPE, 5, 6664, 6665, 14, 0, same({2, 3, 4, 5})},
+        {kSystems, CGeomWiz5::IDC_DHWTYPE, 4, 6660, 6661, 14, 0, same({2, 3, 4, 5, 6, 7, 8, 9, 10, 11})},
+        {kSystems, CGeomWiz5::IDC_DHWTYPE, 5, 6664, 6665, 14, 0, same({2, 3, 4, 5, 6})},
         {kSystems, CGeomWiz5::IDC_DHWTYPE, 7, 6542, 6543, 14, 0, same({1})},
-        {kSystems, CGeomWiz5::IDC_DHWTYPE, 8, 6664, 6665, 14, 0, same({2, 3, 4, 5})},
-        {kSystems, CGeomWiz5::IDC_DHWTYPE, 9, 6664, 6665, 14, 0, same({2, 3, 4, 5})},
-        {kSystems, CGeomWiz5::IDC_DHWTYPE, 10, 6664, 6665, 14, 0, same({2, 3, 4, 5})},
+        {kSystems, CGeomWiz5::IDC_DHWTYPE, 8, 6664, 6665, 14, 0, same({2, 3, 4, 5, 6})},
+        {kSystems, CGeomWiz5::IDC_DHWTYPE, 9, 6664, 6665, 14, 0, same({2, 3, 4, 5, 6})},
+        {kSystems, CGeomWiz5::IDC_DHWTYPE, 10, 6664, 6665, 14, 0, same({2, 3, 4, 5, 6})},
         {kSystems, CGeomWiz5::IDC_COOLING, 0, 6736, 6737, 16, 0, same({1, 2, 3, 4})},
         // Ventilation: none (1), a heat-recovery ventilator (2), fans (3).
         {kSystems, CGeomWiz5::IDC_VENT, 0, 6558, 6559, 17, 0, same({1, 2, 3})},

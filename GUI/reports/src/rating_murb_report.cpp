@@ -107,7 +107,9 @@ void CRatingMurbReport::UnitGroups(IHouseDocument& doc, CResultSet& set) {
             Data("UnitHeatLoad", f.heatLoad, b);
             Text("HeatSysDep", dv::load_string(7140), b);
             Text("HeatSysType", GetListTextByCode(7120, 7121, unsigned(r.m_heatingWords1to3[0])), b);
-            Text("HeatSysFuel", GetListTextByCode(6540, 6541, unsigned(r.m_heatingWords1to3[1])), b);
+            // The unit's heating fuel as its page lists it (6598: 5 to 8 the
+            // kinds of wood).
+            Text("HeatSysFuel", GetListTextByCode(6598, 6599, unsigned(r.m_heatingWords1to3[1])), b);
             Data("HeatSysCons", Format("%.0f", set.m_unitSpaceHeating[u]), b);
         } else {
             b = Block("CentralUnitHeating");

@@ -72,9 +72,11 @@ void WriteSpaceHeating(CReportBase& r, const SpaceHeatingValues& v) {
         long b = r.Block("GasFiredHeatPump");
         r.Text("Pri", r.GetListText(kSystemRank, 1), b);
         r.Text("Fuel", v.fuelText, b);
-        if (v.S >= 0 && v.S <= 2)
-            r.Data("Equip", v.S == 0 ? "Air Source" : v.S == 1 ? "Water Source" : "Ground Source", b);
-        r.Data("Equip2", G ? "Gas-Fired Heat Pump" : "Heat Pump", b);
+        // The heat pump by its source, and the gas-fired one as the gas
+        // equipment list names it, as the text report names them.
+        const std::string pump = v.S >= 0 && v.S <= 2 ? CoreEquipmentName(17, v.S + 1) : std::string(" ");
+        r.Text("Equip", pump, b);
+        r.Text("Equip2", G ? CoreEquipmentName(qor::CONDAT.EQPTR(2), 6) : pump, b);
         if (G) r.Block("ElecModeOperation");
         r.OptionalText("HseId0(11)", v.hpText1, b);
         r.OptionalText("HseId0(12)", v.hpText2, b);
@@ -245,8 +247,19 @@ void WriteAirConditioning(CReportBase& r, const AirConditioningValues& v) {
     if (v.operation) r.Block("AC4");
 }
 
+// The fuel list's key (6540) of a fuel of the core with its kind of wood:
+// wood (5) is named by its kind, 1 hardwood (key 8), 2 softwood (9), 4
+// pellets (10), any other wood of no kind said (5).
+static int FuelKeyOfCore(int fuel, int woodKind) {
+    if (fuel != 5) return fuel;
+    return woodKind == 1 ? 8 : woodKind == 2 ? 9 : woodKind == 4 ? 10 : 5;
+}
+// The same of a fuel of the house record (5 to 8 the kinds of wood 3, 1, 2
+// and 4).
+static int FuelKeyOfRecord(int fuel) { return fuel == 6 ? 8 : fuel == 7 ? 9 : fuel == 8 ? 10 : fuel; }
+
 struct HotWaterSystem {
-    int F = 7, E = 0, tankLocation = 0;
+    int F = 7, fuelKey = 0, E = 0, tankLocation = 0;
     float factor = 0, tank = 0, insulation = 0, pilot = 0, flue = 0;
     std::string man = " ", mod = " ", equipment = " ";
 };
@@ -266,7 +279,7 @@ void WriteHotWater(CReportBase& r, const HotWaterValues& v) {
         auto block = [&](const char* name) { return r.Block((name + a).c_str()); };
         long b = block("DHW2");
         r.Text("PRI", r.GetListText(kSystemRank, n + 1), b);
-        r.Text("FUELT", r.GetListText(6540, s.F), b);
+        r.Text("FUELT", r.GetListText(6540, s.fuelKey ? s.fuelKey : s.F), b);
         r.Text("WaterHeatEquip", s.equipment, b);
         if (s.F != 6) {
             b = block(n == 0 ? "EnFac1" : "EnFac");
@@ -322,7 +335,10 @@ void CFullHouseReport::AddSpaceHeatingSection() {
     v.hpText2 = FixedText(RAWCHR.HSEID0(12).view());
     v.sysText1 = FixedText(RAWCHR.HSEID0(7).view());
     v.sysText2 = FixedText(RAWCHR.HSEID0(8).view());
-    v.fuelText = v.F >= 1 && v.F <= 5 ? FixedText(REPTCHC.SRCE(v.F).view()) : std::string(" ");
+    // Wood by its kind, as the fuel lists of the pages name it.
+    v.fuelText = v.F == 5 ? GetListText(6540, FuelKeyOfCore(5, RAWDAT.GENDES(157)))
+                 : v.F >= 1 && v.F <= 5 ? FixedText(REPTCHC.SRCE(v.F).view())
+                                        : std::string(" ");
     v.capSource = RAWDAT.GENDES(71);
     v.capacity = RAWDAT.SHCAP;
     v.V1 = RAWDAT.GENDAT(55);
@@ -404,6 +420,7 @@ void CFullHouseReport::AddHotWaterSection() {
         const int i = index[n];
         HotWaterSystem& h = v.sys[n];
         h.F = RAWDAT.NDHWTYP(2 + i);
+        h.fuelKey = FuelKeyOfCore(h.F, RAWDAT.GENDES(157 + i));
         h.E = RAWDAT.NDHWTYP(i);
         h.factor = RAWDAT.DHWDAT(10 + i);
         h.man = FixedText(RAWCHR.HSEID0(2 * i + 1).view());
@@ -444,7 +461,7 @@ void CMurbTechReport::AddSpaceHeatingSection() {
     v.hpText2 = text_or_blank(hc->heatPumpModel);
     v.sysText1 = text_or_blank(kind1 ? hc->baseboardManufacturer : hc->manufacturer);
     v.sysText2 = text_or_blank(kind1 ? hc->baseboardModel : hc->model);
-    v.fuelText = GetListText(6540, v.F);
+    v.fuelText = GetListText(6540, FuelKeyOfRecord(v.F));
     v.capSource = kind1 ? hc->baseboardCapacityMode : hc->capacityMode;
     // The record's output capacity as stored (the result set keeps no copy
     // of the core's capacity).
@@ -525,6 +542,7 @@ void CMurbTechReport::AddHotWaterSection() {
         for (int n = 0; n < 2; ++n) {
             HotWaterSystem& s = v.sys[n];
             s.F = hw->energySource[n] > 7 ? hw->energySource[n] - 8 : hw->energySource[n];
+            if (hw->energySource[n] >= 1 && hw->energySource[n] <= 10) s.fuelKey = hw->energySource[n];
             s.E = hw->tankType[n];
             s.factor = hw->energyFactor[n];
             s.man = text_or_blank(hw->systemText1[n]);

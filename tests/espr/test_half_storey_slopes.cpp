@@ -125,10 +125,11 @@ TEST_F(HalfStoreySlopes, KneeWallsGableEndsAndTheirNote) {
         int knees = 0;
         for (std::size_t k = 0; k < z.surfaces.size(); ++k) {
             const std::string& name = z.names[k];
-            double x0 = 1e9, x1 = -1e9, z0 = 1e9, z1 = -1e9;
+            double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9, z0 = 1e9, z1 = -1e9;
             for (int v : z.surfaces[k]) {
                 const auto& p = z.vertices[static_cast<std::size_t>(v - 1)];
                 x0 = std::min(x0, p[0]), x1 = std::max(x1, p[0]), z0 = std::min(z0, p[2]), z1 = std::max(z1, p[2]);
+                y0 = std::min(y0, p[1]), y1 = std::max(y1, p[1]);
             }
             if (name.find("Gable") != std::string::npos) gables += z.gross_area(k);
             if (name.rfind("KneeWall", 0) == 0) {
@@ -138,7 +139,8 @@ TEST_F(HalfStoreySlopes, KneeWallsGableEndsAndTheirNote) {
             }
             if (name.rfind("KneeFloor", 0) == 0) {
                 strips += z.gross_area(k);
-                EXPECT_NEAR(x1 - x0, c.strip, 1e-3) << name;
+                // Across the ridge, which runs along the longer side.
+                EXPECT_NEAR(std::min(x1 - x0, y1 - y0), c.strip, 1e-3) << name;
             }
         }
         EXPECT_EQ(knees, c.knee > 0 ? 2 : 0);

@@ -4,9 +4,11 @@
 #include "test_common.h"
 
 #include <array>
+#include <cmath>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -213,6 +215,140 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
     EXPECT_EQ(narrowest, 6.0);
     EXPECT_GT(movedNotes, 0);
     EXPECT_EQ(halfStoreyHouses.size(), 16u);
+}
+
+// The model side (1 south, 3 east, 5 north, 7 west) a written surface's
+// plan normal faces, 0 for a flat one or one between the sides.
+int facing(const espr_test::WrittenZone& z, std::size_t s) {
+    const auto n = z.area_vector(s);
+    const double h = std::hypot(n[0], n[1]);
+    if (h < 1e-3 * z.area(s) || h < 1e-6) return 0;
+    if (n[1] < -0.99 * h) return 1;
+    if (n[0] > 0.99 * h) return 3;
+    if (n[1] > 0.99 * h) return 5;
+    if (n[0] < -0.99 * h) return 7;
+    return 0;
+}
+
+// Semi-detached houses (shared on the house's left or right) and a row's
+// middle unit, facing every way, their frontage shorter and longer than
+// their depth, of every storey count; detached houses beside them.  The
+// model's rectangle turns with the house: its front wall faces the front
+// (a diagonal front's house is built a step clockwise and turned back, so
+// its model front is the side before it) and is the frontage, its side
+// walls the depth (the foundation's shared length, one side's depth or
+// two, tells them apart); the partition to the neighbours stands on the
+// shared side walls alone (the house's left, a quarter turn anticlockwise
+// from its front, the wizard's "left side shared", which it leaves without
+// windows; its right a quarter turn clockwise), half of it on each of a
+// middle unit's, none on the street or the back wall; a detached house
+// has none.  The program's own check of the written model refuses the
+// same partitions on a side the house does not share or on its street
+// wall.
+TEST(WizardHouses, PartitionsStandOnTheSharedSideWallsOfAFrontageWideHouse) {
+    const fs::path user = fs::absolute(fs::path("espr_work") / "cli.WizardHousesSides");
+    fs::remove_all(user);
+    const fs::path install = user / "esp-r";
+    fs::create_directories(install / "databases");
+    fs::create_directories(install / "climate");
+    for (const char* db : {"material.db", "multicon.db", "optics.db", "pressc.db1", "profiles.db2.a", "plantc.db1"})
+        std::ofstream(install / "databases" / db) << "standard database\n";
+    const std::string common =
+        "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() + "\"";
+    // House types (`i 5`) and their full storeys: one, two, three; a
+    // storey and a half, two and a half (with knee walls or without).
+    const int types[][2] = {{1, 1}, {4, 2}, {7, 3}, {2, 1}, {5, 2}, {3, 1}, {6, 2}};
+    std::set<std::pair<int, int>> covered;  // attachment, frontage shorter (1) or longer (0)
+    for (int k = 0; k < 32; ++k) {
+        const int orientation = k % 8 + 1, attachment = k / 8 + 1;
+        const bool narrow = (k % 8 + k / 8) % 2 == 0;
+        const double frontage = narrow ? 7 : 12, depth = narrow ? 11 : 8;
+        const int type = types[k % 7][0], storeys = types[k % 7][1];
+        const std::string name = "sides" + std::to_string(k);
+        SCOPED_TRACE(name + ": front " + std::to_string(orientation) + ", attachment " + std::to_string(attachment) +
+                     ", type " + std::to_string(type) + (narrow ? ", 7 m x 11 m" : ", 12 m x 8 m"));
+        covered.insert({attachment, narrow ? 1 : 0});
+        const fs::path answers = user / (name + ".txt"), house = user / (name + ".hdf");
+        {
+            std::ofstream a(answers);
+            a << "library " << (storeys == 1 && type < 4 ? "Bungalow" : "Two-storey") << "|1985\n";
+            const int values[][2] = {{1, 13}, {2, orientation}, {3, 3}, {4, 1}, {5, type}, {6, 0},
+                                     {7, attachment}, {8, 1}, {9, 1}, {10, 1}, {11, 2}, {12, 3},
+                                     {13, 2}, {14, 2}, {16, 4}, {17, 1}, {22, 2}, {23, 1985}, {24, 1},
+                                     {25, 2}, {26, 2}};
+            for (const auto& v : values) a << "i " << v[0] << " " << v[1] << "\n";
+            a << "r 1 " << frontage << "\nr 2 " << depth << "\n";
+        }
+        const program_test::Outcome built =
+            run_ruvovar(common + " --wizard \"" + answers.string() + "\" --save \"" + house.string() + "\"");
+        ASSERT_EQ(built.rc, 0) << built.out;
+        const program_test::Outcome o = run_ruvovar(common + " --espr-installation \"" + install.string() +
+                                                    "\" --export-model \"" + house.string() + "\"");
+        ASSERT_EQ(o.rc, 0) << o.out;
+        EXPECT_EQ(o.out.find("does not hold what the house has"), std::string::npos) << o.out;
+        const espr_test::WrittenZone zone =
+            espr_test::read_zone((user / "espr/user" / name / "zones" / "main.geo").string());
+        ASSERT_FALSE(zone.surfaces.empty());
+        const int front = orientation % 2 == 1 ? orientation : orientation - 1;
+        const int back = (front + 3) % 8 + 1, left = (front + 1) % 8 + 1, right = (front + 5) % 8 + 1;
+        // The plan's extent along the front and across it.
+        double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+        for (const auto& v : zone.vertices)
+            x0 = std::min(x0, v[0]), x1 = std::max(x1, v[0]), y0 = std::min(y0, v[1]), y1 = std::max(y1, v[1]);
+        const bool alongX = front == 1 || front == 5;
+        const double wide = alongX ? x1 - x0 : y1 - y0, deep = alongX ? y1 - y0 : x1 - x0;
+        // A detached house's foundation and walls do not tell its frontage
+        // from its depth: its longer side is the front.
+        EXPECT_EQ(wide < deep, narrow && attachment > 1) << wide << " m along the front, " << deep << " m deep";
+        EXPECT_GT(std::fabs(wide - deep), 2.5);
+        // The partitions' area by the side they face.
+        std::map<int, double> party;
+        for (std::size_t s = 0; s < zone.surfaces.size(); ++s)
+            if (zone.names[s].rfind("party_wal", 0) == 0) party[facing(zone, s)] += zone.gross_area(s);
+        if (attachment == 1) {
+            EXPECT_TRUE(party.empty());
+            continue;
+        }
+        EXPECT_EQ(party.count(front) + party.count(back) + party.count(0), 0u);
+        // A house with a half storey has no windows in its side walls (nor a
+        // semi-detached house on the side it shares): nothing tells its
+        // right from its left, and the partition stands on its left.
+        const bool halfStorey = type == 2 || type == 3 || type == 5 || type == 6;
+        const std::set<int> want = attachment == 4                      ? std::set<int>{left, right}
+                                   : attachment == 3 && !halfStorey ? std::set<int>{right}
+                                                                    : std::set<int>{left};
+        std::set<int> got;
+        for (const auto& [side, area] : party) got.insert(side);
+        EXPECT_EQ(got, want);
+        if (attachment == 4 && party.count(left) && party.count(right))
+            EXPECT_NEAR(party[left], party[right], 0.01 * party[left]);
+        // The model check refuses the same partitions where the house does
+        // not share them: on the other side, or with the front turned onto
+        // them.
+        const std::string cfg = (user / "espr/user" / name / "cfg" / (name + ".cfg")).string();
+        espr::EspHouseFacts f;
+        f.known = true;
+        f.windows = -1;
+        f.heatedZones = {1};
+        f.attached = 1;
+        f.frontSide = front;
+        f.sharedSides = std::vector<int>(want.begin(), want.end());
+        std::string why;
+        for (const std::string& p : espr::CheckWrittenModel(cfg, f).problems) why += p + "\n";
+        EXPECT_EQ(why.find("partition"), std::string::npos) << why;
+        if (attachment != 4) {
+            f.sharedSides = {*want.begin() == left ? right : left};
+            why.clear();
+            for (const std::string& p : espr::CheckWrittenModel(cfg, f).problems) why += p + "\n";
+            EXPECT_NE(why.find("is on a side the house does not share"), std::string::npos) << why;
+        }
+        f.frontSide = *want.begin();
+        f.sharedSides = {};
+        why.clear();
+        for (const std::string& p : espr::CheckWrittenModel(cfg, f).problems) why += p + "\n";
+        EXPECT_NE(why.find("is on the street wall"), std::string::npos) << why;
+    }
+    EXPECT_EQ(covered.size(), 8u);
 }
 
 }  // namespace

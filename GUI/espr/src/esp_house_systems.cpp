@@ -1102,10 +1102,16 @@ EspHouseFacts EspHouseTranslator::HouseFacts(const EspProject& project) const {
     // on (as the wizard describes an attached house).
     const int type = m.Geometry.HouseType;
     f.attached = type == 1 || type == 2 || type == 3 || type == 7 || m.Geometry.fPartyLength[0] > 0 ||
-                         m.Geometry.fPartyLength[1] > 0
+                         m.Geometry.fPartyLength[1] > 0 || m.Geometry.fPartyLength[2] > 0
                      ? 1
                      : 0;
     f.mainZone = MainZoneIndex();
+    // A rectangular main zone with its front known has its partitions on
+    // the side walls the house shares, never on the street or back wall.
+    if (f.attached && m.Constructions.PlanShape == 1) {
+        f.frontSide = m.Geometry.iFrontSide;
+        f.sharedSides = m.Geometry.PartySides;
+    }
     // Each opening's storey: the level its wall record was laid on (a
     // door's window that of the door's wall), the foundation's 0.  A house
     // of rooms or zone records spreads its openings over zones of their own:

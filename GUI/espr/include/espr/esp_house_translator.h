@@ -229,6 +229,11 @@ public:
     // reference wall, otherwise, for wall layout 7, the addition's walls
     // split at the reference wall and the shape-8 heights adjusted.
     void NumberFoundationSurfaces(EspConstructionFile& c, EspGeometry& g);
+    // The plan's frontage and depth (those the foundation gives by its
+    // length and width, else its longer and shorter sides), and the side
+    // walls the house shares, from the length of the foundation's
+    // perimeter that is not exposed.
+    void SetFrontage(EspGeometry& g, const CFoundationData& r, float frontage, float depth) const;
     // Plan shape 8: the walls of one storey swapped where the plan's
     // layout needs its longer walls first.
     void AlignShapeWalls(int storey, EspGeometry& g, EspConstructionFile& c, EspSurfaceNode* first, int wallLayout);

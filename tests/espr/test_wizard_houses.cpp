@@ -351,5 +351,73 @@ TEST(WizardHouses, PartitionsStandOnTheSharedSideWallsOfAFrontageWideHouse) {
     EXPECT_EQ(covered.size(), 8u);
 }
 
+// A closed or vented crawl space's walls lose in the house what their
+// effective RSI gives (the wizard's uninsulated walls the calculation's
+// least, RSI 0.10), below the model's walls with their surface films
+// (0.10 less the films 0.157 is under a tenth of 0.10, so 0.01 of layers
+// and 0.167 in all): the shortfall goes to the outdoor air through the
+// crawl space's air.  The 12 m x 9 m bungalow's crawl space, 10.78 m x
+// 7.78 m and 0.6 m high: 37.12 x 0.6 = 22.272 m2 of walls, 22.272 x (1 /
+// 0.10 - 1 / 0.167) = 89.355 W/K over 0.3285792 W h/(m3 K) x 50.322 m3 =
+// 5.404 air changes an hour more than the closed one's 0.1 and the vented
+// one's 0.5; the open one (no walls in the house) keeps its 100.  The row
+// house's middle unit (6 m x 10 m, 4.78 m x 8.78 m) exposes 9.56 of its
+// 27.12 m: 16.272 x 9.56 / 27.12 / 0.10 = 57.36 W/K, less than the model's
+// walls lose (16.272 / 0.167 = 97.44 W/K): it keeps its 0.5.
+TEST(WizardHouses, ACrawlSpaceCarriesTheLossOfItsWallsInItsAir) {
+    const fs::path user = fs::absolute(fs::path("espr_work") / "cli.WizardHousesCrawl");
+    fs::remove_all(user);
+    const fs::path install = user / "esp-r";
+    fs::create_directories(install / "databases");
+    fs::create_directories(install / "climate");
+    for (const char* db : {"material.db", "multicon.db", "optics.db", "pressc.db1", "profiles.db2.a", "plantc.db1"})
+        std::ofstream(install / "databases" / db) << "standard database\n";
+    const std::string common =
+        "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() + "\"";
+    struct Case {
+        const char* name;
+        int foundation, attachment;
+        double frontage, depth, airChanges;
+        bool noted;
+    } cases[] = {
+        {"closed", 9, 1, 12, 9, 0.1 + 5.404, true},
+        {"vented", 8, 1, 12, 9, 0.5 + 5.404, true},
+        {"open", 7, 1, 12, 9, 100, false},
+        {"row", 8, 4, 6, 10, 0.5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path answers = user / (std::string(c.name) + ".txt"), house = user / (std::string(c.name) + ".hdf");
+        {
+            std::ofstream a(answers);
+            a << "library Bungalow|1985\n";
+            const int values[][2] = {{1, 13}, {2, 1}, {3, 3}, {4, 1}, {5, 1}, {6, 0}, {7, c.attachment},
+                                     {8, c.foundation}, {9, 1}, {10, 2}, {11, 2}, {12, 3}, {13, 2}, {14, 2},
+                                     {16, 4}, {17, 1}, {22, 2}, {23, 1985}, {24, 1}, {25, 2}, {26, 2}};
+            for (const auto& v : values) a << "i " << v[0] << " " << v[1] << "\n";
+            a << "r 1 " << c.frontage << "\nr 2 " << c.depth << "\n";
+        }
+        ASSERT_EQ(run_ruvovar(common + " --wizard \"" + answers.string() + "\" --save \"" + house.string() + "\"").rc, 0);
+        const program_test::Outcome o = run_ruvovar(common + " --language en --espr-installation \"" +
+                                                    install.string() + "\" --export-model \"" + house.string() + "\"");
+        ASSERT_EQ(o.rc, 0) << o.out;
+        EXPECT_EQ(o.out.find("crawl space's walls") != std::string::npos, c.noted) << o.out;
+        // The crawl space's air changes, every period of every day type.
+        std::istringstream opr(read_file((user / "espr/user" / c.name / "zones" / "crawl_space.opr").string()));
+        int periods = 0;
+        for (std::string line; std::getline(opr, line);) {
+            int start = -1, stop = -1;
+            double infiltration = -1;
+            char comma = 0;
+            std::istringstream in(line);
+            if (line.find('#') != std::string::npos || !(in >> start >> comma >> stop >> comma >> infiltration)) continue;
+            if (start != 0 || stop != 24) continue;
+            ++periods;
+            EXPECT_NEAR(infiltration, c.airChanges, 0.005) << line;
+        }
+        EXPECT_EQ(periods, 3);
+    }
+}
+
 }  // namespace
 #endif

@@ -981,6 +981,7 @@ bool EspHouseTranslator::TranslateFoundation(const CFoundationData& r, const CSt
             // the calculation holds at the outdoor temperature, is open to
             // the outside air.
             CrawlAirChanges = r.crawlSpaceKind == 3 ? 0.1f : r.crawlSpaceKind == 2 ? kOpenCrawlAirChanges : 0.5f;
+            CrawlKind = r.crawlSpaceKind;
             break;
         case 3:
             byLength ? rectangle() : by_perimeter_strip();

@@ -211,6 +211,11 @@ struct EspHalfStorey {
     } slopes[2];
 };
 
+// The RSI an outside wall of the house's effective RSI `rsi` has in the
+// model with the surface films the export counts on: its layers hold what
+// the films leave of it, at least a tenth of it.
+float EspWallRsiAsBuilt(float rsi);
+
 class EspGeometry {
 public:
     EspGeometry();

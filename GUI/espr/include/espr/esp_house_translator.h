@@ -313,6 +313,16 @@ public:
     // space, m2K/W.
     static constexpr float kOpenCrawlFloorRsi = 0.5f;
     float AtticAirChanges = 0.5f, CrawlAirChanges = 0.5f;
+    // The crawl space's kind as the house gives it (3 closed, 1 vented, 2
+    // open; 0 none).
+    int CrawlKind = 0;
+    // Air changes an hour that carry to the outdoor air what a closed or
+    // vented crawl space's walls lose in the house beyond what the model's
+    // walls can (walls of an effective RSI below their surface films):
+    // their conductance's shortfall over the zone's air.  `exposure` is the
+    // exposed share of the foundation's perimeter.
+    float CrawlWallAirChanges(const EspConstructionFile& c, const EspGeometry& g, float exposure) const;
+    float CrawlWallExtraAirChanges = 0;
     float CollectorPumpControl = 0;
     int SecondaryDhwType = 0;
     int SolarSystemNumber = 0;

@@ -31,6 +31,42 @@ program_test::Outcome run_ruvovar(const std::string& args) {
     return program_test::run_program(RUVOVAR_BIN, args, "", 120);
 }
 
+// A fresh user data folder of the tests' own.
+fs::path fresh_user(const std::string& name) {
+    const fs::path user = fs::absolute(fs::path("espr_work") / name);
+    fs::remove_all(user);
+    return user;
+}
+
+// An ESP-r installation in the user folder with the standard databases the
+// model names (stand-ins) and an empty climate folder.
+fs::path stand_in_installation(const fs::path& user) {
+    const fs::path install = user / "esp-r";
+    fs::create_directories(install / "databases");
+    fs::create_directories(install / "climate");
+    for (const char* db : {"material.db", "multicon.db", "optics.db", "pressc.db1", "profiles.db2.a", "plantc.db1"})
+        std::ofstream(install / "databases" / db) << "standard database\n";
+    return install;
+}
+
+// The program's data and user data folders on its command line.
+std::string common_args(const fs::path& user) {
+    return "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() + "\"";
+}
+
+// Builds the house of a wizard answers file and exports it with the
+// installation (`more` before the export's options): the export's outcome,
+// or the build's where that failed.
+program_test::Outcome build_and_export(const fs::path& user, const fs::path& install, const fs::path& answers,
+                                       const fs::path& house, const std::string& more = "") {
+    const std::string common = common_args(user);
+    const program_test::Outcome built =
+        run_ruvovar(common + " --wizard \"" + answers.string() + "\" --save \"" + house.string() + "\"");
+    if (built.rc != 0) return built;
+    return run_ruvovar(common + more + " --espr-installation \"" + install.string() + "\" --export-model \"" +
+                       house.string() + "\"");
+}
+
 // The heating answers (fuel, system) and what the house then has: its heat
 // pump (0 none, 7 air source, 8 from the ground) and that heat pump's
 // back-up (1 furnace, 3 baseboards).
@@ -67,13 +103,7 @@ constexpr Heating kHeatings[] = {
 // control below its cut-off, a ground-source unit's loop file, every
 // zone's surfaces in its geometry, constructions and connections.
 TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
-    const fs::path user = fs::absolute(fs::path("espr_work") / "cli.WizardHousesDrawn");
-    fs::remove_all(user);
-    const fs::path install = user / "esp-r";
-    fs::create_directories(install / "databases");
-    fs::create_directories(install / "climate");
-    for (const char* db : {"material.db", "multicon.db", "optics.db", "pressc.db1", "profiles.db2.a", "plantc.db1"})
-        std::ofstream(install / "databases" / db) << "standard database\n";
+    const fs::path user = fresh_user("cli.WizardHousesDrawn"), install = stand_in_installation(user);
     // Stations: Ottawa, Victoria, Winnipeg, Whitehorse, Yellowknife, Miami, Toronto, Halifax; an
     // air conditioner where summers need one (the wizard sizes none
     // for a house with no cooling load): Ottawa, Winnipeg, Miami, Toronto.
@@ -146,12 +176,7 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
             else a << "r 1 " << front << "\nr 2 " << depth << "\n";
             if (imperial) ++inFeet;
         }
-        const std::string common = "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() + "\"";
-        const program_test::Outcome built =
-            run_ruvovar(common + " --wizard \"" + answers.string() + "\" --save \"" + house.string() + "\"");
-        ASSERT_EQ(built.rc, 0) << built.out;
-        const program_test::Outcome o = run_ruvovar(common + " --espr-installation \"" + install.string() +
-                                                    "\" --export-model \"" + house.string() + "\"");
+        const program_test::Outcome o = build_and_export(user, install, answers, house);
         ASSERT_EQ(o.rc, 0) << o.out;
         EXPECT_EQ(o.out.find("does not hold what the house has"), std::string::npos) << o.out;
         EXPECT_EQ(o.out.find("left out"), std::string::npos) << o.out;
@@ -246,15 +271,7 @@ int facing(const espr_test::WrittenZone& z, std::size_t s) {
 // same partitions on a side the house does not share or on its street
 // wall.
 TEST(WizardHouses, PartitionsStandOnTheSharedSideWallsOfAFrontageWideHouse) {
-    const fs::path user = fs::absolute(fs::path("espr_work") / "cli.WizardHousesSides");
-    fs::remove_all(user);
-    const fs::path install = user / "esp-r";
-    fs::create_directories(install / "databases");
-    fs::create_directories(install / "climate");
-    for (const char* db : {"material.db", "multicon.db", "optics.db", "pressc.db1", "profiles.db2.a", "plantc.db1"})
-        std::ofstream(install / "databases" / db) << "standard database\n";
-    const std::string common =
-        "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() + "\"";
+    const fs::path user = fresh_user("cli.WizardHousesSides"), install = stand_in_installation(user);
     // House types (`i 5`) and their full storeys: one, two, three; a
     // storey and a half, two and a half (with knee walls or without).
     const int types[][2] = {{1, 1}, {4, 2}, {7, 3}, {2, 1}, {5, 2}, {3, 1}, {6, 2}};
@@ -279,11 +296,7 @@ TEST(WizardHouses, PartitionsStandOnTheSharedSideWallsOfAFrontageWideHouse) {
             for (const auto& v : values) a << "i " << v[0] << " " << v[1] << "\n";
             a << "r 1 " << frontage << "\nr 2 " << depth << "\n";
         }
-        const program_test::Outcome built =
-            run_ruvovar(common + " --wizard \"" + answers.string() + "\" --save \"" + house.string() + "\"");
-        ASSERT_EQ(built.rc, 0) << built.out;
-        const program_test::Outcome o = run_ruvovar(common + " --espr-installation \"" + install.string() +
-                                                    "\" --export-model \"" + house.string() + "\"");
+        const program_test::Outcome o = build_and_export(user, install, answers, house);
         ASSERT_EQ(o.rc, 0) << o.out;
         EXPECT_EQ(o.out.find("does not hold what the house has"), std::string::npos) << o.out;
         const espr_test::WrittenZone zone =
@@ -365,15 +378,7 @@ TEST(WizardHouses, PartitionsStandOnTheSharedSideWallsOfAFrontageWideHouse) {
 // 27.12 m: 16.272 x 9.56 / 27.12 / 0.10 = 57.36 W/K, less than the model's
 // walls lose (16.272 / 0.167 = 97.44 W/K): it keeps its 0.5.
 TEST(WizardHouses, ACrawlSpaceCarriesTheLossOfItsWallsInItsAir) {
-    const fs::path user = fs::absolute(fs::path("espr_work") / "cli.WizardHousesCrawl");
-    fs::remove_all(user);
-    const fs::path install = user / "esp-r";
-    fs::create_directories(install / "databases");
-    fs::create_directories(install / "climate");
-    for (const char* db : {"material.db", "multicon.db", "optics.db", "pressc.db1", "profiles.db2.a", "plantc.db1"})
-        std::ofstream(install / "databases" / db) << "standard database\n";
-    const std::string common =
-        "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() + "\"";
+    const fs::path user = fresh_user("cli.WizardHousesCrawl"), install = stand_in_installation(user);
     struct Case {
         const char* name;
         int foundation, attachment;
@@ -397,9 +402,7 @@ TEST(WizardHouses, ACrawlSpaceCarriesTheLossOfItsWallsInItsAir) {
             for (const auto& v : values) a << "i " << v[0] << " " << v[1] << "\n";
             a << "r 1 " << c.frontage << "\nr 2 " << c.depth << "\n";
         }
-        ASSERT_EQ(run_ruvovar(common + " --wizard \"" + answers.string() + "\" --save \"" + house.string() + "\"").rc, 0);
-        const program_test::Outcome o = run_ruvovar(common + " --language en --espr-installation \"" +
-                                                    install.string() + "\" --export-model \"" + house.string() + "\"");
+        const program_test::Outcome o = build_and_export(user, install, answers, house, " --language en");
         ASSERT_EQ(o.rc, 0) << o.out;
         EXPECT_EQ(o.out.find("crawl space's walls") != std::string::npos, c.noted) << o.out;
         // The crawl space's air changes, every period of every day type.

@@ -125,10 +125,11 @@ TEST_F(HalfStoreySlopes, KneeWallsGableEndsAndTheirNote) {
         int knees = 0;
         for (std::size_t k = 0; k < z.surfaces.size(); ++k) {
             const std::string& name = z.names[k];
-            double x0 = 1e9, x1 = -1e9, z0 = 1e9, z1 = -1e9;
+            double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9, z0 = 1e9, z1 = -1e9;
             for (int v : z.surfaces[k]) {
                 const auto& p = z.vertices[static_cast<std::size_t>(v - 1)];
                 x0 = std::min(x0, p[0]), x1 = std::max(x1, p[0]), z0 = std::min(z0, p[2]), z1 = std::max(z1, p[2]);
+                y0 = std::min(y0, p[1]), y1 = std::max(y1, p[1]);
             }
             if (name.find("Gable") != std::string::npos) gables += z.gross_area(k);
             if (name.rfind("KneeWall", 0) == 0) {
@@ -138,7 +139,8 @@ TEST_F(HalfStoreySlopes, KneeWallsGableEndsAndTheirNote) {
             }
             if (name.rfind("KneeFloor", 0) == 0) {
                 strips += z.gross_area(k);
-                EXPECT_NEAR(x1 - x0, c.strip, 1e-3) << name;
+                // Across the ridge, which runs along the longer side.
+                EXPECT_NEAR(std::min(x1 - x0, y1 - y0), c.strip, 1e-3) << name;
             }
         }
         EXPECT_EQ(knees, c.knee > 0 ? 2 : 0);
@@ -163,10 +165,11 @@ TEST_F(HalfStoreySlopes, AHalfStoreyThatDoesNotFitIsABandOnTheRing) {
     struct Case {
         float A, gable, knee, w, l;
         const char* note;
+        double band;  // the band's height (m)
     };
     const Case cases[] = {
-        {4.0f, 16.0f, 0.0f, 6.0f, 10.0f, "on the ring of the storey below: 16.00 m2 on 32.00 m, 0.50 m high."},
-        {2.0f, 30.0f, 0.5f, 10.0f, 10.0f, "on the ring of the storey below: 40.00 m2 on 40.00 m, 1.00 m high."},
+        {4.0f, 16.0f, 0.0f, 6.0f, 10.0f, "on the ring of the storey below: 16.00 m2 on 32.00 m, 0.50 m high.", 0.5},
+        {2.0f, 30.0f, 0.5f, 10.0f, 10.0f, "on the ring of the storey below: 40.00 m2 on 40.00 m, 1.00 m high.", 1.0},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -176,10 +179,18 @@ TEST_F(HalfStoreySlopes, AHalfStoreyThatDoesNotFitIsABandOnTheRing) {
         h.title = "halfband" + std::to_string(++n) + ".hse";
         const float slant = c.A * std::sqrt(2.0f);
         build_half_storey(h, 1.0f, c.A, c.gable, c.knee, c.l, 2 * c.l * slant, 1.0f, c.w, c.l);
-        ASSERT_FALSE(export_house(h).empty());
+        const std::string cfg = export_house(h);
+        ASSERT_FALSE(cfg.empty());
         const std::string told = findings();
         EXPECT_NE(told.find("are one wall \"halfstorey\" " + std::string(c.note)), std::string::npos) << told;
         EXPECT_EQ(told.find("in its own shape"), std::string::npos) << told;
+        // The written zone: the storey 2.46 m high, the band over it as the
+        // note says.
+        const fs::path zones = fs::path(cfg).parent_path().parent_path() / "zones";
+        const std::vector<double> z = espr_test::corner_heights(read_file((zones / "main.geo").string()));
+        ASSERT_GE(z.size(), 3u);
+        EXPECT_NEAR(z[z.size() - 2] - z[z.size() - 3], 2.46, 1e-3);
+        EXPECT_NEAR(z.back() - z[z.size() - 2], c.band, 1e-3);
     }
 }
 

@@ -178,10 +178,12 @@ void expect_half_storey(const Folder& f, const std::string& name, const HalfStor
     for (std::size_t s = 0; s < zone.surfaces.size(); ++s) {
         const std::string& n = zone.names[s];
         const double a = zone.gross_area(s);
-        if (n == "GableNorth" || n == "GableSouth") got.gable += a, ++gables;
+        // The gable ends and the slopes are named by the sides they face.
+        const bool slope = n.size() > 5 && n.compare(n.size() - 5, 5, "Slope") == 0;
+        if (n.rfind("Gable", 0) == 0) got.gable += a, ++gables;
         if (n.rfind("Knee", 0) == 0) got.knee += a;
         if (n.rfind("KneeWall", 0) == 0) got.kneeWall += a;
-        if (n == "WestSlope" || n == "EastSlope") got.sloped += a;
+        if (slope) got.sloped += a;
         if (n == "HalfCeiling") got.flat += a;
         const bool partition = n.rfind("party_wall", 0) == 0;
         partitions += partition;
@@ -189,7 +191,7 @@ void expect_half_storey(const Folder& f, const std::string& name, const HalfStor
             const auto& p = zone.vertices[static_cast<std::size_t>(v - 1)];
             x0 = std::min(x0, p[0]), x1 = std::max(x1, p[0]), y0 = std::min(y0, p[1]), y1 = std::max(y1, p[1]);
             floor = std::min(floor, p[2]);
-            if (n == "WestSlope") top = std::max(top, p[2]);
+            if (slope) top = std::max(top, p[2]);
             if (partition) partitionTop = std::max(partitionTop, p[2]);
         }
     }
@@ -197,9 +199,10 @@ void expect_half_storey(const Folder& f, const std::string& name, const HalfStor
     EXPECT_EQ(partitions > 0, party);
     if (party) EXPECT_TRUE(espr_test::storeys_without_partition(zone, storeys).empty());
     // Every window of the house is there (6 on the bungalow, 10 on the two
-    // storeys), the half storey's two in its gable ends, knee walls or sloped ceilings
-    // (both in the sloped ceilings where they face east and west without
-    // knee walls), never on a storey below.
+    // storeys), the half storey's two, facing the front and the back, in
+    // its long sides (the front is the longer side, the ridge runs along
+    // it): in its knee walls, or in its sloped ceilings without knee walls;
+    // never on a storey below.
     int windows = 0, sloped = 0;
     std::istringstream attributes(geo);
     for (std::string line; std::getline(attributes, line);)
@@ -208,11 +211,13 @@ void expect_half_storey(const Folder& f, const std::string& name, const HalfStor
             if (line.find(" SLOP ") != std::string::npos) ++sloped;
         }
     EXPECT_EQ(windows, 2 + 4 * t.storeys);
-    EXPECT_EQ(sloped, front == 3 && t.kw == 0 ? 2 : 0);
-    const HalfStoreyAreas want = shape == 0 ? t.rectangle : by_rule(x1 - x0, y1 - y0, t.kw);
+    EXPECT_EQ(sloped, t.kw == 0 ? 2 : 0);
+    const double across = std::min(x1 - x0, y1 - y0), along = std::max(x1 - x0, y1 - y0);
+    const HalfStoreyAreas want = shape == 0 ? t.rectangle : by_rule(across, along, t.kw);
     if (shape == 0) {
-        EXPECT_NEAR(x1 - x0, 7.7787, 0.001);
-        EXPECT_NEAR(y1 - y0, 10.7818, 0.001);
+        // The front (south or east) is the frontage, the longer side.
+        EXPECT_NEAR(front == 1 ? x1 - x0 : y1 - y0, 10.7818, 0.001);
+        EXPECT_NEAR(front == 1 ? y1 - y0 : x1 - x0, 7.7787, 0.001);
     }
     EXPECT_NEAR(got.gable, want.gable, 0.01);
     EXPECT_NEAR(got.knee, want.knee, 0.01);
@@ -245,9 +250,9 @@ TEST(HalfStoreys, EveryTypeOnEveryPlanExportsWhole) {
     ASSERT_NE(sample.find("\ni 2 1\n"), std::string::npos);
     for (const HalfStorey& t : kTypes) {
         // Plan shapes: 0 and 1 rectangular (0 the answer files' older
-        // rectangle), 2 L (six corners); the front facing south (1)
-        // or east (3), where the half storey's windows face its long sides
-        // (in its knee walls, or in its sloped ceilings where it has none).
+        // rectangle), 2 L (six corners); the front facing south (1) or
+        // east (3): the rectangle and its ridge turn with the front, the
+        // half storey's windows in its long sides either way.
         for (const auto& [shape, front] : {std::pair{0, 1}, {1, 1}, {2, 1}, {0, 3}}) {
             const std::string name =
                 "half" + std::to_string(t.type) + "_" + std::to_string(shape) + "_" + std::to_string(front);
@@ -261,19 +266,20 @@ TEST(HalfStoreys, EveryTypeOnEveryPlanExportsWhole) {
 
 // A semi-detached house (wizard attachments 2 and 3) or a row house's
 // middle unit (4) with a half storey: every storey below holds the
-// partition to the neighbours (on the sides the house's windows leave, the
-// one storey's over the other's), and the half storey stands on them in
+// partition to the neighbours (on the side walls it shares, the one
+// storey's over the other's), and the half storey stands on them in
 // its own shape as a detached house's, its gable ends and knee walls
 // outside walls as the house's records (and its calculation) take them, of
 // the same hand-worked areas and volume.
 // The two-and-a-half-storey types' top storey carries what the floor
-// headers leave of their 0.235 m: the main walls' two headers are as long
-// as the exposed perimeter (a band of their whole height over it), the
-// foundation's header, 29.34 m on the semi-detached house's 37.12 m ring
-// (25.68 m exposed) and 21.56 m on the row house's (19.12 m exposed), is
-// longer and goes all round, 0.235 x 29.34 / 37.12 m high, leaving
-// 0.235 x 7.78 / 37.12 = 0.04925 m to the walls (0.235 x 15.56 / 37.12 =
-// 0.09851 m on the row house).
+// headers leave of their 0.235 m: the partition stands on the shared side
+// walls alone (7.78 m deep), so the ring's exposed walls are 37.12 - 7.78
+// = 29.34 m on the semi-detached house and 37.12 - 2 x 7.78 = 21.56 m on
+// the row house; the foundation's header is as long (a band of its whole
+// height over them), the main walls' two headers as long as the exposed
+// perimeter, 25.68 m and 19.12 m, each leaving 0.235 x 3.66 / 29.34 m
+// (0.235 x 2.44 / 21.56 m on the row house) to the walls: 0.05863 m and
+// 0.05319 m.
 TEST(HalfStoreys, AnAttachedHouseHalfStoreyHasItsOwnShape) {
     const Folder folderOf = fresh_folder("cli.HalfStoreysAttached");
     const std::string sample = read_file(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/wizard/bungalow_basement.txt");
@@ -285,7 +291,7 @@ TEST(HalfStoreys, AnAttachedHouseHalfStoreyHasItsOwnShape) {
                 SCOPED_TRACE(name);
                 const program_test::Outcome o =
                     build_and_export(folderOf, name, answers_of(sample, t.type, 0, attachment, front));
-                const double carried = t.storeys == 1 ? 0 : attachment == 4 ? 0.09851 : 0.04925;
+                const double carried = t.storeys == 1 ? 0 : attachment == 4 ? 0.05319 : 0.05863;
                 expect_half_storey(folderOf, name, t, 0, front, true, o, carried);
             }
 }

@@ -1752,28 +1752,28 @@ TEST_F(ExportCommandTest, FloorHeadersMakeTheMainZoneTheHousesHeight) {
 
 // A dwelling that shares walls with its neighbours: the part of its main
 // zone's ring its walls do not cover is an adiabatic partition (RSI 0.33,
-// the rooms' partition construction), on the sides its windows and doors do
-// not face.  Wall areas are taken gross (the extent of each outline,
-// openings included), the header bands (under 0.5 m) apart; a band over
-// the partition is partition (one surface with it: the partition rises
-// through every storey and band as one), over an outside wall outside; a
-// header band all round the ring is outside wall over both.
+// the rooms' partition construction), on the side walls it shares (those
+// its windows and doors do not face) and nowhere else: what those walls do
+// not hold stays outside wall.  Wall areas are taken gross (the extent of
+// each outline, openings included), the header bands (under 0.5 m) apart;
+// a band over the partition is partition (one surface with it: the
+// partition rises through every storey and band as one), over an outside
+// wall outside; a header band all round the ring is outside wall over both.
 //
-// OldBrick, semi-detached: two wall records (one a storey, 2.46 m high) of
-// 15.68 m exposed perimeter each, a ring of 29.12 m (west 9.78 m, north
-// 4.78 m): 2 x 15.68 x 2.46 = 77.15 m2 outside (the report's 2 x 38.57 m2),
-// 2 x 13.44 x 2.46 = 66.12 m2 partition.  Its windows face west, north and
+// OldBrick, semi-detached, its front south: two wall records (one a
+// storey, 2.46 m high) of 15.68 m exposed perimeter each, a ring of
+// 29.12 m (west 9.78 m, north 4.78 m).  Its windows face west, north and
 // south (1.0 m x 1.2 m, one of each a storey), its two doors stand on the
-// west wall: the partition is the east wall and 13.44 - 9.78 = 3.66 m
-// more, half of it from the north wall and half from the south wall, which
-// keep 4.78 - 1.83 = 2.95 m: 2 x 2.95 x 2.46 = 14.51 m2 each; west
-// 2 x 9.78 x 2.46 = 48.12 m2.
-// The wizard's row house, a middle unit: 8.78 m x 4.78 m, one storey
-// 2.46 m high, 7.12 m exposed of its 27.12 m ring; one window south, one
-// north, two doors.  The partitions are the west and east walls and the
-// ends of the north and south walls, which keep 7.12 / 2 = 3.56 m each in
-// their middle: 3.56 x 2.46 = 8.76 m2 each, 20.00 x 2.46 = 49.20 m2
-// partition.  The doors go to the south wall.
+// west wall: the partition is the east wall, 2 x 9.78 x 2.46 = 48.12 m2 of
+// the house's 2 x 13.44 m; outside 2 x 19.34 x 2.46 = 95.15 m2 (the
+// house's 77.15 m2 and the 3.66 m a storey no side wall holds), west
+// 48.12 m2, north and south 2 x 4.78 x 2.46 = 23.52 m2 each.
+// The wizard's row house, a middle unit 6 m wide and 10 m deep: 4.78 m
+// along its south front, 8.78 m deep, one storey 2.46 m high, 7.12 m
+// exposed of its 27.12 m ring; one window south, one north, two doors.
+// The partitions are the west and east walls, 2 x 8.78 x 2.46 = 43.20 m2;
+// the front and back walls stay outside, 4.78 x 2.46 = 11.76 m2 each.  The
+// doors go to the south wall.
 TEST_F(ExportCommandTest, PartyWallStandsWhereTheHouseHasNoOpenings) {
     const std::string common = "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() + "\" ";
     const std::string row = (user / "row_house_crawl.hdf").string();
@@ -1789,9 +1789,9 @@ TEST_F(ExportCommandTest, PartyWallStandsWhereTheHouseHasNoOpenings) {
         int windows, doors;
         int storeys;  // of 2.46 m, each with its partition
     } cases[] = {
-        {(fs::path(RUVOVAR_TEST_DATA) / "OldBrick.Hdf").string(), "OldBrick", 77.15, 66.12,
-         {48.12, 14.51, 0, 14.51}, 6, 2, 2},
-        {row, "row_house_crawl", 17.52, 49.20, {0, 8.76, 0, 8.76}, 2, 2, 1},
+        {(fs::path(RUVOVAR_TEST_DATA) / "OldBrick.Hdf").string(), "OldBrick", 95.15, 48.12,
+         {48.12, 23.52, 0, 23.52}, 6, 2, 2},
+        {row, "row_house_crawl", 23.52, 43.20, {0, 11.76, 0, 11.76}, 2, 2, 1},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.stem);
@@ -1965,7 +1965,8 @@ std::set<std::string> ascii_words(const std::string& text) {
 
 // The findings the export prints come in the language asked for: OldBrick's
 // partition notes (its 15.68 m of walls on a 29.12 m ring; on each storey
-// 1.83 m of the north and south walls and the 9.78 m east wall), word for
+// the 9.78 m east wall, the side wall it shares, and 3.66 m of the 13.44 m
+// that no side wall holds), word for
 // word in English as before and in French with no English word of the
 // exporter's texts; a refused option value of the exporter likewise.
 TEST_F(ExportCommandTest, FindingsArePrintedInTheLanguageAskedFor) {
@@ -1979,17 +1980,21 @@ TEST_F(ExportCommandTest, FindingsArePrintedInTheLanguageAskedFor) {
         {"en", oldBrick, 0,
          {"ruvovar: Note: The house's walls cover 15.68 m of the main zone's 29.12 m ring; the rest is a partition to "
           "the adjoining dwelling (adiabatic).",
-          "ruvovar: Note: The partition to the adjoining dwelling on storey 1: 1.83 m of the north wall, 9.78 m of the "
-          "east wall, 1.83 m of the south wall.",
-          "ruvovar: Note: The partition to the adjoining dwelling on storey 2: 1.83 m of the north wall, 9.78 m of the "
-          "east wall, 1.83 m of the south wall."}},
+          "ruvovar: Note: 3.66 m of the 13.44 m partition to the adjoining dwelling on storey 1 finds no room on the "
+          "side walls the house shares; that length stays outside wall.",
+          "ruvovar: Note: The partition to the adjoining dwelling on storey 1: 9.78 m of the east wall.",
+          "ruvovar: Note: 3.66 m of the 13.44 m partition to the adjoining dwelling on storey 2 finds no room on the "
+          "side walls the house shares; that length stays outside wall.",
+          "ruvovar: Note: The partition to the adjoining dwelling on storey 2: 9.78 m of the east wall."}},
         {"fr", oldBrick, 0,
          {"ruvovar: Remarque\u00a0: les murs de la maison couvrent 15,68 m des 29,12 m de l'anneau de la zone "
           "principale\u00a0; le reste est un mur mitoyen vers le logement voisin (adiabatique).",
-          "ruvovar: Remarque\u00a0: le mur mitoyen vers le logement voisin à l'étage 1\u00a0: 1,83 m du mur nord, "
-          "9,78 m du mur est, 1,83 m du mur sud.",
-          "ruvovar: Remarque\u00a0: le mur mitoyen vers le logement voisin à l'étage 2\u00a0: 1,83 m du mur nord, "
-          "9,78 m du mur est, 1,83 m du mur sud."}},
+          "ruvovar: Remarque\u00a0: 3,66 m du mur mitoyen de 13,44 m vers le logement voisin à l'étage 1 ne trouvent "
+          "pas de place sur les murs latéraux que la maison partage\u00a0; cette longueur reste un mur extérieur.",
+          "ruvovar: Remarque\u00a0: le mur mitoyen vers le logement voisin à l'étage 1\u00a0: 9,78 m du mur est.",
+          "ruvovar: Remarque\u00a0: 3,66 m du mur mitoyen de 13,44 m vers le logement voisin à l'étage 2 ne trouvent "
+          "pas de place sur les murs latéraux que la maison partage\u00a0; cette longueur reste un mur extérieur.",
+          "ruvovar: Remarque\u00a0: le mur mitoyen vers le logement voisin à l'étage 2\u00a0: 9,78 m du mur est."}},
         {"en", oldBrick + " --run --time-limit 0", 2,
          {"ruvovar: --time-limit: the time limit must be a number of seconds above 0 and at most a week, not '0'"}},
         {"fr", oldBrick + " --run --time-limit 0", 2,

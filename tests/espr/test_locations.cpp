@@ -405,6 +405,53 @@ TEST_F(LocationTest, FileCloseByWithinTheToleranceComesFirst) {
     EXPECT_EQ(rule, Rule::kNone);
 }
 
+// A house that is cooled is simulated on a summer like its station's: a
+// file close by must also have its warmest month within 1.5 K of the
+// station's, and the closeness of climates weighs the warmest month's
+// excess over 12 C.  Station 8 C all year but a July of 20 C (334 x 10 =
+// 3340 dd, warmest month 8 K over 12 C); Toronto's file (142 km from
+// London, Ontario) of the same winter with a July of 18.6 C (1.4 K off)
+// is the file close by, summer or not; with a July of 18.4 C (1.6 K off) a
+// cooled house takes Sapporo's (of no known place, its July 20.5 C) by
+// climate instead.
+TEST_F(LocationTest, ACooledHouseTakesASummerLikeItsStations) {
+    auto summer_of = [](double year, double july) {
+        std::array<double, 12> a{};
+        a.fill(year);
+        a[6] = july;
+        return a;
+    };
+    const std::array<double, 12> station = summer_of(8, 20);
+    EXPECT_DOUBLE_EQ(espr::MonthlyDegreeDays(station), 3340.0);
+    using Rule = espr::StandInRule;
+    struct Case {
+        double torontoJuly;
+        bool cooled;
+        const char* file;
+        Rule rule;
+    } cases[] = {
+        {18.6, false, "CAN_ON_Toronto_CWEC", Rule::kNearby},
+        {18.6, true, "CAN_ON_Toronto_CWEC", Rule::kNearby},
+        {18.4, false, "CAN_ON_Toronto_CWEC", Rule::kNearby},
+        {18.4, true, "JPN_Sapporo", Rule::kByClimate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.torontoJuly) + (c.cooled ? " cooled" : ""));
+        const std::vector<espr::EsprClimate> files = {{"JPN_Sapporo", summer_of(8, 20.5)},
+                                                      {"CAN_ON_Toronto_CWEC", summer_of(8, c.torontoJuly)}};
+        Rule rule = Rule::kNone;
+        EXPECT_EQ(espr::ClosestClimateFileNear(station, 43.03, -81.15, files, &rule, nullptr, c.cooled), c.file);
+        EXPECT_EQ(rule, c.rule);
+    }
+    // By climate alone: a file of the station's winter with a July of 21 C
+    // ((1 / 8)^2 = 0.0156 in summer, 0 else) against one 7.2 C all year
+    // with a July of 20 C (3607.2 dd: (267.2 / 3340)^2 + (0.8 / 10)^2 =
+    // 0.0128): the second for a cooled house, the first else.
+    const std::vector<espr::EsprClimate> files = {{"hot_july", summer_of(8, 21)}, {"cooler_year", summer_of(7.2, 20)}};
+    EXPECT_EQ(espr::ClosestClimateFile(station, files), "hot_july");
+    EXPECT_EQ(espr::ClosestClimateFile(station, files, true), "cooler_year");
+}
+
 // Two stand-ins at the same distance (here both of no known place, 5000 km
 // away): the one nearer in climate wins, in either order.  Station 8 C all
 // year (3650 dd); 7.9 C is 365 x 10.1 = 3686.5 dd (+1 %, a coldest month

@@ -159,6 +159,36 @@ TEST_F(BuildingTest, WindowsWithoutAWallWaitTheOthersArePlaced) {
     EXPECT_EQ(c2.WindowOpenings->next, nullptr);
 }
 
+// A window whose record names no wall goes to the wall of its side on its
+// own storey; a wall of that side on another storey does not take it (a
+// second storey's window waits for its storey's ring rather than cutting
+// into the first storey's wall).  A window of no storey, or a wall of none,
+// takes the wall of its side; the owner's own windows wait.
+TEST_F(BuildingTest, AWindowTakesNoWallOfItsSideOnAnotherStorey) {
+    struct Case {
+        const char* what;
+        int windowLevel, wallLevel, parentId;
+        bool placed;
+    };
+    const Case cases[] = {
+        {"second storey's window, first storey's wall", 2, 1, 77, false},
+        {"first storey's window, second storey's wall", 1, 2, 77, false},
+        {"window of no storey", 0, 1, 77, true},
+        {"wall of no storey", 2, 0, 77, true},
+        {"the owner's window", 0, 1, 5, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        EspConstructionFile c;
+        EspSurfaceNode* w = listed_wall(c, 10, 3, 8, 2, k.wallLevel);
+        c.AppendNode(c.Walls, w);
+        opening(c, 1, k.parentId, 3, k.windowLevel);
+        c.PlaceWindows(5, c.Walls);
+        EXPECT_EQ(w->windows != nullptr, k.placed);
+        EXPECT_EQ(c.WindowOpenings == nullptr, k.placed);
+    }
+}
+
 TEST_F(BuildingTest, OpeningLookupsAndAttachment) {
     EspSurfaceNode* a = listed_wall(con, 1, 3, 5);
     EspSurfaceNode* b = listed_wall(con, 2, 0, 5);

@@ -4,9 +4,11 @@
 #include "test_common.h"
 
 #include <array>
+#include <cmath>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -27,6 +29,42 @@ using espr_test::read_file;
 
 program_test::Outcome run_ruvovar(const std::string& args) {
     return program_test::run_program(RUVOVAR_BIN, args, "", 120);
+}
+
+// A fresh user data folder of the tests' own.
+fs::path fresh_user(const std::string& name) {
+    const fs::path user = fs::absolute(fs::path("espr_work") / name);
+    fs::remove_all(user);
+    return user;
+}
+
+// An ESP-r installation in the user folder with the standard databases the
+// model names (stand-ins) and an empty climate folder.
+fs::path stand_in_installation(const fs::path& user) {
+    const fs::path install = user / "esp-r";
+    fs::create_directories(install / "databases");
+    fs::create_directories(install / "climate");
+    for (const char* db : {"material.db", "multicon.db", "optics.db", "pressc.db1", "profiles.db2.a", "plantc.db1"})
+        std::ofstream(install / "databases" / db) << "standard database\n";
+    return install;
+}
+
+// The program's data and user data folders on its command line.
+std::string common_args(const fs::path& user) {
+    return "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() + "\"";
+}
+
+// Builds the house of a wizard answers file and exports it with the
+// installation (`more` before the export's options): the export's outcome,
+// or the build's where that failed.
+program_test::Outcome build_and_export(const fs::path& user, const fs::path& install, const fs::path& answers,
+                                       const fs::path& house, const std::string& more = "") {
+    const std::string common = common_args(user);
+    const program_test::Outcome built =
+        run_ruvovar(common + " --wizard \"" + answers.string() + "\" --save \"" + house.string() + "\"");
+    if (built.rc != 0) return built;
+    return run_ruvovar(common + more + " --espr-installation \"" + install.string() + "\" --export-model \"" +
+                       house.string() + "\"");
 }
 
 // The heating answers (fuel, system) and what the house then has: its heat
@@ -65,13 +103,7 @@ constexpr Heating kHeatings[] = {
 // control below its cut-off, a ground-source unit's loop file, every
 // zone's surfaces in its geometry, constructions and connections.
 TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
-    const fs::path user = fs::absolute(fs::path("espr_work") / "cli.WizardHousesDrawn");
-    fs::remove_all(user);
-    const fs::path install = user / "esp-r";
-    fs::create_directories(install / "databases");
-    fs::create_directories(install / "climate");
-    for (const char* db : {"material.db", "multicon.db", "optics.db", "pressc.db1", "profiles.db2.a", "plantc.db1"})
-        std::ofstream(install / "databases" / db) << "standard database\n";
+    const fs::path user = fresh_user("cli.WizardHousesDrawn"), install = stand_in_installation(user);
     // Stations: Ottawa, Victoria, Winnipeg, Whitehorse, Yellowknife, Miami, Toronto, Halifax; an
     // air conditioner where summers need one (the wizard sizes none
     // for a house with no cooling load): Ottawa, Winnipeg, Miami, Toronto.
@@ -144,12 +176,7 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
             else a << "r 1 " << front << "\nr 2 " << depth << "\n";
             if (imperial) ++inFeet;
         }
-        const std::string common = "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() + "\"";
-        const program_test::Outcome built =
-            run_ruvovar(common + " --wizard \"" + answers.string() + "\" --save \"" + house.string() + "\"");
-        ASSERT_EQ(built.rc, 0) << built.out;
-        const program_test::Outcome o = run_ruvovar(common + " --espr-installation \"" + install.string() +
-                                                    "\" --export-model \"" + house.string() + "\"");
+        const program_test::Outcome o = build_and_export(user, install, answers, house);
         ASSERT_EQ(o.rc, 0) << o.out;
         EXPECT_EQ(o.out.find("does not hold what the house has"), std::string::npos) << o.out;
         EXPECT_EQ(o.out.find("left out"), std::string::npos) << o.out;
@@ -213,6 +240,186 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
     EXPECT_EQ(narrowest, 6.0);
     EXPECT_GT(movedNotes, 0);
     EXPECT_EQ(halfStoreyHouses.size(), 16u);
+}
+
+// The model side (1 south, 3 east, 5 north, 7 west) a written surface's
+// plan normal faces, 0 for a flat one or one between the sides.
+int facing(const espr_test::WrittenZone& z, std::size_t s) {
+    const auto n = z.area_vector(s);
+    const double h = std::hypot(n[0], n[1]);
+    if (h < 1e-3 * z.area(s) || h < 1e-6) return 0;
+    if (n[1] < -0.99 * h) return 1;
+    if (n[0] > 0.99 * h) return 3;
+    if (n[1] > 0.99 * h) return 5;
+    if (n[0] < -0.99 * h) return 7;
+    return 0;
+}
+
+// Semi-detached houses (shared on the house's left or right) and a row's
+// middle unit, facing every way, their frontage shorter and longer than
+// their depth, of every storey count; detached houses beside them.  The
+// model's rectangle turns with the house: its front wall faces the front
+// (a diagonal front's house is built a step clockwise and turned back, so
+// its model front is the side before it) and is the frontage, its side
+// walls the depth (the foundation's shared length, one side's depth or
+// two, tells them apart); the partition to the neighbours stands on the
+// shared side walls alone (the house's left, a quarter turn anticlockwise
+// from its front, the wizard's "left side shared", which it leaves without
+// windows; its right a quarter turn clockwise), half of it on each of a
+// middle unit's, none on the street or the back wall; a detached house
+// has none.  The program's own check of the written model refuses the
+// same partitions on a side the house does not share or on its street
+// wall.
+TEST(WizardHouses, PartitionsStandOnTheSharedSideWallsOfAFrontageWideHouse) {
+    const fs::path user = fresh_user("cli.WizardHousesSides"), install = stand_in_installation(user);
+    // House types (`i 5`) and their full storeys: one, two, three; a
+    // storey and a half, two and a half (with knee walls or without).
+    const int types[][2] = {{1, 1}, {4, 2}, {7, 3}, {2, 1}, {5, 2}, {3, 1}, {6, 2}};
+    std::set<std::pair<int, int>> covered;  // attachment, frontage shorter (1) or longer (0)
+    for (int k = 0; k < 32; ++k) {
+        const int orientation = k % 8 + 1, attachment = k / 8 + 1;
+        const bool narrow = (k % 8 + k / 8) % 2 == 0;
+        const double frontage = narrow ? 7 : 12, depth = narrow ? 11 : 8;
+        const int type = types[k % 7][0], storeys = types[k % 7][1];
+        const std::string name = "sides" + std::to_string(k);
+        SCOPED_TRACE(name + ": front " + std::to_string(orientation) + ", attachment " + std::to_string(attachment) +
+                     ", type " + std::to_string(type) + (narrow ? ", 7 m x 11 m" : ", 12 m x 8 m"));
+        covered.insert({attachment, narrow ? 1 : 0});
+        const fs::path answers = user / (name + ".txt"), house = user / (name + ".hdf");
+        {
+            std::ofstream a(answers);
+            a << "library " << (storeys == 1 && type < 4 ? "Bungalow" : "Two-storey") << "|1985\n";
+            const int values[][2] = {{1, 13}, {2, orientation}, {3, 3}, {4, 1}, {5, type}, {6, 0},
+                                     {7, attachment}, {8, 1}, {9, 1}, {10, 1}, {11, 2}, {12, 3},
+                                     {13, 2}, {14, 2}, {16, 4}, {17, 1}, {22, 2}, {23, 1985}, {24, 1},
+                                     {25, 2}, {26, 2}};
+            for (const auto& v : values) a << "i " << v[0] << " " << v[1] << "\n";
+            a << "r 1 " << frontage << "\nr 2 " << depth << "\n";
+        }
+        const program_test::Outcome o = build_and_export(user, install, answers, house);
+        ASSERT_EQ(o.rc, 0) << o.out;
+        EXPECT_EQ(o.out.find("does not hold what the house has"), std::string::npos) << o.out;
+        const espr_test::WrittenZone zone =
+            espr_test::read_zone((user / "espr/user" / name / "zones" / "main.geo").string());
+        ASSERT_FALSE(zone.surfaces.empty());
+        const int front = orientation % 2 == 1 ? orientation : orientation - 1;
+        const int back = (front + 3) % 8 + 1, left = (front + 1) % 8 + 1, right = (front + 5) % 8 + 1;
+        // The plan's extent along the front and across it.
+        double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+        for (const auto& v : zone.vertices)
+            x0 = std::min(x0, v[0]), x1 = std::max(x1, v[0]), y0 = std::min(y0, v[1]), y1 = std::max(y1, v[1]);
+        const bool alongX = front == 1 || front == 5;
+        const double wide = alongX ? x1 - x0 : y1 - y0, deep = alongX ? y1 - y0 : x1 - x0;
+        // A detached house's foundation and walls do not tell its frontage
+        // from its depth: its longer side is the front.
+        EXPECT_EQ(wide < deep, narrow && attachment > 1) << wide << " m along the front, " << deep << " m deep";
+        EXPECT_GT(std::fabs(wide - deep), 2.5);
+        // The partitions' area by the side they face.
+        std::map<int, double> party;
+        for (std::size_t s = 0; s < zone.surfaces.size(); ++s)
+            if (zone.names[s].rfind("party_wal", 0) == 0) party[facing(zone, s)] += zone.gross_area(s);
+        if (attachment == 1) {
+            EXPECT_TRUE(party.empty());
+            continue;
+        }
+        EXPECT_EQ(party.count(front) + party.count(back) + party.count(0), 0u);
+        // A house with a half storey has no windows in its side walls (nor a
+        // semi-detached house on the side it shares): nothing tells its
+        // right from its left, and the partition stands on its left.
+        const bool halfStorey = type == 2 || type == 3 || type == 5 || type == 6;
+        const std::set<int> want = attachment == 4                      ? std::set<int>{left, right}
+                                   : attachment == 3 && !halfStorey ? std::set<int>{right}
+                                                                    : std::set<int>{left};
+        std::set<int> got;
+        for (const auto& [side, area] : party) got.insert(side);
+        EXPECT_EQ(got, want);
+        if (attachment == 4 && party.count(left) && party.count(right))
+            EXPECT_NEAR(party[left], party[right], 0.01 * party[left]);
+        // The model check refuses the same partitions where the house does
+        // not share them: on the other side, or with the front turned onto
+        // them.
+        const std::string cfg = (user / "espr/user" / name / "cfg" / (name + ".cfg")).string();
+        espr::EspHouseFacts f;
+        f.known = true;
+        f.windows = -1;
+        f.heatedZones = {1};
+        f.attached = 1;
+        f.frontSide = front;
+        f.sharedSides = std::vector<int>(want.begin(), want.end());
+        std::string why;
+        for (const std::string& p : espr::CheckWrittenModel(cfg, f).problems) why += p + "\n";
+        EXPECT_EQ(why.find("partition"), std::string::npos) << why;
+        if (attachment != 4) {
+            f.sharedSides = {*want.begin() == left ? right : left};
+            why.clear();
+            for (const std::string& p : espr::CheckWrittenModel(cfg, f).problems) why += p + "\n";
+            EXPECT_NE(why.find("is on a side the house does not share"), std::string::npos) << why;
+        }
+        f.frontSide = *want.begin();
+        f.sharedSides = {};
+        why.clear();
+        for (const std::string& p : espr::CheckWrittenModel(cfg, f).problems) why += p + "\n";
+        EXPECT_NE(why.find("is on the street wall"), std::string::npos) << why;
+    }
+    EXPECT_EQ(covered.size(), 8u);
+}
+
+// A closed or vented crawl space's walls lose in the house what their
+// effective RSI gives (the wizard's uninsulated walls the calculation's
+// least, RSI 0.10), below the model's walls with their surface films
+// (0.10 less the films 0.157 is under a tenth of 0.10, so 0.01 of layers
+// and 0.167 in all): the shortfall goes to the outdoor air through the
+// crawl space's air.  The 12 m x 9 m bungalow's crawl space, 10.78 m x
+// 7.78 m and 0.6 m high: 37.12 x 0.6 = 22.272 m2 of walls, 22.272 x (1 /
+// 0.10 - 1 / 0.167) = 89.355 W/K over 0.3285792 W h/(m3 K) x 50.322 m3 =
+// 5.404 air changes an hour more than the closed one's 0.1 and the vented
+// one's 0.5; the open one (no walls in the house) keeps its 100.  The row
+// house's middle unit (6 m x 10 m, 4.78 m x 8.78 m) exposes 9.56 of its
+// 27.12 m: 16.272 x 9.56 / 27.12 / 0.10 = 57.36 W/K, less than the model's
+// walls lose (16.272 / 0.167 = 97.44 W/K): it keeps its 0.5.
+TEST(WizardHouses, ACrawlSpaceCarriesTheLossOfItsWallsInItsAir) {
+    const fs::path user = fresh_user("cli.WizardHousesCrawl"), install = stand_in_installation(user);
+    struct Case {
+        const char* name;
+        int foundation, attachment;
+        double frontage, depth, airChanges;
+        bool noted;
+    } cases[] = {
+        {"closed", 9, 1, 12, 9, 0.1 + 5.404, true},
+        {"vented", 8, 1, 12, 9, 0.5 + 5.404, true},
+        {"open", 7, 1, 12, 9, 100, false},
+        {"row", 8, 4, 6, 10, 0.5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path answers = user / (std::string(c.name) + ".txt"), house = user / (std::string(c.name) + ".hdf");
+        {
+            std::ofstream a(answers);
+            a << "library Bungalow|1985\n";
+            const int values[][2] = {{1, 13}, {2, 1}, {3, 3}, {4, 1}, {5, 1}, {6, 0}, {7, c.attachment},
+                                     {8, c.foundation}, {9, 1}, {10, 2}, {11, 2}, {12, 3}, {13, 2}, {14, 2},
+                                     {16, 4}, {17, 1}, {22, 2}, {23, 1985}, {24, 1}, {25, 2}, {26, 2}};
+            for (const auto& v : values) a << "i " << v[0] << " " << v[1] << "\n";
+            a << "r 1 " << c.frontage << "\nr 2 " << c.depth << "\n";
+        }
+        const program_test::Outcome o = build_and_export(user, install, answers, house, " --language en");
+        ASSERT_EQ(o.rc, 0) << o.out;
+        EXPECT_EQ(o.out.find("crawl space's walls") != std::string::npos, c.noted) << o.out;
+        // The crawl space's air changes, every period of every day type.
+        std::istringstream opr(read_file((user / "espr/user" / c.name / "zones" / "crawl_space.opr").string()));
+        int periods = 0;
+        for (std::string line; std::getline(opr, line);) {
+            int start = -1, stop = -1;
+            double infiltration = -1;
+            char comma = 0;
+            std::istringstream in(line);
+            if (line.find('#') != std::string::npos || !(in >> start >> comma >> stop >> comma >> infiltration)) continue;
+            if (start != 0 || stop != 24) continue;
+            ++periods;
+            EXPECT_NEAR(infiltration, c.airChanges, 0.005) << line;
+        }
+        EXPECT_EQ(periods, 3);
+    }
 }
 
 }  // namespace

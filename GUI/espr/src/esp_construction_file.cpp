@@ -287,6 +287,13 @@ EspConstruction rsi_construction(const EspSurfaceNode& house, float films) {
 EspConstruction rsi_construction(const EspSurfaceNode& house) { return rsi_construction(house, films_of(house.kind)); }
 }  // namespace
 
+float EspWallRsiAsBuilt(float rsi) {
+    EspSurfaceNode n;
+    n.kind = 2;
+    n.rsi = rsi;
+    return layers_node(n, kWallFilms).rsi + kWallFilms;
+}
+
 void EspConstructionFile::AssignSurfaceConstruction(int zone, int s, EspSurfaceNode* node, bool reversed) {
     if (!node) return;
     const EspConstruction c =

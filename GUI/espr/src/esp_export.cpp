@@ -282,7 +282,8 @@ enum class Road { failed, stopped, written };
 // own place's when the installation has it, else the one of the
 // installation's climate list whose climate is closest to the house's
 // station (the file the location table names for a place ESP-r has no file
-// of may stand for another climate, or not be installed at all).
+// of may stand for another climate, or not be installed at all); for a
+// model that cools, closest in summer too.
 void choose_climate_file(const EspHouseTranslator& translator, EspProject& project, const EsprSettings& settings) {
     if (settings.installation.empty() || !translator.StationTemperatures) return;
     const std::string folder = (fs::path(settings.installation) / "climate").string();
@@ -301,12 +302,13 @@ void choose_climate_file(const EspHouseTranslator& translator, EspProject& proje
     std::string best;
     StandInRule rule = StandInRule::kByClimate;
     double km = 0;
+    const bool summer = translator.CoolingFlag;
     if (db.cityIndex < EspLocationDatabase::kCities) {
         const double west = db.Longitude();
         const bool nz = db.cityIndex >= EspLocationDatabase::kCanadian && db.Latitude() < 0;
-        best = ClosestClimateFileNear(t, db.Latitude(), nz ? west : -west, files, &rule, &km);
+        best = ClosestClimateFileNear(t, db.Latitude(), nz ? west : -west, files, &rule, &km, summer);
     } else {
-        best = ClosestClimateFile(t, files);
+        best = ClosestClimateFile(t, files, summer);
     }
     if (best.empty()) return;
     project.model.SetClimateFile(best);
@@ -337,6 +339,17 @@ void choose_climate_file(const EspHouseTranslator& translator, EspProject& proje
                          stationDays, diff, std::to_string(static_cast<long>(std::lround(kNearbyColdestMonthK)))});
     else
         EsprPost(33280, {best, translator.CityName, fileDays, stationDays, diff});
+    if (summer) {
+        // The summer it is cooled on.
+        double fileWarmest = *std::max_element(t.begin(), t.end());
+        for (const EsprClimate& f : files)
+            if (f.file == best) fileWarmest = *std::max_element(f.monthlyMean.begin(), f.monthlyMean.end());
+        const double warmest = *std::max_element(t.begin(), t.end());
+        EspLog("Weather file: %s, the house cools: its warmest month %.1f C against the station's %.1f C\n",
+               best.c_str(), fileWarmest, warmest);
+        EsprPost(33291, {best, translator.CityName, EsprNumber("%.1f", fileWarmest), EsprNumber("%.1f", warmest),
+                         EsprNumber("%.1f", kNearbyWarmestMonthK)});
+    }
 }
 
 // The shared road of both operations up to the written model: project,

@@ -84,6 +84,9 @@ void EspGeometry::Reset() {
     fGarageValue1 = fGarageValue2 = fGarageValue3 = fGarageValue4 = fGarageHeight = fGarageArea = 0;
     iGarageLayout = 0;
     fAtticFloorZ = fPlanLongSide = fPlanShortSide = 0;
+    iFrontSide = 0;
+    fFrontage = fDepth = 0;
+    iSharedSides = 0;
     iTmcIndex() = {};
     ResetBuilderValues();
 }
@@ -345,6 +348,7 @@ int EspGeometry::VintageCode(const std::string& name) {
 // the house.
 void EspGeometry::SetRotation(int code) {
     iHouseOrientation = code;
+    iFrontSide = code >= 1 && code <= 8 ? ModelSide(code) : 0;
     SetRotation();
 }
 

@@ -514,7 +514,7 @@ int EspHouseTranslator::AssembleZones(EspProject& p) {
             m.Operations.ApplyOccupantGains(b, 0);
             SetUpBasementControls(m);
             m.Operations.SetZoneFlowControl(b, 0);
-            m.Operations.SetOutdoorAirChanges(b, CrawlAirChanges);
+            m.Operations.SetOutdoorAirChanges(b, CrawlAirChanges + CrawlWallExtraAirChanges);
         }
     }
     // Lights, appliances and the rest of the house's internal gains: what
@@ -586,6 +586,8 @@ int EspHouseTranslator::BuildEnvelopeZones(EspProject& p, bool groups) {
                                 FoundationHeight > 0 ? FoundationHeight : 2.0f, perimeter,
                                 kind == 2 ? 0.05f : FoundationDepth, FoundationValue, g.fMainFloorArea);
         g.BuildBasementWallsByShape(c, m.Basement, ConfigCode, g.fBsmtWallArea, g.iBsmtFloorShape);
+        CrawlWallExtraAirChanges =
+            kind == 2 && CrawlKind != 2 ? CrawlWallAirChanges(c, g, m.Connections.BasesimpExposure) : 0.0f;
     }
     g.SetStoreyHeights(height / std::max(1, StoreyCount), g.fMainFloorArea);
     g.ComputeMainFloorArea(c.iWallLayoutCode);
@@ -1091,6 +1093,33 @@ int EspHouseTranslator::ProcessZoneGroups(EspProject& p) {
     return 1;
 }
 
+float EspHouseTranslator::CrawlWallAirChanges(const EspConstructionFile& c, const EspGeometry& g,
+                                              float exposure) const {
+    const float rsi = g.fCrawlWallRsi;
+    const double volume = static_cast<double>(g.fBsmtFloorArea) * g.fBsmtWallHeight;
+    if (!(rsi > 0) || !std::isfinite(rsi) || !(volume > 0.01) || !std::isfinite(volume)) return 0;
+    if (!(exposure > 0) || !std::isfinite(exposure)) return 0;
+    // The model's walls facing the outdoors, their openings apart; the
+    // house's are their exposed share (the rest of the perimeter is shared
+    // with the neighbours).
+    double area = 0;
+    for (const EspSurfaceNode* w = c.BasementWalls; w; w = w->next) {
+        if (!w->outdoorFoundationWall) continue;
+        double a = static_cast<double>(w->length) * w->height;
+        for (const EspSurfaceNode* o = w->windows; o; o = o->next) a -= static_cast<double>(o->width) * o->height;
+        area += std::max(0.0, a);
+    }
+    const float built = EspWallRsiAsBuilt(rsi);
+    const double shortfall = area * std::min(exposure, 1.0f) / rsi - area / built;
+    if (!(shortfall > 0.01)) return 0;
+    // The air's heat capacity, W h / (m3 K).
+    constexpr double kAirHeatCapacity = 1005.0 * 1.177 / 3600.0;
+    const double ach = shortfall / (kAirHeatCapacity * volume);
+    EsprPost(33292, {EsprNumber("%.2f", area), EsprNumber("%.2f", rsi), EsprNumber("%.2f", built),
+                     EsprNumber("%.1f", shortfall), EsprNumber("%.2f", ach), EsprNumber("%.2f", CrawlAirChanges + ach)});
+    return static_cast<float>(ach);
+}
+
 EspHouseFacts EspHouseTranslator::HouseFacts(const EspProject& project) const {
     const EspModel& m = project.model;
     EspHouseFacts f;
@@ -1102,10 +1131,16 @@ EspHouseFacts EspHouseTranslator::HouseFacts(const EspProject& project) const {
     // on (as the wizard describes an attached house).
     const int type = m.Geometry.HouseType;
     f.attached = type == 1 || type == 2 || type == 3 || type == 7 || m.Geometry.fPartyLength[0] > 0 ||
-                         m.Geometry.fPartyLength[1] > 0
+                         m.Geometry.fPartyLength[1] > 0 || m.Geometry.fPartyLength[2] > 0
                      ? 1
                      : 0;
     f.mainZone = MainZoneIndex();
+    // A rectangular main zone with its front known has its partitions on
+    // the side walls the house shares, never on the street or back wall.
+    if (f.attached && m.Constructions.PlanShape == 1) {
+        f.frontSide = m.Geometry.iFrontSide;
+        f.sharedSides = m.Geometry.PartySides;
+    }
     // Each opening's storey: the level its wall record was laid on (a
     // door's window that of the door's wall), the foundation's 0.  A house
     // of rooms or zone records spreads its openings over zones of their own:

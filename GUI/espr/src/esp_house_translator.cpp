@@ -788,6 +788,32 @@ void GroupFootprint(const CRoomBase& r, float& length, float& width) {
     RectangleOf(r.m_lengthOrPerimeter, r.m_widthOrArea, length, width);
 }
 
+void EspHouseTranslator::SetFrontage(EspGeometry& g, const CFoundationData& r, float frontage, float depth) const {
+    // Unless the foundation says otherwise, the longer side is the front.
+    if (!(frontage > 0.01f) || !(depth > 0.01f)) frontage = FoundationLength, depth = FoundationWidth;
+    g.fFrontage = frontage;
+    g.fDepth = depth;
+    g.iSharedSides = 0;
+    // The length of the foundation's perimeter it shares with the
+    // neighbours is its depth on each shared side: one side's (a
+    // semi-detached house, a row's end unit) or two (a row's middle unit).
+    // Of the two sides and the two counts, the pair closest to it.
+    const float shared = FoundationPerimeter - r.exposedPerimeter;
+    if (r.exposureSpecified != 1 || !std::isfinite(shared) || !(r.exposedPerimeter > 0) || !(shared > 0.1f)) return;
+    float best = 0;
+    for (const bool turned : {false, true})
+        for (const int sides : {1, 2}) {
+            const float d = turned ? frontage : depth;
+            const float miss = std::fabs(shared - static_cast<float>(sides) * d);
+            if (g.iSharedSides == 0 || miss < best - 0.01f) {
+                best = miss;
+                g.fFrontage = turned ? depth : frontage;
+                g.fDepth = d;
+                g.iSharedSides = sides;
+            }
+        }
+}
+
 void RectangleOf(float perimeter, float area, float& length, float& width) {
     // Perimeter P and area A: the sides are the roots of x2 - (P/2)x + A.
     const double P = perimeter, A = area;
@@ -917,9 +943,13 @@ bool EspHouseTranslator::TranslateFoundation(const CFoundationData& r, const CSt
     FoundationKindValue = kind;
     const int layout = g.PlanLayout;
     const float d1 = r.floorLength, d2 = r.floorWidth;
+    float frontage = 0, depth = 0;
     auto rectangle = [&] {
         FoundationLength = std::max(d1, d2);
         FoundationWidth = std::min(d1, d2);
+        // A foundation given by its length and width: the length runs along
+        // the front, the width is the plan's depth.
+        if (d1 > 0.01f && d2 > 0.01f && std::isfinite(d1) && std::isfinite(d2)) frontage = d1, depth = d2;
         FoundationArea = FoundationLength * FoundationWidth;
         FoundationPerimeter = 2 * (FoundationLength + FoundationWidth);
     };
@@ -951,6 +981,7 @@ bool EspHouseTranslator::TranslateFoundation(const CFoundationData& r, const CSt
             // the calculation holds at the outdoor temperature, is open to
             // the outside air.
             CrawlAirChanges = r.crawlSpaceKind == 3 ? 0.1f : r.crawlSpaceKind == 2 ? kOpenCrawlAirChanges : 0.5f;
+            CrawlKind = r.crawlSpaceKind;
             break;
         case 3:
             byLength ? rectangle() : by_perimeter_strip();
@@ -982,6 +1013,7 @@ bool EspHouseTranslator::TranslateFoundation(const CFoundationData& r, const CSt
     if (r.exposureSpecified == 1 && r.exposedPerimeter > 0 && std::isfinite(r.exposedPerimeter) &&
         FoundationPerimeter > 0.01f)
         m.Connections.BasesimpExposure = std::min(1.0f, r.exposedPerimeter / FoundationPerimeter);
+    SetFrontage(g, r, frontage, depth);
     g.FoundationLength = FoundationLength;
     g.FoundationWidth = FoundationWidth;
     g.FoundationPerimeter = FoundationPerimeter;

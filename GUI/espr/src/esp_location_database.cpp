@@ -629,7 +629,7 @@ namespace {
 // The climate part of the distance between a station and a file: the
 // squared relative differences of the annual degree-days and of the
 // coldest month's shortfall below 18 C.
-double climate_distance(const std::array<double, 12>& station, const EsprClimate& f) {
+double climate_distance(const std::array<double, 12>& station, const EsprClimate& f, bool summer) {
     const double dd = MonthlyDegreeDays(station);
     const double coldest = *std::min_element(station.begin(), station.end());
     // A station with (almost) no heating season is compared on a scale of
@@ -638,12 +638,20 @@ double climate_distance(const std::array<double, 12>& station, const EsprClimate
     const double coldScale = std::max(18.0 - coldest, 1.0);
     const double a = (MonthlyDegreeDays(f.monthlyMean) - dd) / ddScale;
     const double b = (*std::min_element(f.monthlyMean.begin(), f.monthlyMean.end()) - coldest) / coldScale;
-    return a * a + b * b;
+    double c = 0;
+    if (summer) {
+        // The warmest month's excess over 12 C, on a scale of at least 1 K.
+        const double warmest = *std::max_element(station.begin(), station.end());
+        c = (*std::max_element(f.monthlyMean.begin(), f.monthlyMean.end()) - warmest) /
+            std::max(warmest - kSummerBaseC, 1.0);
+    }
+    return a * a + b * b + c * c;
 }
 }  // namespace
 
 std::string ClosestClimateFileNear(const std::array<double, 12>& station, double latitude, double longitude,
-                                   const std::vector<EsprClimate>& files, StandInRule* why, double* km) {
+                                   const std::vector<EsprClimate>& files, StandInRule* why, double* km,
+                                   bool summer) {
     const double dd = MonthlyDegreeDays(station);
     auto gap = [&](const EsprClimate& f) { return std::fabs(MonthlyDegreeDays(f.monthlyMean) - dd) / std::max(dd, 100.0); };
     auto distance = [&](const EsprClimate& f) {
@@ -654,16 +662,20 @@ std::string ClosestClimateFileNear(const std::array<double, 12>& station, double
     auto coldGap = [&](const EsprClimate& f) {
         return std::fabs(*std::min_element(f.monthlyMean.begin(), f.monthlyMean.end()) - coldest);
     };
+    const double warmest = *std::max_element(station.begin(), station.end());
+    auto warmGap = [&](const EsprClimate& f) {
+        return std::fabs(*std::max_element(f.monthlyMean.begin(), f.monthlyMean.end()) - warmest);
+    };
     // The nearest of the files close by of much the same heating season
     // (and, for the files close by, much the same winter).
-    auto pick = [&](double band, double coldK, double withinKm, double& bestKm) {
+    auto pick = [&](double band, double coldK, double warmK, double withinKm, double& bestKm) {
         std::string best;
         double bestClimate = 0;
         for (const EsprClimate& f : files) {
-            if (gap(f) > band || coldGap(f) > coldK) continue;
+            if (gap(f) > band || coldGap(f) > coldK || warmGap(f) > warmK) continue;
             const double k = distance(f);
             if (k > withinKm) continue;
-            const double d = climate_distance(station, f);
+            const double d = climate_distance(station, f, summer);
             if (best.empty() || k < bestKm || (k == bestKm && d < bestClimate)) {
                 best = f.file;
                 bestKm = k;
@@ -673,7 +685,9 @@ std::string ClosestClimateFileNear(const std::array<double, 12>& station, double
         return best;
     };
     double chosenKm = 0;
-    std::string chosen = pick(kNearbyDegreeDayBand, kNearbyColdestMonthK, kNearbyKm, chosenKm);
+    const double any = std::numeric_limits<double>::infinity();
+    std::string chosen =
+        pick(kNearbyDegreeDayBand, kNearbyColdestMonthK, summer ? kNearbyWarmestMonthK : any, kNearbyKm, chosenKm);
     StandInRule rule = chosen.empty() ? StandInRule::kNone : StandInRule::kNearby;
     if (chosen.empty()) {
         double closest = 0;
@@ -681,8 +695,9 @@ std::string ClosestClimateFileNear(const std::array<double, 12>& station, double
             const double g = gap(files[k]);
             if (k == 0 || g < closest) closest = g;
         }
-        chosen = pick(std::max(kStandInDegreeDayBand, closest + kStandInDegreeDaySlack),
-                      std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(), chosenKm);
+        const double band = std::max(kStandInDegreeDayBand, closest + kStandInDegreeDaySlack);
+        if (summer) chosen = pick(band, any, kNearbyWarmestMonthK, any, chosenKm);
+        if (chosen.empty()) chosen = pick(band, any, any, any, chosenKm);
         if (!chosen.empty()) rule = StandInRule::kByClimate;
     }
     if (why) *why = rule;
@@ -690,11 +705,12 @@ std::string ClosestClimateFileNear(const std::array<double, 12>& station, double
     return chosen;
 }
 
-std::string ClosestClimateFile(const std::array<double, 12>& station, const std::vector<EsprClimate>& files) {
+std::string ClosestClimateFile(const std::array<double, 12>& station, const std::vector<EsprClimate>& files,
+                               bool summer) {
     std::string best;
     double bestDistance = 0;
     for (const EsprClimate& f : files) {
-        const double distance = climate_distance(station, f);
+        const double distance = climate_distance(station, f, summer);
         if (best.empty() || distance < bestDistance) {
             best = f.file;
             bestDistance = distance;

@@ -588,11 +588,41 @@ void CheckOpeningPlaces(const fs::path& cfg, const std::vector<Line>& lines, con
             }
         for (std::size_t s = 0; s < g.s.size(); ++s) {
             const SurfaceAttributes& a = attributes[s];
-            if (zone == house.mainZone && house.attached == 0 && a.environment == "ADIABATIC" &&
-                a.construction == "partition")
+            const bool partition = a.environment == "ADIABATIC" && a.construction == "partition";
+            if (zone == house.mainZone && house.attached == 0 && partition)
                 r.houseProblems.push_back("the house has no neighbour, and " + a.name + " of zone " +
                                           std::to_string(zone) + " is a partition to one");
             const std::vector<int>& f = g.s[s];
+            if (zone == house.mainZone && partition && (house.frontSide != 0 || !house.sharedSides.empty())) {
+                // The partition's plan normal (Newell's rule); a flat one
+                // stands on no wall.
+                double px = 0, py = 0;
+                bool whole = f.size() >= 3;
+                for (std::size_t k = 0; k < f.size() && whole; ++k) {
+                    const auto* p = vertex(f[k]);
+                    const auto* q = vertex(f[(k + 1) % f.size()]);
+                    if (!p || !q) {
+                        whole = false;
+                        break;
+                    }
+                    px += ((*p)[1] - (*q)[1]) * ((*p)[2] + (*q)[2]) / 2;
+                    py += ((*p)[2] - (*q)[2]) * ((*p)[0] + (*q)[0]) / 2;
+                }
+                if (whole && std::hypot(px, py) > 1e-3) {
+                    const int front = house.frontSide, back = front ? (front + 3) % 8 + 1 : 0;
+                    bool shared = house.sharedSides.empty();
+                    for (int side : house.sharedSides) shared = shared || faces(px, py, side);
+                    if (front && faces(px, py, front))
+                        r.houseProblems.push_back("partition " + a.name + " of zone " + std::to_string(zone) +
+                                                  " is on the street wall (it faces " + side_word(front) + ")");
+                    else if (front && faces(px, py, back))
+                        r.houseProblems.push_back("partition " + a.name + " of zone " + std::to_string(zone) +
+                                                  " is on the back wall (it faces " + side_word(back) + ")");
+                    else if (!shared)
+                        r.houseProblems.push_back("partition " + a.name + " of zone " + std::to_string(zone) +
+                                                  " is on a side the house does not share");
+                }
+            }
             if (f.size() < 3) continue;
             std::size_t host = g.s.size();
             for (std::size_t t = 0; t < g.s.size() && host == g.s.size(); ++t) {

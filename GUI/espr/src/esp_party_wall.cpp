@@ -109,9 +109,9 @@ void EspGeometry::PlacePartyWalls(EspConstructionFile& cf, int zone, EspSurfaceN
     std::vector<RingWall> belowRing;
     Placement belowPlacement;
     float belowParty = 0;
-    // Every storey's windows go to the walls of their own sides (a third
-    // storey's too); the partitions stand on the two lowest storeys, as the
-    // party lengths give them.
+    // Every storey's windows go to the walls of their own sides; the
+    // partitions stand on the storeys (up to three) the party lengths give
+    // them.
     int top = 2;
     for (const EspSurfaceNode* w = first; w && w != stop; w = w->next) top = std::max(top, w->level);
     for (int level = 1; level <= top; ++level) {
@@ -139,7 +139,7 @@ void EspGeometry::PlacePartyWalls(EspConstructionFile& cf, int zone, EspSurfaceN
         // gable ends and knee walls are outside walls, as its records give
         // them.
         if (HalfStorey.shaped && level == HalfStorey.level) continue;
-        const float party = level <= 2 ? fPartyLength[level - 1] : 0.0f;
+        const float party = level <= 3 ? fPartyLength[level - 1] : 0.0f;
         if (!(party > 0) || walls.empty()) continue;
 
         std::vector<RingWall> ring;
@@ -182,7 +182,55 @@ void EspGeometry::PlacePartyWalls(EspConstructionFile& cf, int zone, EspSurfaceN
         for (std::size_t i = 0; i < n && rectangle; ++i)
             rectangle = std::count_if(ring.begin(), ring.end(),
                                       [&](const RingWall& r) { return r.wall->side == ring[i].wall->side; }) == 1;
-        if (rectangle) {
+        // A house whose front is known shares its side walls: the partition
+        // stands on them alone, never on the street or the back wall.
+        const bool fronted = rectangle && (iFrontSide == 1 || iFrontSide == 3 || iFrontSide == 5 || iFrontSide == 7);
+        if (fronted) {
+            auto index_of = [&](int side) {
+                for (std::size_t i = 0; i < n; ++i)
+                    if (ring[i].wall->side == side) return i;
+                return n;
+            };
+            // The house's own left (side 2 of the house, the wizard's "left
+            // side shared") faces a quarter turn anticlockwise from its front,
+            // its right a quarter turn clockwise.
+            const int left = (iFrontSide + 1) % 8 + 1, right = (iFrontSide + 5) % 8 + 1;
+            const std::size_t jl = index_of(left), jr = index_of(right);
+            if (PartySides.empty()) {
+                // Two partitions, one on each side (a row's middle unit),
+                // where the foundation shares two sides (or, where it does
+                // not tell, the partition is longer by half than a side
+                // wall); else one, on the side
+                // wall with fewer windows and doors of its own (the house
+                // on the left first).
+                if (iSharedSides == 2 ||
+                    (iSharedSides == 0 && party > 1.5f * std::max(ring[jl].length, ring[jr].length))) {
+                    PartySides = {left, right};
+                } else {
+                    auto openings = [&](int side) {
+                        int k = 0;
+                        for (const EspSurfaceNode* w = first; w && w != stop; w = w->next) {
+                            for (const EspSurfaceNode* o = w->windows; o; o = o->next) k += o->side == side;
+                            for (const EspSurfaceNode* d = w->doors; d; d = d->next) k += d->side == side;
+                        }
+                        return k;
+                    };
+                    PartySides = {openings(right) < openings(left) ? right : left};
+                }
+            }
+            Placement p = empty_placement();
+            float laid = 0;
+            for (int side : PartySides) {
+                const std::size_t j = index_of(side);
+                const float room = std::max(0.0f, ring[j].length - run_length(ring[j].width, ring[j].count));
+                p.before[j] = std::min(party / static_cast<float>(PartySides.size()), room);
+                laid += p.before[j];
+            }
+            if (party - laid > 0.05f)
+                EsprPost(33286, {EsprNumber("%.2f", party - laid), EsprNumber("%.2f", party), std::to_string(level)});
+            candidates.push_back(p);
+        }
+        if (rectangle && !fronted) {
             auto open = [&](std::size_t i) { return ring[i].count > 0; };
             auto need = [&](std::size_t i) { return run_length(ring[i].width, ring[i].count); };
             auto L = [&](std::size_t i) { return ring[i].length; };
@@ -272,7 +320,11 @@ void EspGeometry::PlacePartyWalls(EspConstructionFile& cf, int zone, EspSurfaceN
                 chosen = &p;
                 break;
             }
-        if (!chosen) {
+        if (!chosen && fronted) {
+            // The side walls keep the partition; the doors stay where they
+            // are.
+            chosen = &candidates.back();
+        } else if (!chosen) {
             chosen = &end;
             // The doors stay where they are.
             Placement check = end;

@@ -83,8 +83,9 @@ void EspGeometry::ResetBuilderValues() {
     fOutlineArea = 0;
     FloorHeaders.clear();
     fHeaderBandHeight = 0;
-    fPartyLength[0] = fPartyLength[1] = 0;
+    fPartyLength[0] = fPartyLength[1] = fPartyLength[2] = 0;
     PartySurfaces.clear();
+    PartySides.clear();
     HalfStorey = EspHalfStorey{};
 }
 
@@ -150,7 +151,8 @@ static void set_side_count(EspConstructionFile& cf, int side) {
 // share the storey, and two records of a two-storey house are one storey
 // each; of two storeys and the half storey above them, the first two
 // records are the storeys' (the half storey's stands on the second's ring
-// in its own shape).  Other counts say nothing of the storeys (0).
+// in its own shape); three records of a three-storey house are one storey
+// each.  Other counts say nothing of the storeys (0).
 static WallRecords wall_records(const EspConstructionFile& cf) {
     WallRecords r;
     const EspSurfaceNode* w1 = cf.Walls;
@@ -160,6 +162,9 @@ static WallRecords wall_records(const EspConstructionFile& cf) {
         r.exposed[0] = r.exposed[1] = w1->length;
     } else if (n == 3 && w1->next && HasHalfStorey(cf.iStoreyCode) && StoreyCountOf(cf.iStoreyCode, 0) == 2) {
         r.exposed[0] = w1->length, r.exposed[1] = w1->next->length;
+    } else if (n == 3 && w1->next && w1->next->next && !HasHalfStorey(cf.iStoreyCode) &&
+               StoreyCountOf(cf.iStoreyCode, 0) == 3) {
+        r.exposed[0] = w1->length, r.exposed[1] = w1->next->length, r.exposed[2] = w1->next->next->length;
     } else if (n == 2 && w1->next) {
         if (cf.iStoreyCode == 1)
             r.exposed[0] = w1->length + w1->next->length;
@@ -170,20 +175,44 @@ static WallRecords wall_records(const EspConstructionFile& cf) {
 }
 
 void EspGeometry::SetPartyLengths(const EspConstructionFile& cf, const WallRecords& records) {
-    fPartyLength[0] = fPartyLength[1] = 0;
-    float ring[2] = {0, 0};
+    fPartyLength[0] = fPartyLength[1] = fPartyLength[2] = 0;
+    float ring[3] = {0, 0, 0};
     for (const EspSurfaceNode* w = cf.Walls; w; w = w->next)
-        if (w->kind == 2 && (w->level == 1 || w->level == 2)) ring[w->level - 1] += w->length;
-    for (int k = 0; k < 2; ++k) {
+        if (w->kind == 2 && w->level >= 1 && w->level <= 3) ring[w->level - 1] += w->length;
+    for (int k = 0; k < 3; ++k) {
         const float exposed = records.exposed[k];
         if (!(exposed > 0.01f) || !std::isfinite(exposed)) continue;
         const float party = ring[k] - exposed;
         // What the layout rounds is no neighbour's wall.
         if (party > std::max(0.1f, 0.01f * ring[k])) fPartyLength[k] = party;
     }
-    if (fPartyLength[0] > 0 || fPartyLength[1] > 0) {
+    if (fPartyLength[0] > 0 || fPartyLength[1] > 0 || fPartyLength[2] > 0) {
         EsprPost(33237, {EsprNumber("%.2f", records.exposed[0]), EsprNumber("%.2f", ring[0])});
     }
+}
+
+void EspGeometry::TurnRingToFront(EspConstructionFile& cf) {
+    if (iFrontSide != 1 && iFrontSide != 3 && iFrontSide != 5 && iFrontSide != 7) return;
+    if (!(fFrontage > 0.01f) || !(fDepth > 0.01f) || std::fabs(fFrontage - fDepth) <= 0.01f) return;
+    // The ring's two lengths: its north and south walls', its east and
+    // west walls', the same on every storey.
+    float along[2] = {-1, -1};  // 0: sides 5 and 1, 1: sides 7 and 3
+    for (const EspSurfaceNode* w = cf.Walls; w; w = w->next) {
+        if (w->side != 1 && w->side != 3 && w->side != 5 && w->side != 7) return;
+        float& a = along[w->side == 1 || w->side == 5 ? 0 : 1];
+        if (a < 0) a = w->length;
+        else if (std::fabs(a - w->length) > 0.01f) return;
+    }
+    if (!(along[0] > 0.01f) || !(along[1] > 0.01f) || std::fabs(along[0] - along[1]) <= 0.01f) return;
+    const int frontAxis = iFrontSide == 1 || iFrontSide == 5 ? 0 : 1;
+    // The front walls are the longer pair where the frontage is longer than
+    // the depth.
+    if ((along[frontAxis] > along[1 - frontAxis]) == (fFrontage > fDepth)) return;
+    for (EspSurfaceNode* w = cf.Walls; w; w = w->next) {
+        w->length = along[w->side == 1 || w->side == 5 ? 1 : 0];
+        w->area = w->length * w->height;
+    }
+    EsprPost(33285, {EsprNumber("%.2f", along[frontAxis]), EsprNumber("%.2f", along[1 - frontAxis])});
 }
 
 void EspGeometry::BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode*) {
@@ -263,6 +292,7 @@ void EspGeometry::BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode*) {
             if (cf.Walls) cf.Walls->level = 1;
             const WallRecords records = wall_records(cf);
             cf.LayOutRectangle(iBsmtId, cf.Walls, fMainFloorLength, fMainFloorWidth, fPlanLongSide, fPlanShortSide);
+            TurnRingToFront(cf);
             SetPartyLengths(cf, records);
             fMainZoneHeight = storey_rule();
             EsprPost(33281, {std::to_string(shape), std::to_string(recordCount), EsprNumber("%.2f", fPlanLongSide),
@@ -280,6 +310,7 @@ void EspGeometry::BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode*) {
                 const WallRecords records = wall_records(cf);
                 cf.LayOutRectangle(iBsmtId, cf.Walls, fMainFloorLength, fMainFloorWidth, fPlanLongSide,
                                    fPlanShortSide);
+                TurnRingToFront(cf);
                 SetPartyLengths(cf, records);
             }
             fMainZoneHeight = storey_rule();

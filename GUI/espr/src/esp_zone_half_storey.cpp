@@ -111,9 +111,9 @@ void split_edges_at(EspGeometry& g, int zone, int s, const std::vector<int>& poi
 }  // namespace
 
 bool EspGeometry::HalfStoreyFits(const EspConstructionFile& cf, EspSurfaceNode* first,
-                                 EspSurfaceNode*& halfFirst) const {
+                                 EspSurfaceNode*& halfFirst) {
     halfFirst = nullptr;
-    const EspHalfStorey& hs = HalfStorey;
+    EspHalfStorey& hs = HalfStorey;
     if (!hs.present || hs.level < 2) return false;
     // The half storey's walls end the list.  A partition to a neighbour on
     // the storey below leaves its ring the rectangle the records describe:
@@ -128,14 +128,21 @@ bool EspGeometry::HalfStoreyFits(const EspConstructionFile& cf, EspSurfaceNode* 
         return false;
     // The storey below is a rectangle: its west and east walls alike, its
     // north and south walls alike.
-    const double across = below[1]->length, along = below[0]->length;
     auto same = [](double a, double b) { return std::fabs(a - b) <= 0.01 * std::max(a, b) + 0.02; };
     if (!same(below[0]->length, below[2]->length) || !same(below[1]->length, below[3]->length)) return false;
     Section x;
     double width = 0, length = 0;
     if (!section_of(hs, cf, x, width, length)) return false;
-    // The records' plan is the ring's, the ridge along the west wall.
-    return same(width, across) && same(length, along) && 2 * x.rise() <= across + 0.001;
+    // The records' plan is the ring's, the ridge along the west wall or
+    // along the south wall.
+    for (bool alongX : {false, true}) {
+        const double across = below[alongX ? 0 : 1]->length, along = below[alongX ? 1 : 0]->length;
+        if (same(width, across) && same(length, along) && 2 * x.rise() <= across + 0.001) {
+            hs.ridgeAlongX = alongX;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool EspGeometry::BuildHalfStorey(EspConstructionFile& cf, EspConnections& cnn, int zone, EspSurfaceNode* halfFirst) {
@@ -177,8 +184,9 @@ bool EspGeometry::BuildHalfStorey(EspConstructionFile& cf, EspConnections& cnn, 
         if (!side) return false;
     }
     // The ring's own width and length: the records fit them (HalfStoreyFits).
-    x.w = x1 - x0;
-    x.l = y1 - y0;
+    const bool alongX = HalfStorey.ridgeAlongX;
+    x.w = alongX ? y1 - y0 : x1 - x0;
+    x.l = alongX ? x1 - x0 : y1 - y0;
     const bool knee = x.kw > 0.001;
     const double W = x.w, L = x.l, d = knee ? x.strip() : 0.0, r = x.rise(), kw = knee ? x.kw : 0.0, A = x.a;
     const bool flat = W - 2 * r > 0.01;
@@ -191,10 +199,12 @@ bool EspGeometry::BuildHalfStorey(EspConstructionFile& cf, EspConnections& cnn, 
         return false;
     }
     // A point of the half storey: across the ridge from the west wall, along
-    // it from the south wall, above the top ring.
+    // it from the south wall, above the top ring; a ridge along the south
+    // wall turns that a quarter clockwise (across from the north wall,
+    // along from the west wall).
     auto at = [&](double u, double v, double h) {
-        const float px = static_cast<float>(sw.x + u), py = static_cast<float>(sw.y + v),
-                    pz = static_cast<float>(sw.z + h);
+        const float px = static_cast<float>(alongX ? sw.x + v : sw.x + u),
+                    py = static_cast<float>(alongX ? y1 - u : sw.y + v), pz = static_cast<float>(sw.z + h);
         int n = FindVertex(zone, px, py, pz);
         if (n == 0) {
             n = iVertexCount[q] + 1;
@@ -222,10 +232,10 @@ bool EspGeometry::BuildHalfStorey(EspConstructionFile& cf, EspConnections& cnn, 
         kneeSurface[0] = surface({at(d, 0, 0), at(d, 0, kw), at(d, L, kw), at(d, L, 0)});
         kneeSurface[1] = surface({at(W - d, L, 0), at(W - d, L, kw), at(W - d, 0, kw), at(W - d, 0, 0)});
         for (int k = 0; k < 2; ++k) {
-            cnn.AddConnection(strips[k], zone, 0, cf, k ? "KneeFloorE" : "KneeFloorW", "OPAQ", "CEIL", "ext_wall",
+            cnn.AddConnection(strips[k], zone, 0, cf, alongX ? (k ? "KneeFloorS" : "KneeFloorN") : (k ? "KneeFloorE" : "KneeFloorW"), "OPAQ", "CEIL", "ext_wall",
                               "EXTERIOR", 0, 0, 0);
             cf.AssignWallConstruction(zone, strips[k], kneeRecord, false);
-            cnn.AddConnection(kneeSurface[k], zone, 0, cf, k ? "KneeWallE" : "KneeWallW", "OPAQ", "VERT",
+            cnn.AddConnection(kneeSurface[k], zone, 0, cf, alongX ? (k ? "KneeWallS" : "KneeWallN") : (k ? "KneeWallE" : "KneeWallW"), "OPAQ", "VERT",
                               "ext_wall", "EXTERIOR", 0, 0, 0);
             cf.AssignWallConstruction(zone, kneeSurface[k], kneeRecord, false);
         }
@@ -236,7 +246,7 @@ bool EspGeometry::BuildHalfStorey(EspConstructionFile& cf, EspConnections& cnn, 
     const int slopes[2] = {surface({at(d, 0, kw), at(r, 0, A), at(r, L, A), at(d, L, kw)}),
                            surface({at(W - d, L, kw), at(W - r, L, A), at(W - r, 0, A), at(W - d, 0, kw)})};
     for (int k = 0; k < 2; ++k) {
-        cnn.AddConnection(slopes[k], zone, 0, cf, k ? "EastSlope" : "WestSlope", "OPAQ", "CEIL", "ceiling", "EXTERIOR",
+        cnn.AddConnection(slopes[k], zone, 0, cf, alongX ? (k ? "SouthSlope" : "NorthSlope") : (k ? "EastSlope" : "WestSlope"), "OPAQ", "CEIL", "ceiling", "EXTERIOR",
                           0, 0, 0);
         cf.AssignCeilingConstruction(zone, slopes[k], slopedRecord, false);
     }
@@ -271,9 +281,13 @@ bool EspGeometry::BuildHalfStorey(EspConstructionFile& cf, EspConnections& cnn, 
         for (const RingPiece& piece : ring) split_edges_at(*this, zone, piece.surface, halfBase, baseZ);
         for (int s = madeFrom; s <= SurfaceCounts[q]; ++s) split_edges_at(*this, zone, s, ringTop, baseZ);
     }
+    // The walls of the half storey's level (west, north, east, south) at
+    // its gable ends (along the ridge's end, then its start) and over its
+    // slopes (across from the start, then the end).
+    const int gableWall[2] = {alongX ? 2 : 1, alongX ? 0 : 3}, slopeWall[2] = {alongX ? 1 : 0, alongX ? 3 : 2};
     for (int k = 0; k < 2; ++k) {
-        EspSurfaceNode* w = half[k ? 3 : 1];
-        cnn.AddConnection(gables[k], zone, 0, cf, k ? "GableSouth" : "GableNorth", "OPAQ", "VERT", w->use1, w->use2,
+        EspSurfaceNode* w = half[gableWall[k]];
+        cnn.AddConnection(gables[k], zone, 0, cf, alongX ? (k ? "GableWest" : "GableEast") : (k ? "GableSouth" : "GableNorth"), "OPAQ", "VERT", w->use1, w->use2,
                           w->connKind, 0, w->kindValue);
         cf.AssignWallConstruction(zone, gables[k], w, false);
         w->surface = gables[k];
@@ -288,7 +302,7 @@ bool EspGeometry::BuildHalfStorey(EspConstructionFile& cf, EspConnections& cnn, 
     const bool kneeHolds = knee && kw >= kKneeWallForWindows;
     const double slant = std::sqrt((r - d) * (r - d) + (A - kw) * (A - kw));
     for (int k = 0; k < 2; ++k) {
-        EspSurfaceNode* w = half[k ? 2 : 0];
+        EspSurfaceNode* w = half[slopeWall[k]];
         EspHalfStorey::Slope& sl = HalfStorey.slopes[k];
         sl = EspHalfStorey::Slope{};
         w->baseZ = baseZ;
@@ -301,8 +315,9 @@ bool EspGeometry::BuildHalfStorey(EspConstructionFile& cf, EspConnections& cnn, 
             w->height = static_cast<float>(slant);
             sl.wall = w;
             sl.surface = slopes[k];
-            sl.up[0] = static_cast<float>((k ? -(r - d) : (r - d)) / slant);
-            sl.up[1] = 0;
+            const double up = (k ? -(r - d) : (r - d)) / slant;  // across the ridge
+            sl.up[0] = static_cast<float>(alongX ? 0.0 : up);
+            sl.up[1] = static_cast<float>(alongX ? -up : 0.0);
             sl.up[2] = static_cast<float>((A - kw) / slant);
         }
         w->area = w->length * w->height;

@@ -158,7 +158,7 @@ class EspConstructionFile;
 // The exposed perimeter of the house's walls per storey (levels 1 and 2;
 // 0: not known).
 struct WallRecords {
-    float exposed[2] = {0, 0};
+    float exposed[3] = {0, 0, 0};
 };
 class EspBasement;
 class EspTmc;
@@ -197,6 +197,10 @@ struct EspHalfStorey {
     // with the first of its walls.
     bool shaped = false;
     EspSurfaceNode* walls = nullptr;
+    // The ridge runs west to east (the gable ends on the west and east
+    // walls), else south to north: the way the records' length fits the
+    // ring below.
+    bool ridgeAlongX = false;
     // The half storey's west and east walls whose openings stand in the
     // sloped ceiling over them (no knee wall holds them): the wall, its
     // sloped surface and the unit vector up the slope.
@@ -206,6 +210,11 @@ struct EspHalfStorey {
         float up[3] = {0, 0, 1};
     } slopes[2];
 };
+
+// The RSI an outside wall of the house's effective RSI `rsi` has in the
+// model with the surface films the export counts on: its layers hold what
+// the films leave of it, at least a tenth of it.
+float EspWallRsiAsBuilt(float rsi);
 
 class EspGeometry {
 public:
@@ -381,8 +390,8 @@ public:
     void BuildFloorHeaderBands(EspConstructionFile& cf, EspConnections& cnn, int zone, int ringWalls);
     // Whether the half storey's records fit the main zone's rectangular ring
     // (the walls from `first` on); the first wall of the half storey's level
-    // in `halfFirst`.
-    bool HalfStoreyFits(const EspConstructionFile& cf, EspSurfaceNode* first, EspSurfaceNode*& halfFirst) const;
+    // in `halfFirst`; sets HalfStorey.ridgeAlongX to the way they fit.
+    bool HalfStoreyFits(const EspConstructionFile& cf, EspSurfaceNode* first, EspSurfaceNode*& halfFirst);
     // The half storey on the top ring: the floor strips behind its knee
     // walls, the knee walls, the gable ends (the surfaces of the half
     // storey's end walls, which hold their openings), the sloped ceilings
@@ -489,13 +498,33 @@ public:
     int WindowsLeftOut = 0;
     // The height of the bands BuildFloorHeaderBands laid.
     float fHeaderBandHeight = 0;
-    // Length of the main zone's ring, per storey (levels 1 and 2), that the
+    // Length of the main zone's ring, per storey (levels 1 to 3), that the
     // house's walls do not cover: the wall shared with the adjoining
     // dwelling, an adiabatic partition that PlacePartyWalls lays on the
     // ring's walls (their partyBefore and partyAfter).
-    float fPartyLength[2] = {0, 0};
+    float fPartyLength[3] = {0, 0, 0};
     // The main zone's surfaces that are that partition.
     std::vector<int> PartySurfaces;
+    // The house's front: the model side it faces (1, 3, 5 or 7, set with
+    // the rotation; 0 not known), and its plan's frontage (along the
+    // front) and depth as the house's foundation gives them (0 not known).
+    // A rectangular main zone's front and back walls are the frontage, its
+    // side walls the depth.
+    int iFrontSide = 0;
+    float fFrontage = 0, fDepth = 0;
+    // The side walls the house shares with its neighbours as its foundation
+    // tells (1 or 2; 0 not known).
+    int iSharedSides = 0;
+    // The model sides of the side walls the partitions stand on (the sides
+    // the house shares with its neighbours), as PlacePartyWalls laid them;
+    // empty when it laid none there.
+    std::vector<int> PartySides;
+    // Turns a rectangular main zone's ring with the front: the walls facing
+    // the front and the back take the frontage, the side walls the depth
+    // (the lengths of the two pairs change places when the ring was laid
+    // the other way).  Nothing changes for a ring of other walls or a house
+    // whose front or plan is not known.
+    void TurnRingToFront(EspConstructionFile& cf);
     // The house's half storey (none when `present` is false).
     EspHalfStorey HalfStorey;
     void ResetBuilderValues();

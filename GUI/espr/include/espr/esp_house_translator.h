@@ -229,6 +229,11 @@ public:
     // reference wall, otherwise, for wall layout 7, the addition's walls
     // split at the reference wall and the shape-8 heights adjusted.
     void NumberFoundationSurfaces(EspConstructionFile& c, EspGeometry& g);
+    // The plan's frontage and depth (those the foundation gives by its
+    // length and width, else its longer and shorter sides), and the side
+    // walls the house shares, from the length of the foundation's
+    // perimeter that is not exposed.
+    void SetFrontage(EspGeometry& g, const CFoundationData& r, float frontage, float depth) const;
     // Plan shape 8: the walls of one storey swapped where the plan's
     // layout needs its longer walls first.
     void AlignShapeWalls(int storey, EspGeometry& g, EspConstructionFile& c, EspSurfaceNode* first, int wallLayout);
@@ -308,6 +313,16 @@ public:
     // space, m2K/W.
     static constexpr float kOpenCrawlFloorRsi = 0.5f;
     float AtticAirChanges = 0.5f, CrawlAirChanges = 0.5f;
+    // The crawl space's kind as the house gives it (3 closed, 1 vented, 2
+    // open; 0 none).
+    int CrawlKind = 0;
+    // Air changes an hour that carry to the outdoor air what a closed or
+    // vented crawl space's walls lose in the house beyond what the model's
+    // walls can (walls of an effective RSI below their surface films):
+    // their conductance's shortfall over the zone's air.  `exposure` is the
+    // exposed share of the foundation's perimeter.
+    float CrawlWallAirChanges(const EspConstructionFile& c, const EspGeometry& g, float exposure) const;
+    float CrawlWallExtraAirChanges = 0;
     float CollectorPumpControl = 0;
     int SecondaryDhwType = 0;
     int SolarSystemNumber = 0;

@@ -137,7 +137,8 @@ double MonthlyDegreeDays(const std::array<double, 12>& monthlyMean);
 // annual degree-days below 18 C and of the coldest month's shortfall below
 // 18 C (the year's heating need and its coldest month's).  "" when `files`
 // is empty.
-std::string ClosestClimateFile(const std::array<double, 12>& station, const std::vector<EsprClimate>& files);
+std::string ClosestClimateFile(const std::array<double, 12>& station, const std::vector<EsprClimate>& files,
+                               bool summer = false);
 // The stand-in by climate first, then by place: of the files whose annual
 // heating degree-days below 18 C are within 5 % of the station's, or within
 // 2 points of the closest file's difference when none is that close (a
@@ -160,12 +161,19 @@ std::string ClosestClimateFile(const std::array<double, 12>& station, const std:
 // file for its like total of degree-days.
 // `why`, when given, says which rule chose: kNearby or kByClimate (kNone
 // for no file); `km`, when given, receives the chosen file's distance.
+//
+// For a house that is cooled (`summer`), the summer counts too: a file
+// close by must also have its warmest month's mean within
+// kNearbyWarmestMonthK of the station's, and the closeness of climates
+// weighs the warmest month's excess over 12 C beside the heating season
+// and the coldest month.
 inline constexpr double kStandInDegreeDayBand = 0.05, kStandInDegreeDaySlack = 0.02, kUnknownPlaceKm = 5000.0;
 inline constexpr double kNearbyKm = 400.0, kNearbyDegreeDayBand = 0.15, kNearbyColdestMonthK = 3.0;
+inline constexpr double kNearbyWarmestMonthK = 1.5, kSummerBaseC = 12.0;
 enum class StandInRule { kNone, kNearby, kByClimate };
 std::string ClosestClimateFileNear(const std::array<double, 12>& station, double latitude, double longitude,
                                    const std::vector<EsprClimate>& files, StandInRule* why = nullptr,
-                                   double* km = nullptr);
+                                   double* km = nullptr, bool summer = false);
 // Where an ESP-r 13 weather file of the Americas or of New Zealand was
 // recorded (latitude north, longitude east); false for another file.
 bool EsprClimatePlace(const std::string& file, double& latitude, double& longitude);

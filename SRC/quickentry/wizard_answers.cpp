@@ -497,7 +497,7 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
         // at all) would be built as a door more and nothing sheltered.
         for (int k : {5, 6})
             if (!(RW(k) > 0)) {
-                facts(WizardRefusal::answer, 0, k, RW(k));
+                facts(WizardRefusal::garage_unsheltered, 0, k, RW(k));
                 return at(a.r_line[k], said(5332, {num(k), fmt_value(RW(k)), num(k == 5 ? 6 : 5),
                                                     fmt_value(RW(k == 5 ? 6 : 5)), unit}));
             }
@@ -705,6 +705,7 @@ std::string wizard_refusal_text(const WizardAnswers& a, const WizardRefusal& r) 
         case WizardRefusal::attached_plan:
         case WizardRefusal::garage_foundation:
         case WizardRefusal::garage_part:
+        case WizardRefusal::garage_unsheltered:
         case WizardRefusal::system_of_fuel:
         case WizardRefusal::answer: return r.findings;  // the answers check's own wording
         case WizardRefusal::house_check: return with(said(5300));

@@ -77,11 +77,15 @@ inline const Case kCases[] = {
     // would shelter nothing and add a door.
     {"i 22 1\nr 3 6\nr 4 6\nr 5 0\nr 6 6", 12,
      "r 5 0 with r 6 6 shelters nothing: the wizard shelters the part of the house that stands over the garage",
-     "r 5 0 avec r 6 6 n'abrite rien : l'assistant abrite la partie de la maison qui surmonte le garage"},
+     "r 5 0 avec r 6 6 n'abrite rien : l'assistant abrite la partie de la maison qui surmonte le garage",
+     "the garage shelters nothing, as \"Width\" in \"Shared with the house\" is 0 m (with \"Depth\" in \"Shared "
+     "with the house\" 6 m)"},
     {"i 22 1\nr 3 6.1\nr 4 6.1\nr 5 6.1\nr 6 0", 13, "r 6 0 with r 5 6.1 shelters nothing",
-     "r 6 0 avec r 5 6.1 n'abrite rien"},
+     "r 6 0 avec r 5 6.1 n'abrite rien",
+     "\"Depth\" in \"Shared with the house\" is 0 m (with \"Width\" in \"Shared with the house\" 6.1 m)"},
     {"i 22 1\nr 3 6\nr 4 6\nr 5 0\nr 6 0", 12, "give both r 5 and r 6 above 0 (in m), or no garage (i 22 2)",
-     "donnez r 5 et r 6 tous deux au-dessus de 0 (en m), ou pas de garage (i 22 2)"},
+     "donnez r 5 et r 6 tous deux au-dessus de 0 (en m), ou pas de garage (i 22 2)",
+     "\"Width\" in \"Shared with the house\" is 0 m (with \"Depth\" in \"Shared with the house\" 0 m)"},
     // A garage type with no garage answer at all.
     {"i 18 1", 9,
      "garage type (i 18) 1 needs an attached garage, and the file has no i 22: add the line \"i 22 1\", or give "

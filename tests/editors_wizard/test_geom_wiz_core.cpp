@@ -591,9 +591,19 @@ TEST_F(WizPages, GaragePagePresets) {
     EXPECT_EQ(p3->GetDlgItemText(CGeomWiz3::IDC_ATT_DEPTH), "3.0");
     choose(p3->m_location, "2");
     // Attached along its depth only, it shelters nothing: the page stays,
-    // naming the attached width.
+    // naming the shared width as the page labels it, the attachment list in
+    // focus (the shared fields take nothing with a preset); with the
+    // user-specified attachment the shared width itself is in focus.
     EXPECT_FALSE(next());
-    EXPECT_NE(last_box().find("r 5 0 with r 6 3 shelters nothing"), std::string::npos) << last_box();
+    EXPECT_NE(last_box().find("\"Width\" in \"Shared with the house\" is 0 m (with \"Depth\" in \"Shared with the "
+                              "house\" 3 m)"),
+              std::string::npos)
+        << last_box();
+    EXPECT_EQ(dv::CWnd::GetFocus(), &p3->m_attachment);
+    choose(p3->m_attachment, "7");
+    EXPECT_EQ(p3->GetDlgItemText(CGeomWiz3::IDC_ATT_WIDTH), "0.0");
+    EXPECT_FALSE(next());
+    EXPECT_EQ(dv::CWnd::GetFocus(), p3->GetDlgItem(CGeomWiz3::IDC_ATT_WIDTH));
     // Half its depth under the house (attachment 5): 8 and 3.
     choose(p3->m_attachment, "5");
     EXPECT_EQ(p3->GetDlgItemText(CGeomWiz3::IDC_ATT_WIDTH), "8.0");
@@ -1061,6 +1071,12 @@ TEST_F(WizPages, TheAnswersCheckTableIsWordedForThePages) {
     } const french[] = {
         {"r 1 1.99", "\"Largeur\" vaut 1,99 m, et chaque côté du plan doit mesurer au moins 2 m"},
         {"i 24 2\nr 71 50\nr 72 20", "Donnez à \"Aire\" de la page \"Forme de la maison\" au moins 46 m²"},
+        {"i 22 1\nr 3 6\nr 4 6\nr 5 0\nr 6 6",
+         "le garage n'abrite rien, car \"Largeur\" dans \"Partagé avec la maison\" vaut 0 m (avec \"Profondeur\" "
+         "dans \"Partagé avec la maison\" 6 m)"},
+        {"i 22 1\nr 3 6\nr 4 6\nr 5 0\nr 6 6",
+         "Choisissez \"Largeur et profondeur\", \"Largeur et demi-profondeur\" ou \"Demi-largeur et profondeur\" "
+         "dans \"Jonction\" de la page \"Garage\""},
     };
     dv::set_language(dv::French);
     for (const French& f : french) {

@@ -374,6 +374,9 @@ struct WizardChoices {
     std::function<void(QWidget*)> atSystems;
     // The same on the plan page, once its answers are chosen.
     std::function<void(QWidget*)> atShape;
+    // Run on the garage page in place of its choice of no garage and its
+    // Next (the run goes on on the systems page when it is left there).
+    std::function<void(QWidget*)> atGarage;
 };
 
 // The program started on the bundled data, in English, its main window
@@ -511,8 +514,13 @@ struct Program : ::testing::Test {
                 }
                 click_control(dlg, dv::ID_WIZNEXT);
                 // Page 3: no garage.
-                choose_key(dlg, 1453, 0);
-                click_control(dlg, dv::ID_WIZNEXT);
+                if (c.atGarage) {
+                    c.atGarage(dlg);
+                    if (!visible<QWidget>(dlg, 1118)) return;
+                } else {
+                    choose_key(dlg, 1453, 0);
+                    click_control(dlg, dv::ID_WIZNEXT);
+                }
                 // Page 5: gas furnace, the water heater, the cooling and the ventilation.
                 for (auto [id, key] : {std::pair{1118u, 2}, {1119u, c.heatType}, {1120u, c.dhwFuel}, {1121u, c.dhwType}, {1123u, c.cooling},
                                        {1125u, c.ventilation}})

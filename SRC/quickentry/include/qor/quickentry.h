@@ -138,6 +138,8 @@ struct WizardRefusal {
         garage_foundation,  // an attached garage (i 22 1) beside a foundation (i 8) not a basement
         garage_part,        // the garage's attached part (r 5 or r 6) larger than the garage's side
                             // or the plan's (given; least the limit, limit_element its answer)
+        garage_unsheltered,  // an attached garage whose attached width or depth (r 5 or r 6) is 0,
+                             // which would shelter nothing (given: that answer)
         system_of_fuel,     // a heating (i 12) or hot-water (i 14) system its fuel (i 11, i 13) has
                             // not (given: the fuel's count of systems)
         answer,             // any other answer (findings: the answers file's wording)

@@ -14,6 +14,7 @@
 #include "editor_util.h"
 #include "model/foundation_data.h"
 #include "model/house_data.h"
+#include "qor/house.h"
 
 using namespace editors;
 
@@ -102,7 +103,9 @@ void CHousePage2::LoadFromRecord() {
     }
 
     LoadHouseTypeList(true);
-    m_water.LoadItemsSelectInt(6651, 6652, d.m_waterTable, 0);
+    // The water table as the calculation takes the stored code (0, the
+    // wizard's, is the normal level), named as its reports name it.
+    LoadCoreList(m_water, CoreListItems(kCoreWaterTableList), qor::water_table_item(d.m_waterTable));
     m_plan.LoadItemsSelectInt(6451, 6452, d.m_planShape, 0);
     m_plan.SetPictureControl(IDC_PLAN_PIC, 6529);
     m_plan.UpdatePicture();
@@ -174,6 +177,9 @@ void CHousePage2::LoadFromRecord() {
     m_massEdit.SetRange(0, 1);
     if (dv::CWnd* b = GetDlgItem(IDC_ROOFBTN)) b->EnableWindow(m_roofFlag == 0);
     if (dv::CWnd* b = GetDlgItem(IDC_FOOTBTN)) b->EnableWindow(m_footFlag == 0);
+    m_shownKeys.clear();
+    for (const app::CPopupList* l : {&m_type, &m_plan, &m_storeys, &m_front, &m_soil, &m_water, &m_yearCat, &m_mass})
+        m_shownKeys.emplace_back(l, l->GetCurSel() >= 0 ? l->GetSelectedKeyInt() : -1);
 }
 
 void CHousePage2::LoadCoreList(app::CPopupList& list, const std::vector<CoreListItem>& items, int select) {
@@ -232,9 +238,15 @@ void CHousePage2::SaveToRecord() {
     if (!m_pData) return;
     UpdateData(true);
     CHouseData& d = *m_pData;
-    // A list showing no item (a stored code it does not hold) keeps the code.
-    auto key = [](app::CPopupList& l, std::int16_t stored) {
-        return static_cast<std::int16_t>(l.GetCurSel() >= 0 ? l.GetSelectedKeyInt() : stored);
+    // A list showing no item (a stored code it does not hold), or the item
+    // it showed for the stored code when the record was loaded, keeps the
+    // code: only an item the user chose changes it.
+    auto key = [this](app::CPopupList& l, std::int16_t stored) {
+        if (l.GetCurSel() < 0) return stored;
+        const int chosen = l.GetSelectedKeyInt();
+        for (const auto& [list, shown] : m_shownKeys)
+            if (list == &l && shown == chosen) return stored;
+        return static_cast<std::int16_t>(chosen);
     };
     // A colour list showing the colour the stored code stands for keeps the
     // code, and a preset colour its stored absorptance (the calculation

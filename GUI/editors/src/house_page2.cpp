@@ -124,13 +124,15 @@ void CHousePage2::LoadFromRecord() {
         static const int years[] = {1900, 1924, 1934, 1944, 1954, 1964, 1974, 1984, 1994, 2001};
         const int cat = d.m_yearBuiltCategory;
         bool changed = false;
-        if (cat == 1) {
+        // A category 0 is a given year too (the calculation takes the year
+        // the house gives): it stays as stored.
+        if (cat == 0 || cat == 1) {
             m_year = d.m_yearBuilt;
         } else if (cat >= 2 && cat <= 11) {
             m_year = years[cat - 2];
         }
-        if (d.m_yearBuiltCategory != 1 || d.m_yearBuilt != static_cast<std::int16_t>(m_year)) changed = true;
-        d.m_yearBuiltCategory = 1;
+        if ((cat != 0 && cat != 1) || d.m_yearBuilt != static_cast<std::int16_t>(m_year)) changed = true;
+        if (cat != 0) d.m_yearBuiltCategory = 1;
         d.m_yearBuilt = static_cast<std::int16_t>(m_year);
         m_yearCat.EnableWindow(false);
         // The record changed: the house must be saved again.
@@ -139,7 +141,8 @@ void CHousePage2::LoadFromRecord() {
         m_year = d.m_yearBuilt;
         m_yearCat.EnableWindow(true);
     }
-    m_yearCat.LoadItemsSelectInt(6457, 6458, d.m_yearBuiltCategory, 9);
+    // Category 0 shows as the year given it stands for.
+    m_yearCat.LoadItemsSelectInt(6457, 6458, d.m_yearBuiltCategory == 0 ? 1 : d.m_yearBuiltCategory, 9);
     m_yearCat.SetItemKind(0, app::CPopupList::kUserSpecified);
     m_yearCat.SetUseEnable();
     m_yearCat.LinkControl(IDC_YEAR, 0);
@@ -177,9 +180,11 @@ void CHousePage2::LoadFromRecord() {
     m_massEdit.SetRange(0, 1);
     if (dv::CWnd* b = GetDlgItem(IDC_ROOFBTN)) b->EnableWindow(m_roofFlag == 0);
     if (dv::CWnd* b = GetDlgItem(IDC_FOOTBTN)) b->EnableWindow(m_footFlag == 0);
-    m_shownKeys.clear();
-    for (const app::CPopupList* l : {&m_type, &m_plan, &m_storeys, &m_front, &m_soil, &m_water, &m_yearCat, &m_mass})
-        m_shownKeys.emplace_back(l, l->GetCurSel() >= 0 ? l->GetSelectedKeyInt() : -1);
+    const std::pair<app::CPopupList*, int> shown[] = {
+        {&m_type, d.m_houseType}, {&m_plan, d.m_planShape},   {&m_storeys, d.m_storeys},
+        {&m_front, d.m_frontOrientation}, {&m_soil, d.m_soilType}, {&m_water, d.m_waterTable},
+        {&m_yearCat, d.m_yearBuiltCategory}, {&m_mass, d.m_thermalMass}};
+    for (const auto& [list, code] : shown) list->RememberShownKey(code);
 }
 
 void CHousePage2::LoadCoreList(app::CPopupList& list, const std::vector<CoreListItem>& items, int select) {
@@ -241,13 +246,7 @@ void CHousePage2::SaveToRecord() {
     // A list showing no item (a stored code it does not hold), or the item
     // it showed for the stored code when the record was loaded, keeps the
     // code: only an item the user chose changes it.
-    auto key = [this](app::CPopupList& l, std::int16_t stored) {
-        if (l.GetCurSel() < 0) return stored;
-        const int chosen = l.GetSelectedKeyInt();
-        for (const auto& [list, shown] : m_shownKeys)
-            if (list == &l && shown == chosen) return stored;
-        return static_cast<std::int16_t>(chosen);
-    };
+    auto key = [](app::CPopupList& l, std::int16_t stored) { return static_cast<std::int16_t>(l.KeptKeyInt(stored)); };
     // A colour list showing the colour the stored code stands for keeps the
     // code, and a preset colour its stored absorptance (the calculation
     // takes the colour's own); the user's own value is the one typed.
@@ -284,12 +283,17 @@ void CHousePage2::OnFieldChanged() {
 }
 
 void CHousePage2::OnStoreysChanged() {
+    // The storeys the house has, picked again: nothing changes.
+    if (m_pData && m_storeys.KeptKeyInt(m_pData->m_storeys) == m_pData->m_storeys) return;
     OnFieldChanged();
     if (CHouseDoc* doc = AsHouseDoc(GetDocument()))
         doc->SetNatAirHeight(StoreysHeight(m_storeys.GetSelectedKeyInt(), doc->m_unitSystem == 0));
 }
 
 void CHousePage2::OnHouseTypeChanged() {
+    // The type the house has, picked again: its storeys and foundations
+    // stay as they are.
+    if (m_pData && m_type.KeptKeyInt(m_pData->m_houseType) == m_pData->m_houseType) return;
     OnFieldChanged();
     if (CHouseDoc* doc = AsHouseDoc(GetDocument())) {
         if (!doc->IsHouseTypeMultiFoundation()) {

@@ -1,6 +1,5 @@
 // House page 2: the house's type, shape, storeys, orientation, soil and age (template 727).
 #pragma once
-#include <utility>
 #include <vector>
 
 #include "controls/edit_controls.h"
@@ -48,10 +47,6 @@ public:
     int m_roofFlag = 0, m_footFlag = 0;
     int m_multi = 0;
     app::CPopupList m_type, m_plan, m_storeys, m_front, m_soil, m_water, m_yearCat, m_wallCol, m_roofCol, m_mass;
-    // The key each list showed when the record was loaded: a list still
-    // showing it is written back as the code stored (a code the list
-    // cannot show, as 0, stays what it was).
-    std::vector<std::pair<const app::CPopupList*, int>> m_shownKeys;
     app::CNumericEdit m_yearEdit, m_wallAbsEdit, m_roofAbsEdit, m_massEdit;
     app::CCheckBox m_roofCheck, m_footCheck;
 };

@@ -240,8 +240,8 @@ void CFoundationPage5::OnShapeClicked() {
 // The other end shape takes the dimensions it needs and has none of from
 // those the walkout has, so that a house that calculated still does: a
 // sloped end's depths at its two ends those of the walkout's two ends, a
-// level end's length what the walkout's length leaves beyond its full-depth
-// part.
+// level end's length half of what the walkout's length leaves beyond its
+// full-depth part (the two together must be shorter than the walkout).
 void CFoundationPage5::CarryShapeDimensions() {
     if (!m_initialised) return;
     QuietScope quiet(m_quiet);
@@ -250,7 +250,7 @@ void CFoundationPage5::CarryShapeDimensions() {
         if (m_depth[1] <= 0) m_depth[1] = m_depth[0];
         if (m_depth[2] <= 0) m_depth[2] = m_depth[3];
     } else if (m_levelLength <= 0) {
-        m_levelLength = std::max(m_length - m_full, 0.0f);
+        m_levelLength = std::max(m_length - m_full, 0.0f) / 2;
     }
     UpdateData(false);
 }

@@ -22,7 +22,12 @@
 #include "model/foundation_data.h"
 #include "model/house_data.h"
 #include "rt/paths.h"
+#include <QLabel>
 #include <QListView>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <cmath>
+#include <sstream>
 
 namespace {
 
@@ -1094,6 +1099,240 @@ TEST_F(WalkoutShape, OtherShapeKeepsTheHouseCalculating) {
         EXPECT_NE(out.find("Natural gas"), std::string::npos) << out;
     }
     for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
+}
+
+
+// The fields of the page in front: for each visible, editable-or-not line
+// edit (by control name) its text and the unit label beside it (the
+// nearest label to its right on its row; "" when none).
+std::map<std::string, std::pair<std::string, std::string>> fields_shown(QWidget* sub) {
+    std::map<std::string, std::pair<std::string, std::string>> out;
+    const QList<QLabel*> labels = sub->findChildren<QLabel*>();
+    for (QLineEdit* e : sub->findChildren<QLineEdit*>()) {
+        if (!e->isVisible() || e->objectName().isEmpty() || qobject_cast<QComboBox*>(e->parentWidget())) continue;
+        const QRect r(e->mapTo(sub, QPoint(0, 0)), e->size());
+        QLabel* unit = nullptr;
+        int best = 1 << 30;
+        for (QLabel* l : labels) {
+            if (!l->isVisible()) continue;
+            const QRect lr(l->mapTo(sub, QPoint(0, 0)), l->size());
+            if (std::abs(lr.center().y() - r.center().y()) > 6 || lr.left() < r.right()) continue;
+            if (lr.left() - r.right() < best) best = lr.left() - r.right(), unit = l;
+        }
+        out[e->objectName().toStdString()] = {e->text().toStdString(), unit ? unit->text().toStdString() : ""};
+    }
+    return out;
+}
+
+// A metric figure in the imperial unit a label names (false: a pair of
+// labels this table does not know).
+bool to_imperial(const std::string& metric, const std::string& imperial, double& v) {
+    struct Pair {
+        const char *m, *i;
+        double factor, offset;
+    };
+    static const Pair pairs[] = {{"°C", "°F", 1.8, 32},        {"m", "ft", 1 / 0.3048, 0},
+                                 {"m²", "ft²", 10.7639104, 0},  {"m³", "ft³", 35.3146667, 0},
+                                 {"RSI", "R", 5.678263, 0},     {"mm", "in", 1 / 25.4, 0},
+                                 {"L", "gal", 0.219969, 0},     {"MJ/day", "Btu/h", 947.817 / 24, 0},
+                                 {"L/s", "cfm", 2.118880, 0},   {"cm²", "in²", 0.155, 0},
+                                 {"%/°C", "%/°F", 1 / 1.8, 0},  {"kW", "Btu/h", 3412.14, 0},
+                                 {"L/day", "gal/day", 0.219969, 0}};
+    for (const Pair& p : pairs)
+        if (metric == p.m && imperial == p.i) {
+            v = v * p.factor + p.offset;
+            return true;
+        }
+    return false;
+}
+
+int decimals_of(const std::string& t) {
+    const std::size_t dot = t.find_first_of(".,");
+    return dot == std::string::npos ? 0 : int(t.size() - dot - 1);
+}
+
+using FeetTwins = Session;
+
+// A metric wizard house and its twin built from the same answers in feet,
+// each opened in the program: its heating page's boxes ticked (both
+// supplementary heaters, an air-source heat pump) and its photovoltaics
+// ticked, every field of every tab of the heating, temperature,
+// ventilation and generation editors shows the metric twin's figure in the
+// unit its label names (a field without a unit, or with the same unit,
+// the same figure).
+TEST_F(FeetTwins, EveryFieldIsInItsLabelsUnit) {
+    host::ScopedScript boxes;
+    const fs::path sample = fs::path(RUVOVAR_SOURCE_DATA) / "wizard" / "row_house_crawl.txt";
+    std::string feetAnswers;
+    {
+        std::istringstream in(text_of(sample));
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("i 4 ", 0) == 0) line = "i 4 2";
+            if (line.rfind("r 1 ", 0) == 0 || line.rfind("r 2 ", 0) == 0) {
+                std::ostringstream v;
+                v.precision(9);
+                v << line.substr(0, 4) << std::stod(line.substr(4)) / 0.3048;
+                line = v.str();
+            }
+            feetAnswers += line + "\n";
+        }
+    }
+    const fs::path twin = root / "cli" / "twin_feet.txt";
+    std::ofstream(twin) << feetAnswers;
+    const fs::path metric = wizard_house(root / "cli", sample.string()), feet = wizard_house(root / "cli", twin.string());
+
+    // The fields of each tab of each editor after the ticks, by editor,
+    // tab and control.
+    using Shown = std::map<std::string, std::pair<std::string, std::string>>;
+    auto read_house = [&](const fs::path& house) {
+        std::map<std::string, Shown> pages;
+        open(house);
+        if (HasFatalFailure()) return pages;
+        choose_item(mw, QStringLiteral("Heating/Cooling"));
+        QWidget* sub = mw->mdiArea()->activeSubWindow();
+        for (unsigned id : {1011u, 1012u})
+            if (auto* box = visible<QCheckBox>(sub, id); box && !box->isChecked()) QTest::mouseClick(box, Qt::LeftButton);
+        if (auto* hp = visible<QRadioButton>(sub, 1101)) QTest::mouseClick(hp, Qt::LeftButton);
+        qthost::refresh_all();
+        auto read_tabs = [&](const std::string& editor) {
+            QWidget* s = mw->mdiArea()->activeSubWindow();
+            pages[editor] = fields_shown(s);
+            click_each_tab(mw, [&](QTabBar* bar, int i) {
+                pages[editor + " / " + bar->tabText(i).toStdString()] = fields_shown(s);
+            });
+        };
+        read_tabs("Heating/Cooling");
+        for (const char* item : {"Temperatures", "Ventilation"}) {
+            QTreeWidget* tree = house_tree(mw);
+            if (!tree || !find_item(tree, QString::fromUtf8(item))) continue;
+            choose_item(mw, QString::fromUtf8(item));
+            read_tabs(item);
+        }
+        QTreeWidget* tree = house_tree(mw);
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->text(0).contains(QStringLiteral("eneration"))) {
+                click_item(tree, *it);
+                qthost::refresh_all();
+                QWidget* s = mw->mdiArea()->activeSubWindow();
+                if (auto* pv = visible<QCheckBox>(s, 1796); pv && pv->isEnabled() && !pv->isChecked())
+                    QTest::mouseClick(pv, Qt::LeftButton);
+                qthost::refresh_all();
+                read_tabs("Generation");
+                break;
+            }
+        key(Qt::Key_W);
+        return pages;
+    };
+    const auto m = read_house(metric);
+    const auto f = read_house(feet);
+    ASSERT_FALSE(m.empty());
+    EXPECT_EQ(m.size(), f.size());
+    int converted = 0, compared = 0;
+    for (const auto& [page, fields] : m) {
+        const auto it = f.find(page);
+        if (it == f.end()) {
+            ADD_FAILURE() << page << ": not in the house in feet";
+            continue;
+        }
+        for (const auto& [name, shown] : fields) {
+            const auto g = it->second.find(name);
+            if (g == it->second.end()) {
+                ADD_FAILURE() << page << " " << name << ": not in the house in feet";
+                continue;
+            }
+            const auto& [mt, ml] = shown;
+            const auto& [ft, fl] = g->second;
+            char* end = nullptr;
+            double mv = std::strtod(mt.c_str(), &end);
+            const bool number = !mt.empty() && *end == '\0';
+            const double fv = std::strtod(ft.c_str(), nullptr);
+            ++compared;
+            if (!number || ml == fl) {
+                EXPECT_EQ(ft, mt) << page << " " << name << " [" << ml << "]";
+                continue;
+            }
+            double want = mv;
+            if (!to_imperial(ml, fl, want)) continue;
+            // Within the rounding of both shown figures, and half a percent
+            // (the twins' plans are the same to the builder's rounding).
+            double upper = mv + 0.5 * std::pow(10.0, -decimals_of(mt));
+            to_imperial(ml, fl, upper);
+            const double tolerance =
+                std::fabs(upper - want) + 0.5 * std::pow(10.0, -decimals_of(ft)) + 0.005 * std::fabs(want);
+            EXPECT_NEAR(fv, want, tolerance) << page << " " << name << ": " << mt << " " << ml << " shown as " << ft << " "
+                                             << fl;
+            ++converted;
+        }
+    }
+    // (Supplementary areas, pilots and flues, cut-off and set point
+    // temperatures, flows, ducts and the cell temperature among them.)
+    EXPECT_GE(converted, 10) << compared << " fields compared";
+    // (The boxes that came: the heat pump's capacity left at its default,
+    // the houses ticked and closed unsaved.)
+}
+
+
+using FixedSchedule = Session;
+
+// A page that shows other values than the record holds (the supplementary
+// heater of a house in the standard's program mode shows the fixed monthly
+// schedule) writes nothing it only showed: neither when it goes (its box
+// unticked) nor when OK is pressed in one of its fields (Return) untouched.
+TEST_F(FixedSchedule, AShownPageWritesNothingItOnlyShowed) {
+    host::ScopedScript boxes;
+    CHouseDoc model;
+    ASSERT_TRUE(model.LoadHouseFile(house_file("House1.Hdf").string()));
+    model.m_programMode = 1;
+    CHeatCoolData* hc = nullptr;
+    for (int i = 0; i < model.GetObjectList().GetSize() && !hc; ++i)
+        hc = model.GetObjectList().GetAt(i)->GetDataAs<CHeatCoolData>();
+    ASSERT_NE(hc, nullptr);
+    hc->supplementary1Present = 1;
+    hc->supplementaryType[0] = 2;
+    hc->supplementaryCode2[0] = 6;
+    for (float& m : hc->supplementarySchedule[0]) m = 0.3f;
+    const fs::path house = root / "user" / "Fixed.hse";
+    {
+        const auto bytes = model.StoreBytes();
+        std::ofstream(house, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK in a field" : "the page goes");
+        const fs::path copy = root / "user" / (ok ? "FixedOk.hse" : "FixedGoes.hse");
+        fs::copy_file(house, copy);
+        ASSERT_NO_FATAL_FAILURE(open(copy));
+        choose_item(mw, QStringLiteral("Heating/Cooling"));
+        QWidget* sub = mw->mdiArea()->activeSubWindow();
+        CHeatCoolData* record = nullptr;
+        for (int i = 0; i < active_house()->GetObjectList().GetSize() && !record; ++i)
+            record = active_house()->GetObjectList().GetAt(i)->GetDataAs<CHeatCoolData>();
+        ASSERT_NE(record, nullptr);
+        bool shown = false;
+        for (auto [bar, i] : editor_tabs(mw)) {
+            click_tab(bar, i);
+            if ((shown = visible<QComboBox>(sub, 1486) != nullptr)) break;
+        }
+        ASSERT_TRUE(shown) << "no supplementary heater page";
+        if (ok) {
+            QLineEdit* field = visible<QLineEdit>(sub, 1485);
+            ASSERT_NE(field, nullptr);
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_Return);
+            qthost::refresh_all();
+        } else {
+            const auto tabs = editor_tabs(mw);
+            ASSERT_FALSE(tabs.empty());
+            click_tab(tabs.front().first, 0);
+            QCheckBox* box = visible<QCheckBox>(sub, 1011);
+            ASSERT_NE(box, nullptr);
+            QTest::mouseClick(box, Qt::LeftButton);
+            qthost::refresh_all();
+            EXPECT_EQ(visible<QComboBox>(sub, 1486), nullptr) << "the page stayed";
+        }
+        for (float m : record->supplementarySchedule[0]) EXPECT_EQ(m, 0.3f);
+        if (ok) EXPECT_FALSE(active_house()->IsModified());
+        key(Qt::Key_W);
+    }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "model/system_data.h"
 #include "model/vent_data.h"
 #include "program_run.h"
+#include "wizard_feet.h"
 
 #if defined(RUVOVAR_TEST_DATA) && defined(RUVOVAR_BIN)
 namespace {
@@ -81,21 +82,9 @@ protected:
     }
     // The sample's answers in feet: imperial units, the plan's metres / 0.3048.
     fs::path in_feet(const fs::path& sample) {
-        std::istringstream in(read_file(sample.string()));
-        std::ostringstream feet;
-        for (std::string line; std::getline(in, line);) {
-            if (line.rfind("i 4 ", 0) == 0) line = "i 4 2";
-            if (line.rfind("r 1 ", 0) == 0 || line.rfind("r 2 ", 0) == 0) {
-                std::ostringstream v;
-                v.precision(9);
-                v << line.substr(0, 4) << std::stod(line.substr(4)) / 0.3048;
-                line = v.str();
-            }
-            feet << line << "\n";
-        }
         fs::create_directories(home.path / "feet");
         const fs::path answers = home.path / "feet" / sample.filename();
-        std::ofstream(answers) << feet.str();
+        std::ofstream(answers) << wizard_answers_in_feet(read_file(sample.string()));
         return answers;
     }
 };

@@ -18,6 +18,7 @@
 #include "model/heatcool_data.h"
 #include "model/vent_data.h"
 #include "program_fixture.h"
+#include "wizard_feet.h"
 #include "records/library_doc.h"
 #include "model/foundation_data.h"
 #include "model/house_data.h"
@@ -1023,6 +1024,12 @@ TEST_F(SameFileConfirmed, TheHousesChoicesStay) {
     for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
 }
 
+// The house file of a house held in memory.
+void write_house(CHouseDoc& model, const fs::path& file) {
+    const auto bytes = model.StoreBytes();
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
 // `ruvovar --calculate` of a house file: what it printed on both channels.
 std::string calculation_of(const fs::path& user, const fs::path& house) {
     QProcess p;
@@ -1068,10 +1075,7 @@ TEST_F(WalkoutShape, OtherShapeKeepsTheHouseCalculating) {
             f->walkoutLength4 = 0;
         }
         const fs::path house = root / "user" / (level ? "Level.hse" : "Sloped.hse");
-        {
-            const auto bytes = model.StoreBytes();
-            std::ofstream(house, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        }
+        write_house(model, house);
         const std::string before = calculation_of(root / "cli", house);
         ASSERT_NE(before.find("Natural gas"), std::string::npos) << "the house does not calculate before the click:\n"
                                                                  << before;
@@ -1163,22 +1167,8 @@ using FeetTwins = Session;
 TEST_F(FeetTwins, EveryFieldIsInItsLabelsUnit) {
     host::ScopedScript boxes;
     const fs::path sample = fs::path(RUVOVAR_SOURCE_DATA) / "wizard" / "row_house_crawl.txt";
-    std::string feetAnswers;
-    {
-        std::istringstream in(text_of(sample));
-        for (std::string line; std::getline(in, line);) {
-            if (line.rfind("i 4 ", 0) == 0) line = "i 4 2";
-            if (line.rfind("r 1 ", 0) == 0 || line.rfind("r 2 ", 0) == 0) {
-                std::ostringstream v;
-                v.precision(9);
-                v << line.substr(0, 4) << std::stod(line.substr(4)) / 0.3048;
-                line = v.str();
-            }
-            feetAnswers += line + "\n";
-        }
-    }
     const fs::path twin = root / "cli" / "twin_feet.txt";
-    std::ofstream(twin) << feetAnswers;
+    std::ofstream(twin) << wizard_answers_in_feet(text_of(sample));
     const fs::path metric = wizard_house(root / "cli", sample.string()), feet = wizard_house(root / "cli", twin.string());
 
     // The fields of each tab of each editor after the ticks, by editor,
@@ -1292,10 +1282,7 @@ TEST_F(FixedSchedule, AShownPageWritesNothingItOnlyShowed) {
     hc->supplementaryCode2[0] = 6;
     for (float& m : hc->supplementarySchedule[0]) m = 0.3f;
     const fs::path house = root / "user" / "Fixed.hse";
-    {
-        const auto bytes = model.StoreBytes();
-        std::ofstream(house, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    }
+    write_house(model, house);
     for (const bool ok : {false, true}) {
         SCOPED_TRACE(ok ? "OK in a field" : "the page goes");
         const fs::path copy = root / "user" / (ok ? "FixedOk.hse" : "FixedGoes.hse");

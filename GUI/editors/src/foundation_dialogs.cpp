@@ -434,15 +434,16 @@ void CCompRSIDlg::OnOK() {
     // to check, and the page takes nothing from it.
     if (!dv::had_user_input(this)) return EndDialog(dv::IDCANCEL);
     UpdateData(true);
-    // Typed again as they were: no entry of the user's either.
-    bool same = true;
-    for (int k = 0; k < 4; ++k) same = same && m_share[k] == m_shownShare[k] && m_rsi[k] == m_shownRsi[k];
-    if (same) return EndDialog(dv::IDCANCEL);
     if (static_cast<int>(m_shareEdit[3].GetValue()) < 0 || m_share[3] < 0) {
         host::message_box("Area exceeds 100%!  Adjust percentages.", "Ruvovar", host::Buttons::Ok,
                           host::Icon::Warning);
         return;
     }
+    // Typed again as they were: no entry of the user's either (a section
+    // the record holds without its RSI is not the user's to mend here).
+    bool same = true;
+    for (int k = 0; k < 4; ++k) same = same && m_share[k] == m_shownShare[k] && m_rsi[k] == m_shownRsi[k];
+    if (same) return EndDialog(dv::IDCANCEL);
     if (!OkChecks()) return;
     dv::CDialog::OnOK();
 }

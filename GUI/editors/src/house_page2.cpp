@@ -292,8 +292,10 @@ void CHousePage2::OnStoreysChanged() {
 
 void CHousePage2::OnHouseTypeChanged() {
     // The type the house has, picked again: its storeys and foundations
-    // stay as they are.
-    if (m_pData && m_type.KeptKeyInt(m_pData->m_houseType) == m_pData->m_houseType) return;
+    // stay as they are.  Another type chosen is the house's, even the item
+    // the list showed for a type it does not hold.
+    if (m_pData && m_type.GetSelectedKeyInt() == m_pData->m_houseType) return;
+    m_type.RememberShownKey(m_type.GetSelectedKeyInt());
     OnFieldChanged();
     if (CHouseDoc* doc = AsHouseDoc(GetDocument())) {
         if (!doc->IsHouseTypeMultiFoundation()) {

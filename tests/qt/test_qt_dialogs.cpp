@@ -730,7 +730,8 @@ using ShownFlow = Session;
 
 // A heat-recovery ventilator's duct of 12.345 m, its page shown (12.3),
 // then the system changed to none so that the page goes: the record keeps
-// 12.345, not the page's 12.3.
+// 12.345, not the page's 12.3, and the controls the heat recovery's page,
+// shown too, clears when it writes.
 TEST_F(ShownFlow, APageThatGoesWritesNothingItOnlyShowed) {
     host::ScopedScript boxes;
     CHouseDoc model;
@@ -753,19 +754,24 @@ TEST_F(ShownFlow, APageThatGoesWritesNothingItOnlyShowed) {
     for (int i = 0; i < active_house()->GetObjectList().GetSize() && !record; ++i)
         record = active_house()->GetObjectList().GetAt(i)->GetDataAs<CVentData>();
     ASSERT_NE(record, nullptr);
-    QLineEdit* length = nullptr;
+    // Every tab shown (the heat recovery's too, whose page writes its own
+    // controls and clears the others' when it writes).
+    const float control4High = record->controlTemp4b;
+    ASSERT_NE(control4High, 0.0f);
+    QString shownLength;
     for (auto [bar, i] : editor_tabs(mw)) {
         click_tab(bar, i);
-        if ((length = visible<QLineEdit>(sub, 1067))) break;
+        if (QLineEdit* length = visible<QLineEdit>(sub, 1067)) shownLength = length->text();
     }
-    ASSERT_NE(length, nullptr) << "no duct page";
-    EXPECT_EQ(length->text(), QStringLiteral("12.3"));
+    ASSERT_FALSE(shownLength.isEmpty()) << "no duct page";
+    EXPECT_EQ(shownLength, QStringLiteral("12.3"));
     const auto tabs = editor_tabs(mw);
     ASSERT_FALSE(tabs.empty());
     click_tab(tabs.front().first, 0);
     ASSERT_NO_FATAL_FAILURE(choose_key(sub, 1224, 1));
     EXPECT_EQ(visible<QLineEdit>(sub, 1067), nullptr) << "the duct page stayed";
     EXPECT_EQ(record->duct1Length, 12.345f);
+    EXPECT_EQ(record->controlTemp4b, control4High);
 }
 
 using SizingFactor = Session;

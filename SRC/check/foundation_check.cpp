@@ -9,6 +9,7 @@
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
 #include "qor/check/envelope.h"
+#include "qor/house.h"
 #include "qor/services.h"
 
 namespace qor {
@@ -90,10 +91,8 @@ void FNDCHK(const rt::int32& pass, const rt::int32& units, rt::int32& status) {
     // 2. Set-up of every call.
     s.status = 0;
     s.soil_class = RAWDAT.GENDES(5);
-    static constexpr rt::real4 kWaterTable[3] = {5.0f, 8.0f, 12.0f};
-    rt::int32 c = RAWDAT.GENDES(79);
-    if (c < 1 || c > 3) c = 2;
-    s.water_table = kWaterTable[c - 1];
+    const rt::int32 c = water_table_item(RAWDAT.GENDES(79));
+    s.water_table = water_table_depth(c);
     RAWDAT.GENDAT(66) = s.water_table;
     if (winmsg_on()) WINMSG(fmt("(' Water table level=',2I3,F8.1)", {c, int(RAWDAT.GENDES(79)), s.water_table}));
     s.house_type_flag = RAWDAT.GENDES(1) == 6 || RAWDAT.GENDES(1) == 8;

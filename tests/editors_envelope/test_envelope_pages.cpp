@@ -611,6 +611,25 @@ TEST_F(Temp, StandardModesShowFixedValuesLockedAndWriteThem) {
     }
 }
 
+// A page only looked at writes nothing, though it shows other values than
+// its record holds (the standard's fixed temperatures): neither when it is
+// left nor on OK, nor on the sheet's Apply.
+TEST_F(Temp, AStandardModePageOnlyLookedAtWritesNothing) {
+    doc.m_programMode = 1;
+    auto* d = select(kTypeTemperatures)->GetDataAs<CTempData>();
+    d->mainHeatingTemp = 20.5f, d->coolingSetPoint = 26.5f, d->crawlSpaceHeatingTemp = 16.5f;
+    doc.SetModifiedFlag(false);
+    auto& p = open<CTempPage>(new CTempSheet());
+    EXPECT_EQ(text(p, CTempPage::IDC_MAIN_HEATING), "21.00");
+    EXPECT_TRUE(p.OnKillActive());
+    p.OnOK();
+    view->Apply();
+    EXPECT_FLOAT_EQ(d->mainHeatingTemp, 20.5f);
+    EXPECT_FLOAT_EQ(d->coolingSetPoint, 26.5f);
+    EXPECT_FLOAT_EQ(d->crawlSpaceHeatingTemp, 16.5f);
+    EXPECT_FALSE(doc.IsModified());
+}
+
 TEST_F(Temp, OutOfRangeEntryIsReplacedAndNoBasementWritesUnheated) {
     // The new house has a basement: take it away.
     CHouseObjectList& list = doc.GetObjectList();

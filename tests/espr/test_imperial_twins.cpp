@@ -27,6 +27,7 @@
 #include "model/report_units.h"
 #include "model/vent_data.h"
 #include "program_run.h"
+#include "wizard_feet.h"
 
 #ifdef RUVOVAR_TEST_DATA
 namespace {
@@ -187,21 +188,9 @@ TEST_F(ImperialTwinTest, EveryHouseWritesItsMetricTwinsFiles) {
         ASSERT_TRUE(build(sample, out));
         houses.push_back({out, {}});
         if (stem == "bungalow_basement") continue;
-        std::istringstream in(read_file(sample.string()));
-        std::ostringstream feet;
-        for (std::string line; std::getline(in, line);) {
-            if (line.rfind("i 4 ", 0) == 0) line = "i 4 2";
-            if (line.rfind("r 1 ", 0) == 0 || line.rfind("r 2 ", 0) == 0) {
-                std::ostringstream v;
-                v.precision(9);
-                v << line.substr(0, 4) << std::stod(line.substr(4)) / 0.3048;
-                line = v.str();
-            }
-            feet << line << "\n";
-        }
         fs::create_directories(home.path / "feet");
         const fs::path answers = home.path / "feet" / (stem + ".txt"), built = home.path / "feet" / (stem + ".hdf");
-        std::ofstream(answers) << feet.str();
+        std::ofstream(answers) << wizard_answers_in_feet(read_file(sample.string()));
         ASSERT_TRUE(build(answers, built));
         houses.push_back({out, built});
     }

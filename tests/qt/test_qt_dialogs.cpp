@@ -12,12 +12,23 @@
 
 #include <QPointer>
 #include <map>
+#include <set>
 
 #include "model/house_object_list.h"
 #include "model/heatcool_data.h"
 #include "model/vent_data.h"
 #include "program_fixture.h"
+#include "wizard_feet.h"
 #include "records/library_doc.h"
+#include "model/foundation_data.h"
+#include "model/house_data.h"
+#include "rt/paths.h"
+#include <QLabel>
+#include <QListView>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <cmath>
+#include <sstream>
 
 namespace {
 
@@ -69,8 +80,58 @@ struct HouseCase {
     const char* name;  // a bundled house data file, or "feet" for the wizard house
 };
 
-// What a round does with each dialog that opens.
-enum class Answer { Cancel, Ok };
+// A wizard sample's house (a file of data/wizard, or answers elsewhere),
+// made a house file.
+fs::path wizard_house(const fs::path& folder, const std::string& sample) {
+    const fs::path answers = sample.find('/') != std::string::npos
+                                 ? fs::path(sample)
+                                 : fs::path(RUVOVAR_SOURCE_DATA) / "wizard" / (sample + ".txt");
+    const std::string stem = answers.stem().string();
+    const fs::path hdf = folder / (stem + ".hdf"), hse = folder / (stem + ".hse");
+    if (fs::exists(hse)) return hse;
+    run_cli(folder.string(), {"--wizard", QString::fromStdString(answers.string()), "--save",
+                              QString::fromStdString(hdf.string())});
+    run_cli(folder.string(), {"--to-hse", QString::fromStdString(hdf.string()), "--save",
+                              QString::fromStdString(hse.string())});
+    return hse;
+}
+
+// What a round does with each dialog that opens: Cancel; OK untouched; or
+// OK after going through the dialog as a user who changes nothing does
+// (every field's text typed again, every list's item picked again, every
+// box clicked twice).
+enum class Answer { Cancel, Ok, Retouched };
+
+// Every field, list and box of `w` given what it shows again, through its
+// widgets.  A list's "Code library..." item is not picked (it opens the
+// code selector), nor a button pressed.
+void go_through(QWidget* w) {
+    for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
+        if (!e->isVisible() || !e->isEnabled() || e->isReadOnly()) continue;
+        if (qobject_cast<QComboBox*>(e->parentWidget())) continue;
+        const QString text = e->text();
+        QTest::mouseClick(e, Qt::LeftButton);
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, text);
+    }
+    for (QComboBox* c : w->findChildren<QComboBox*>()) {
+        if (!c->isVisible() || !c->isEnabled() || c->currentIndex() < 0) continue;
+        auto* list = dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(c));
+        if (list && static_cast<int>(list->GetItemData(c->currentIndex())) == app::CPopupList::kChooseCode) continue;
+        emit c->activated(c->currentIndex());
+    }
+    // (The boxes by the space bar: two clicks in a row would be a double
+    // click.)
+    for (QCheckBox* b : w->findChildren<QCheckBox*>()) {
+        if (!b->isVisible() || !b->isEnabled()) continue;
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Space);
+        if (b->isVisible() && b->isEnabled()) QTest::keyClick(b, Qt::Key_Space);
+    }
+    qthost::refresh_all();
+    QApplication::processEvents();
+}
 
 // One program session, and the steps of a user's going through a house's
 // pages and dialogs.
@@ -81,6 +142,12 @@ struct Session : Program {
         const fs::path cli = root / "cli";
         if (name == "feet") return wizard_house_in_feet(cli);
         if (name == "feet basement") return wizard_house_in_feet(cli, true);
+        if (name == "slab") return wizard_house(cli, "two_storey_slab");
+        if (fs::path(name).extension() == ".hse") {
+            const fs::path copy = cli / name;
+            if (!fs::exists(copy)) fs::copy_file(fs::path(RUVOVAR_DATA) / name, copy);
+            return copy;
+        }
         return converted_house(name);
     }
 
@@ -101,7 +168,17 @@ struct Session : Program {
                 std::size_t at = 0;
                 while (at < was.size() && at < bytes.size() && was[at] == bytes[at]) ++at;
                 changes += what + " changed " + component + " (at byte " + std::to_string(at) + " of " +
-                           std::to_string(bytes.size()) + "); ";
+                           std::to_string(bytes.size()) + ":";
+                // The bytes from there, before and after.
+                for (const auto* b : {&was, &bytes}) {
+                    char hex[4];
+                    changes += " ";
+                    for (std::size_t k = at; k < at + 8 && k < b->size(); ++k) {
+                        std::snprintf(hex, sizeof hex, "%02x", (*b)[k]);
+                        changes += hex;
+                    }
+                }
+                changes += "); ";
             }
         held = now;
     }
@@ -111,6 +188,7 @@ struct Session : Program {
     // "" when none opened.
     std::string answered(const std::function<void()>& act, Answer answer) {
         std::string title;
+        std::set<QDialog*> touched;
         QTimer timer;
         timer.setInterval(20);
         QObject::connect(&timer, &QTimer::timeout, [&] {
@@ -118,7 +196,14 @@ struct Session : Program {
             if (!d || !d->isVisible()) return;
             if (title.empty()) title = d->windowTitle().toStdString();
             if (qobject_cast<QFileDialog*>(d)) return d->reject();
-            const QString want = answer == Answer::Ok ? QStringLiteral("OK") : QStringLiteral("Cancel");
+            if (answer == Answer::Retouched && !touched.count(d)) {
+                touched.insert(d);
+                timer.stop();
+                go_through(d);
+                timer.start();
+                return;
+            }
+            const QString want = answer != Answer::Cancel ? QStringLiteral("OK") : QStringLiteral("Cancel");
             for (QPushButton* b : d->findChildren<QPushButton*>())
                 if (b->isVisible() && b->isEnabled() && b->text().remove(QLatin1Char('&')) == want)
                     return QTest::mouseClick(b, Qt::LeftButton);
@@ -225,8 +310,11 @@ TEST_P(EditorDialogs, CancelAndUntouchedOkChangeNothing) {
     ASSERT_TRUE(model.LoadHouseFile(from.string()));
     EXPECT_TRUE(bytes_of(plain) == model.StoreBytes()) << "opened and saved, the file changed";
 
-    for (const auto& [file, answer] : {std::pair{cancelled, Answer::Cancel}, std::pair{confirmed, Answer::Ok}}) {
-        const char* how = answer == Answer::Cancel ? "cancelled" : "confirmed";
+    const fs::path retouched = root / "user" / "Retouched.hse";
+    fs::copy_file(from, retouched);
+    for (const auto& [file, answer] : {std::pair{cancelled, Answer::Cancel}, std::pair{confirmed, Answer::Ok},
+                                       std::pair{retouched, Answer::Retouched}}) {
+        const char* how = answer == Answer::Cancel ? "cancelled" : answer == Answer::Ok ? "confirmed" : "gone through";
         ASSERT_NO_FATAL_FAILURE(round(file, answer));
         std::string seen;
         for (const std::string& o : opened) seen += "  " + o + "\n";
@@ -244,7 +332,8 @@ TEST_P(EditorDialogs, CancelAndUntouchedOkChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Houses, EditorDialogs,
                          ::testing::Values(HouseCase{"House1.Hdf"}, HouseCase{"OldBrick.Hdf"}, HouseCase{"RptTest.Hdf"},
-                                           HouseCase{"Crawl1v.Hdf"}, HouseCase{"feet"}),
+                                           HouseCase{"Crawl1v.Hdf"}, HouseCase{"feet"}, HouseCase{"Reference.hse"},
+                                           HouseCase{"slab"}, HouseCase{"QuickUpgrade.hdf"}),
                          [](const ::testing::TestParamInfo<HouseCase>& i) {
                              return fs::path(i.param.name).stem().string();
                          });
@@ -641,7 +730,8 @@ using ShownFlow = Session;
 
 // A heat-recovery ventilator's duct of 12.345 m, its page shown (12.3),
 // then the system changed to none so that the page goes: the record keeps
-// 12.345, not the page's 12.3.
+// 12.345, not the page's 12.3, and the controls the heat recovery's page,
+// shown too, clears when it writes.
 TEST_F(ShownFlow, APageThatGoesWritesNothingItOnlyShowed) {
     host::ScopedScript boxes;
     CHouseDoc model;
@@ -664,19 +754,24 @@ TEST_F(ShownFlow, APageThatGoesWritesNothingItOnlyShowed) {
     for (int i = 0; i < active_house()->GetObjectList().GetSize() && !record; ++i)
         record = active_house()->GetObjectList().GetAt(i)->GetDataAs<CVentData>();
     ASSERT_NE(record, nullptr);
-    QLineEdit* length = nullptr;
+    // Every tab shown (the heat recovery's too, whose page writes its own
+    // controls and clears the others' when it writes).
+    const float control4High = record->controlTemp4b;
+    ASSERT_NE(control4High, 0.0f);
+    QString shownLength;
     for (auto [bar, i] : editor_tabs(mw)) {
         click_tab(bar, i);
-        if ((length = visible<QLineEdit>(sub, 1067))) break;
+        if (QLineEdit* length = visible<QLineEdit>(sub, 1067)) shownLength = length->text();
     }
-    ASSERT_NE(length, nullptr) << "no duct page";
-    EXPECT_EQ(length->text(), QStringLiteral("12.3"));
+    ASSERT_FALSE(shownLength.isEmpty()) << "no duct page";
+    EXPECT_EQ(shownLength, QStringLiteral("12.3"));
     const auto tabs = editor_tabs(mw);
     ASSERT_FALSE(tabs.empty());
     click_tab(tabs.front().first, 0);
     ASSERT_NO_FATAL_FAILURE(choose_key(sub, 1224, 1));
     EXPECT_EQ(visible<QLineEdit>(sub, 1067), nullptr) << "the duct page stayed";
     EXPECT_EQ(record->duct1Length, 12.345f);
+    EXPECT_EQ(record->controlTemp4b, control4High);
 }
 
 using SizingFactor = Session;
@@ -735,6 +830,502 @@ TEST_F(Libraries, TheWeatherLibrarysSaveAsOpensInTheUsersFolder) {
     trigger_action(mw, dv::ID_FILE_SAVE_AS);
     front();
     EXPECT_EQ(fs::path(folder.toStdString()), root / "user");
+}
+
+
+// The house record's stored codes of the house in `file`.
+struct StoredCodes {
+    int water = -1, plan = -1, front = -1, yearCategory = -1;
+};
+StoredCodes stored_codes(const fs::path& file) {
+    CHouseDoc model;
+    StoredCodes c;
+    if (!model.LoadHouseFile(file.string())) return c;
+    if (const CHouseData* h = model.GetHouseData())
+        c = {h->m_waterTable, h->m_planShape, h->m_frontOrientation, h->m_yearBuiltCategory};
+    return c;
+}
+
+// For the reader of a failure: the components of two house files that
+// differ, with the first differing byte and the bytes from there.
+std::string file_changes(const fs::path& a, const fs::path& b) {
+    CHouseDoc x, y;
+    if (!x.LoadHouseFile(a.string()) || !y.LoadHouseFile(b.string())) return "(a file does not load)";
+    const auto was = component_bytes(&x), now = component_bytes(&y);
+    std::string out;
+    for (const auto& [name, bytes] : now) {
+        const auto it = was.find(name);
+        if (it == was.end()) {
+            out += name + " added; ";
+            continue;
+        }
+        if (it->second == bytes) continue;
+        std::size_t at = 0;
+        while (at < bytes.size() && at < it->second.size() && bytes[at] == it->second[at]) ++at;
+        out += name + " at byte " + std::to_string(at) + ":";
+        for (const auto* v : {&it->second, &bytes}) {
+            out += " ";
+            char hex[4];
+            for (std::size_t k = at; k < at + 8 && k < v->size(); ++k) {
+                std::snprintf(hex, sizeof hex, "%02x", (*v)[k]);
+                out += hex;
+            }
+        }
+        out += "; ";
+    }
+    return out.empty() ? std::string("(the components are equal)") : out;
+}
+
+using StoredCodesKept = Session;
+
+// Codes a page's lists cannot show (House1's conversion: water table 0;
+// the bundled Reference.hse: plan shape, front and year-built category 0)
+// stay what they are when the user picks again what the Characteristics
+// tab shows, goes to the Roof cavity... dialog and cancels it, and saves:
+// the file is its plain save's bytes.  The water table 0 shows the level
+// the calculation takes, named as the text report names it.
+TEST_F(StoredCodesKept, APageWrittenBackKeepsTheCodesItRead) {
+    host::ScopedScript boxes;
+    struct Case {
+        const char* house;
+        StoredCodes codes;  // -1: not pinned
+    };
+    const Case cases[] = {{"House1.Hdf", {0, -1, -1, -1}}, {"Reference.hse", {-1, 0, 0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.house);
+        const fs::path from = house_file(c.house);
+        const StoredCodes was = stored_codes(from);
+        for (auto [want, got] : {std::pair{c.codes.water, was.water}, std::pair{c.codes.plan, was.plan},
+                                 std::pair{c.codes.front, was.front}, std::pair{c.codes.yearCategory, was.yearCategory}})
+            if (want >= 0) ASSERT_EQ(got, want) << "the house no longer holds the code this case is about";
+        const fs::path plain = root / "user" / ("Plain-" + fs::path(c.house).stem().string() + ".hse"),
+                       picked = root / "user" / ("Picked-" + fs::path(c.house).stem().string() + ".hse");
+        fs::copy_file(from, plain);
+        fs::copy_file(from, picked);
+        ASSERT_NO_FATAL_FAILURE(open(plain));
+        ASSERT_NO_FATAL_FAILURE(save_and_close());
+
+        ASSERT_NO_FATAL_FAILURE(open(picked));
+        choose_item(mw, QStringLiteral("House"));
+        QWidget* sub = mw->mdiArea()->activeSubWindow();
+        QComboBox* water = nullptr;
+        for (auto [bar, i] : editor_tabs(mw)) {
+            click_tab(bar, i);
+            if ((water = visible<QComboBox>(sub, 1043))) break;
+        }
+        ASSERT_NE(water, nullptr) << "no Characteristics tab";
+        if (c.codes.water == 0) EXPECT_EQ(water->currentText(), QStringLiteral("Normal (8 m)"));
+        // The house type, plan, storeys, front, soil, water table,
+        // year-built and thermal mass lists: their items picked again.
+        for (unsigned id : {1026u, 1029u, 1031u, 1033u, 1040u, 1043u, 1035u, 1034u}) {
+            QComboBox* combo = visible<QComboBox>(sub, id);
+            if (!combo || !combo->isEnabled() || combo->currentIndex() < 0) continue;
+            emit combo->activated(combo->currentIndex());
+            qthost::refresh_all();
+        }
+        for (QPushButton* b : sub->findChildren<QPushButton*>())
+            if (b->isVisible() && b->text().remove(QLatin1Char('&')) == QStringLiteral("Roof cavity...")) {
+                answered([&] { QTest::mouseClick(b, Qt::LeftButton); }, Answer::Cancel);
+                break;
+            }
+        ASSERT_NO_FATAL_FAILURE(save_and_close());
+        const StoredCodes now = stored_codes(picked);
+        EXPECT_EQ(now.water, was.water);
+        EXPECT_EQ(now.plan, was.plan);
+        EXPECT_EQ(now.front, was.front);
+        EXPECT_EQ(now.yearCategory, was.yearCategory);
+        EXPECT_TRUE(bytes_of(picked) == bytes_of(plain)) << "the lists picked again changed the saved file"
+                                                         << ": " << file_changes(plain, picked);
+        if (c.codes.water == 0) {
+            const fs::path report = root / "cli" / "water.txt";
+            run_cli((root / "cli").string(), {"--calculate", QString::fromStdString(picked.string()), "--report",
+                                              QString::fromStdString(report.string())});
+            EXPECT_NE(text_of(report).find("Water table: Normal (8 m)"), std::string::npos) << text_of(report);
+        }
+    }
+    // (A house whose lists were picked again and saved is asked about once
+    // more when closed, though the file saved is the one checked above:
+    // not settled here.)
+    for (const host::Message& m : boxes.h.shown)
+        if (std::string(m.text).rfind("Save changes to Picked-", 0) != 0) ADD_FAILURE() << "a box came: " << m.text;
+}
+
+using SameFileConfirmed = Session;
+
+// Weather > Browse... and Fuel costs > Browse... with the file the house
+// names confirmed: the city and the rate the user chose stay; the weather
+// file dialog opens on a filter that shows the house's weather directory.
+TEST_F(SameFileConfirmed, TheHousesChoicesStay) {
+    host::ScopedScript boxes;
+    const fs::path house = root / "user" / "Browse.hse";
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    ASSERT_NO_FATAL_FAILURE(open(house));
+    CHouseDoc* doc = active_house();
+    ASSERT_NE(doc, nullptr);
+    choose_item(mw, QStringLiteral("House"));
+    QWidget* sub = mw->mdiArea()->activeSubWindow();
+    auto tab_with = [&](unsigned id) {
+        for (auto [bar, i] : editor_tabs(mw)) {
+            click_tab(bar, i);
+            if (visible<QWidget>(sub, id)) return true;
+        }
+        return false;
+    };
+    // Browse... with `file` confirmed; the name filter the dialog opened on.
+    auto browse = [&](unsigned button, const std::string& file) {
+        QString filter;
+        bool shown = false;
+        on_next_modal([&](QWidget* w) {
+            auto* fd = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(fd, nullptr);
+            filter = fd->selectedNameFilter();
+            fd->setDirectory(QString::fromStdString(fs::path(file).parent_path().string()));
+            QApplication::processEvents();
+            for (QListView* v : fd->findChildren<QListView*>())
+                if (v->model())
+                    for (int r = 0; r < v->model()->rowCount(v->rootIndex()); ++r)
+                        if (v->model()->index(r, 0, v->rootIndex()).data().toString().compare(
+                                QString::fromStdString(fs::path(file).filename().string()), Qt::CaseInsensitive) == 0)
+                            shown = true;
+            answer_file_dialog(w, file);
+        });
+        QTest::mouseClick(visible<QPushButton>(sub, button), Qt::LeftButton);
+        qthost::refresh_all();
+        front();
+        return std::pair{filter, shown};
+    };
+
+    // The weather: the last city of the house's region chosen, then its
+    // directory confirmed again.
+    ASSERT_TRUE(tab_with(1072)) << "no Weather tab";
+    QComboBox* city = visible<QComboBox>(sub, 1072);
+    ASSERT_GT(city->count(), 1);
+    emit city->activated(city->count() - 1);
+    qthost::refresh_all();
+    const QString chosenCity = city->currentText();
+    const int region = doc->GetHouseData()->m_defaultRegion, station = doc->GetHouseData()->m_defaultCity;
+    const std::string weather = rt::resolve_path(doc->m_weatherPath);
+    ASSERT_TRUE(fs::exists(weather)) << weather;
+    const auto [filter, shown] = browse(1109, weather);
+    EXPECT_TRUE(filter.contains(QStringLiteral("*.dir"))) << filter.toStdString();
+    EXPECT_TRUE(shown) << "the dialog does not show " << weather << " under " << filter.toStdString();
+    EXPECT_EQ(visible<QComboBox>(sub, 1072)->currentText(), chosenCity);
+    EXPECT_EQ(doc->GetHouseData()->m_defaultRegion, region);
+    EXPECT_EQ(doc->GetHouseData()->m_defaultCity, station);
+
+    // The fuel costs: the first rate list's other item chosen, then the
+    // house's library confirmed again.
+    ASSERT_TRUE(tab_with(2001)) << "no Fuel costs tab";
+    QComboBox* rate = visible<QComboBox>(sub, 2001);
+    ASSERT_GT(rate->count(), 1);
+    emit rate->activated(rate->currentIndex() == 0 ? 1 : 0);
+    qthost::refresh_all();
+    const QString chosenRate = rate->currentText();
+    std::vector<std::uint32_t> rates;
+    for (int i = 0; i < doc->GetHouseData()->m_rateIds.GetSize(); ++i) rates.push_back(doc->GetHouseData()->m_rateIds.GetAt(i));
+    browse(1119, doc->m_fuelCostPath);
+    EXPECT_EQ(visible<QComboBox>(sub, 2001)->currentText(), chosenRate);
+    for (int i = 0; i < doc->GetHouseData()->m_rateIds.GetSize(); ++i)
+        EXPECT_EQ(doc->GetHouseData()->m_rateIds.GetAt(i), rates[std::size_t(i)]) << "rate list " << i;
+    for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
+}
+
+// The house file of a house held in memory.
+void write_house(CHouseDoc& model, const fs::path& file) {
+    const auto bytes = model.StoreBytes();
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// `ruvovar --calculate` of a house file: what it printed on both channels.
+std::string calculation_of(const fs::path& user, const fs::path& house) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(RUVOVAR_CLI, {"--data", RUVOVAR_DATA, "--user-data", QString::fromStdString(user.string()), "--calculate",
+                          QString::fromStdString(house.string())});
+    p.waitForFinished(120000);
+    return p.readAll().toStdString();
+}
+
+using WalkoutShape = Session;
+
+// A walkout's "Other shape" clicked: the end the walkout takes has the
+// dimensions it needs from those the walkout had, and the saved house
+// still calculates (a sloped end made level, and a level end with no
+// depths of a sloped end made sloped).
+TEST_F(WalkoutShape, OtherShapeKeepsTheHouseCalculating) {
+    host::ScopedScript boxes;
+    const fs::path built =
+        wizard_house(root / "cli", std::string(RUVOVAR_SOURCE_DATA) + "/../scripts/espr-houses/halifax-walkout-3-gas.txt");
+    for (const bool level : {false, true}) {
+        SCOPED_TRACE(level ? "a level end" : "a sloped end");
+        CHouseDoc model;
+        ASSERT_TRUE(model.LoadHouseFile(built.string()));
+        CFoundationData* f = nullptr;
+        std::string name;
+        for (int i = 0; i < model.GetObjectList().GetSize() && !f; ++i)
+            if ((f = model.GetObjectList().GetAt(i)->GetDataAs<CFoundationData>()) &&
+                f->foundationKind == CFoundationData::kWalkout)
+                name = model.GetObjectList().GetAt(i)->m_name;
+            else
+                f = nullptr;
+        ASSERT_NE(f, nullptr) << "no walkout";
+        // The end of the case, with none of the other end's dimensions.
+        if (level) {
+            f->walkoutOption = 0;
+            if (f->walkoutLength4 <= 0) f->walkoutLength4 = (f->walkoutLength1 - f->walkoutLength3) / 2;
+            f->walkoutHeight2 = f->walkoutHeight3 = 0;
+        } else {
+            f->walkoutOption = 1;
+            if (f->walkoutHeight2 <= 0) f->walkoutHeight2 = f->walkoutHeight1;
+            if (f->walkoutHeight3 <= 0) f->walkoutHeight3 = f->walkoutHeight4;
+            f->walkoutLength4 = 0;
+        }
+        const fs::path house = root / "user" / (level ? "Level.hse" : "Sloped.hse");
+        write_house(model, house);
+        const std::string before = calculation_of(root / "cli", house);
+        ASSERT_NE(before.find("Natural gas"), std::string::npos) << "the house does not calculate before the click:\n"
+                                                                 << before;
+        ASSERT_NO_FATAL_FAILURE(open(house));
+        choose_item(mw, QString::fromStdString(name));
+        QWidget* sub = mw->mdiArea()->activeSubWindow();
+        QPushButton* other = nullptr;
+        for (auto [bar, i] : editor_tabs(mw)) {
+            if ((other = visible<QPushButton>(sub, 1177))) break;
+            click_tab(bar, i);
+        }
+        if (!other) other = visible<QPushButton>(sub, 1177);
+        ASSERT_NE(other, nullptr) << "no Other shape button";
+        QTest::mouseClick(other, Qt::LeftButton);
+        qthost::refresh_all();
+        ASSERT_NO_FATAL_FAILURE(save_and_close());
+        CHouseDoc saved;
+        ASSERT_TRUE(saved.LoadHouseFile(house.string()));
+        for (int i = 0; i < saved.GetObjectList().GetSize(); ++i)
+            if (auto* w = saved.GetObjectList().GetAt(i)->GetDataAs<CFoundationData>();
+                w && w->foundationKind == CFoundationData::kWalkout)
+                EXPECT_EQ(w->walkoutOption, level ? 1 : 0) << "the click did not change the end";
+        const std::string out = calculation_of(root / "cli", house);
+        EXPECT_EQ(out.find("dimensions is 0"), std::string::npos) << out;
+        EXPECT_NE(out.find("Natural gas"), std::string::npos) << out;
+    }
+    for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
+}
+
+
+// The fields of the page in front: for each visible, editable-or-not line
+// edit (by control name) its text and the unit label beside it (the
+// nearest label to its right on its row; "" when none).
+std::map<std::string, std::pair<std::string, std::string>> fields_shown(QWidget* sub) {
+    std::map<std::string, std::pair<std::string, std::string>> out;
+    const QList<QLabel*> labels = sub->findChildren<QLabel*>();
+    for (QLineEdit* e : sub->findChildren<QLineEdit*>()) {
+        if (!e->isVisible() || e->objectName().isEmpty() || qobject_cast<QComboBox*>(e->parentWidget())) continue;
+        const QRect r(e->mapTo(sub, QPoint(0, 0)), e->size());
+        QLabel* unit = nullptr;
+        int best = 1 << 30;
+        for (QLabel* l : labels) {
+            if (!l->isVisible()) continue;
+            const QRect lr(l->mapTo(sub, QPoint(0, 0)), l->size());
+            if (std::abs(lr.center().y() - r.center().y()) > 6 || lr.left() < r.right()) continue;
+            if (lr.left() - r.right() < best) best = lr.left() - r.right(), unit = l;
+        }
+        out[e->objectName().toStdString()] = {e->text().toStdString(), unit ? unit->text().toStdString() : ""};
+    }
+    return out;
+}
+
+// A metric figure in the imperial unit a label names (false: a pair of
+// labels this table does not know).
+bool to_imperial(const std::string& metric, const std::string& imperial, double& v) {
+    struct Pair {
+        const char *m, *i;
+        double factor, offset;
+    };
+    static const Pair pairs[] = {{"°C", "°F", 1.8, 32},        {"m", "ft", 1 / 0.3048, 0},
+                                 {"m²", "ft²", 10.7639104, 0},  {"m³", "ft³", 35.3146667, 0},
+                                 {"RSI", "R", 5.678263, 0},     {"mm", "in", 1 / 25.4, 0},
+                                 {"L", "gal", 0.219969, 0},     {"MJ/day", "Btu/h", 947.817 / 24, 0},
+                                 {"L/s", "cfm", 2.118880, 0},   {"cm²", "in²", 0.155, 0},
+                                 {"%/°C", "%/°F", 1 / 1.8, 0},  {"kW", "Btu/h", 3412.14, 0},
+                                 {"L/day", "gal/day", 0.219969, 0}};
+    for (const Pair& p : pairs)
+        if (metric == p.m && imperial == p.i) {
+            v = v * p.factor + p.offset;
+            return true;
+        }
+    return false;
+}
+
+int decimals_of(const std::string& t) {
+    const std::size_t dot = t.find_first_of(".,");
+    return dot == std::string::npos ? 0 : int(t.size() - dot - 1);
+}
+
+using FeetTwins = Session;
+
+// A metric wizard house and its twin built from the same answers in feet,
+// each opened in the program: its heating page's boxes ticked (both
+// supplementary heaters, an air-source heat pump) and its photovoltaics
+// ticked, every field of every tab of the heating, temperature,
+// ventilation and generation editors shows the metric twin's figure in the
+// unit its label names (a field without a unit, or with the same unit,
+// the same figure).
+TEST_F(FeetTwins, EveryFieldIsInItsLabelsUnit) {
+    host::ScopedScript boxes;
+    const fs::path sample = fs::path(RUVOVAR_SOURCE_DATA) / "wizard" / "row_house_crawl.txt";
+    const fs::path twin = root / "cli" / "twin_feet.txt";
+    std::ofstream(twin) << wizard_answers_in_feet(text_of(sample));
+    const fs::path metric = wizard_house(root / "cli", sample.string()), feet = wizard_house(root / "cli", twin.string());
+
+    // The fields of each tab of each editor after the ticks, by editor,
+    // tab and control.
+    using Shown = std::map<std::string, std::pair<std::string, std::string>>;
+    auto read_house = [&](const fs::path& house) {
+        std::map<std::string, Shown> pages;
+        open(house);
+        if (HasFatalFailure()) return pages;
+        choose_item(mw, QStringLiteral("Heating/Cooling"));
+        QWidget* sub = mw->mdiArea()->activeSubWindow();
+        for (unsigned id : {1011u, 1012u})
+            if (auto* box = visible<QCheckBox>(sub, id); box && !box->isChecked()) QTest::mouseClick(box, Qt::LeftButton);
+        if (auto* hp = visible<QRadioButton>(sub, 1101)) QTest::mouseClick(hp, Qt::LeftButton);
+        qthost::refresh_all();
+        auto read_tabs = [&](const std::string& editor) {
+            QWidget* s = mw->mdiArea()->activeSubWindow();
+            pages[editor] = fields_shown(s);
+            click_each_tab(mw, [&](QTabBar* bar, int i) {
+                pages[editor + " / " + bar->tabText(i).toStdString()] = fields_shown(s);
+            });
+        };
+        read_tabs("Heating/Cooling");
+        for (const char* item : {"Temperatures", "Ventilation"}) {
+            QTreeWidget* tree = house_tree(mw);
+            if (!tree || !find_item(tree, QString::fromUtf8(item))) continue;
+            choose_item(mw, QString::fromUtf8(item));
+            read_tabs(item);
+        }
+        QTreeWidget* tree = house_tree(mw);
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->text(0).contains(QStringLiteral("eneration"))) {
+                click_item(tree, *it);
+                qthost::refresh_all();
+                QWidget* s = mw->mdiArea()->activeSubWindow();
+                if (auto* pv = visible<QCheckBox>(s, 1796); pv && pv->isEnabled() && !pv->isChecked())
+                    QTest::mouseClick(pv, Qt::LeftButton);
+                qthost::refresh_all();
+                read_tabs("Generation");
+                break;
+            }
+        key(Qt::Key_W);
+        return pages;
+    };
+    const auto m = read_house(metric);
+    const auto f = read_house(feet);
+    ASSERT_FALSE(m.empty());
+    EXPECT_EQ(m.size(), f.size());
+    int converted = 0, compared = 0;
+    for (const auto& [page, fields] : m) {
+        const auto it = f.find(page);
+        if (it == f.end()) {
+            ADD_FAILURE() << page << ": not in the house in feet";
+            continue;
+        }
+        for (const auto& [name, shown] : fields) {
+            const auto g = it->second.find(name);
+            if (g == it->second.end()) {
+                ADD_FAILURE() << page << " " << name << ": not in the house in feet";
+                continue;
+            }
+            const auto& [mt, ml] = shown;
+            const auto& [ft, fl] = g->second;
+            char* end = nullptr;
+            double mv = std::strtod(mt.c_str(), &end);
+            const bool number = !mt.empty() && *end == '\0';
+            const double fv = std::strtod(ft.c_str(), nullptr);
+            ++compared;
+            if (!number || ml == fl) {
+                EXPECT_EQ(ft, mt) << page << " " << name << " [" << ml << "]";
+                continue;
+            }
+            double want = mv;
+            if (!to_imperial(ml, fl, want)) continue;
+            // Within the rounding of both shown figures, and half a percent
+            // (the twins' plans are the same to the builder's rounding).
+            double upper = mv + 0.5 * std::pow(10.0, -decimals_of(mt));
+            to_imperial(ml, fl, upper);
+            const double tolerance =
+                std::fabs(upper - want) + 0.5 * std::pow(10.0, -decimals_of(ft)) + 0.005 * std::fabs(want);
+            EXPECT_NEAR(fv, want, tolerance) << page << " " << name << ": " << mt << " " << ml << " shown as " << ft << " "
+                                             << fl;
+            ++converted;
+        }
+    }
+    // (Supplementary areas, pilots and flues, cut-off and set point
+    // temperatures, flows, ducts and the cell temperature among them.)
+    EXPECT_GE(converted, 10) << compared << " fields compared";
+    // (The boxes that came: the heat pump's capacity left at its default,
+    // the houses ticked and closed unsaved.)
+}
+
+
+using FixedSchedule = Session;
+
+// A page that shows other values than the record holds (the supplementary
+// heater of a house in the standard's program mode shows the fixed monthly
+// schedule) writes nothing it only showed: neither when it goes (its box
+// unticked) nor when OK is pressed in one of its fields (Return) untouched.
+TEST_F(FixedSchedule, AShownPageWritesNothingItOnlyShowed) {
+    host::ScopedScript boxes;
+    CHouseDoc model;
+    ASSERT_TRUE(model.LoadHouseFile(house_file("House1.Hdf").string()));
+    model.m_programMode = 1;
+    CHeatCoolData* hc = nullptr;
+    for (int i = 0; i < model.GetObjectList().GetSize() && !hc; ++i)
+        hc = model.GetObjectList().GetAt(i)->GetDataAs<CHeatCoolData>();
+    ASSERT_NE(hc, nullptr);
+    hc->supplementary1Present = 1;
+    hc->supplementaryType[0] = 2;
+    hc->supplementaryCode2[0] = 6;
+    for (float& m : hc->supplementarySchedule[0]) m = 0.3f;
+    const fs::path house = root / "user" / "Fixed.hse";
+    write_house(model, house);
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK in a field" : "the page goes");
+        const fs::path copy = root / "user" / (ok ? "FixedOk.hse" : "FixedGoes.hse");
+        fs::copy_file(house, copy);
+        ASSERT_NO_FATAL_FAILURE(open(copy));
+        choose_item(mw, QStringLiteral("Heating/Cooling"));
+        QWidget* sub = mw->mdiArea()->activeSubWindow();
+        CHeatCoolData* record = nullptr;
+        for (int i = 0; i < active_house()->GetObjectList().GetSize() && !record; ++i)
+            record = active_house()->GetObjectList().GetAt(i)->GetDataAs<CHeatCoolData>();
+        ASSERT_NE(record, nullptr);
+        bool shown = false;
+        for (auto [bar, i] : editor_tabs(mw)) {
+            click_tab(bar, i);
+            if ((shown = visible<QComboBox>(sub, 1486) != nullptr)) break;
+        }
+        ASSERT_TRUE(shown) << "no supplementary heater page";
+        if (ok) {
+            QLineEdit* field = visible<QLineEdit>(sub, 1485);
+            ASSERT_NE(field, nullptr);
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_Return);
+            qthost::refresh_all();
+        } else {
+            const auto tabs = editor_tabs(mw);
+            ASSERT_FALSE(tabs.empty());
+            click_tab(tabs.front().first, 0);
+            QCheckBox* box = visible<QCheckBox>(sub, 1011);
+            ASSERT_NE(box, nullptr);
+            QTest::mouseClick(box, Qt::LeftButton);
+            qthost::refresh_all();
+            EXPECT_EQ(visible<QComboBox>(sub, 1486), nullptr) << "the page stayed";
+        }
+        for (float m : record->supplementarySchedule[0]) EXPECT_EQ(m, 0.3f);
+        if (ok) EXPECT_FALSE(active_house()->IsModified());
+        key(Qt::Key_W);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "bridge_util.h"
 #include "model/baseload_data.h"
 #include "model/room_data.h"
+#include "model/units.h"
 #include "qor/blocks/all.h"
 
 using namespace qor;
@@ -330,6 +331,10 @@ void CCoreBridge::TransferGenerationBack(IBridgeDocument& doc, int fullImport) {
         if (RETSCR.PV_Module < 1) {
             g->generationPresent = 0;
             generationFields(bridgeutil::ClearField{}, *g);
+            // The cleared cell temperature is 0 degrees Celsius in the
+            // house's units, as in the house's metric twin.
+            const int direction = GetConversionDirection(units::kMetric, doc.GetUnitSystem());
+            if (direction != units::kNoDirection) g->genTemperature = ConvertUnit(13, direction, 0.0f);
             continue;
         }
         g->generationPresent = 1;

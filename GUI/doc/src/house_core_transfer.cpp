@@ -30,6 +30,7 @@
 #include "model/house_data.h"
 #include "model/opening_data.h"
 #include "model/system_data.h"
+#include "model/units.h"
 #include "model/vent_data.h"
 #include "qor/blocks/all.h"
 #include "qor/calc/control.h"
@@ -686,6 +687,16 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
     add(kTypeBaseLoads, 0, DocString(2422));
     add(kTypeGeneration, 0, DocString(2500));
 
+    // The records are made with their metric defaults.  In a house of
+    // another unit system they take its units before the core's values come
+    // in: what the core does not send back (the cooling temperatures a
+    // program mode keeps, a ventilator's controls that are off, a system
+    // the house does not have yet) then stands in the house's units, as in
+    // a house whose units the user switched.
+    if (m_unitSystem != units::kMetric) {
+        const int direction = GetConversionDirection(units::kMetric, m_unitSystem);
+        if (direction != units::kNoDirection) m_objectList.ConvertUnits(direction);
+    }
     IBridgeDocument* previous = bridge.m_house;
     bridge.TransferHouseBack(*this, 1);
     bridge.DecipherWindowCode(*this);

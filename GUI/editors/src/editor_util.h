@@ -5,6 +5,8 @@
 #pragma once
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "classlib/cstring.h"
 #include "docview/dialog.h"
@@ -23,16 +25,41 @@ class CPropertyPage;
 
 namespace editors {
 
+// The user-input marks of a window and of the windows holding it, as they
+// stand.  The user's input in a dialog marks the page that opened it too:
+// Restore() takes back the marks the page did not have before, when the
+// dialog changed nothing (cancelled, or OK'd as it came), so that leaving
+// the page does not write back what the user never changed on it.
+class UserInputMarks {
+public:
+    explicit UserInputMarks(const dv::CWnd* w) {
+        for (; w; w = w->GetParent()) m_marks.emplace_back(w, dv::had_user_input(w));
+    }
+    // (With the marks of the click of the button that opened the dialog.)
+    void Restore() const {
+        for (const auto& [w, had] : m_marks)
+            if (!had) dv::forget_user_input(w);
+        dv::forget_click_input();
+    }
+
+private:
+    std::vector<std::pair<const dv::CWnd*, bool>> m_marks;
+};
+
 // A dialog of an editor page run modal.  OK pressed with nothing of the
 // dialog changed by the user is no change: what the dialog wrote into
 // `record` (its loading, a preset it shows) is put back and the run counts
-// as cancelled, so that the caller takes nothing from it.
+// as cancelled, so that the caller takes nothing from it.  A cancelled run
+// leaves the page's user-input marks as they were.
 template <class Record>
 int RunDialogOn(dv::CDialog& dlg, Record* record) {
     const Record before = record ? *record : Record();
+    const UserInputMarks marks(dlg.GetParent());
     const int result = dlg.DoModal();
+    if (result != dv::IDOK) marks.Restore();
     if (result != dv::IDOK || dv::had_user_input(&dlg)) return result;
     if (record) *record = before;
+    marks.Restore();
     return dv::IDCANCEL;
 }
 inline int RunDialog(dv::CDialog& dlg) { return RunDialogOn<int>(dlg, nullptr); }

@@ -358,6 +358,7 @@ bool CCompRSIDlg::OnInitDialog() {
     InitControls();
     UpdateData(false);
     UpdateRemainder();
+    for (int k = 0; k < 4; ++k) m_shownShare[k] = m_share[k], m_shownRsi[k] = m_rsi[k];
     return true;
 }
 
@@ -438,6 +439,11 @@ void CCompRSIDlg::OnOK() {
                           host::Icon::Warning);
         return;
     }
+    // Typed again as they were: no entry of the user's either (a section
+    // the record holds without its RSI is not the user's to mend here).
+    bool same = true;
+    for (int k = 0; k < 4; ++k) same = same && m_share[k] == m_shownShare[k] && m_rsi[k] == m_shownRsi[k];
+    if (same) return EndDialog(dv::IDCANCEL);
     if (!OkChecks()) return;
     dv::CDialog::OnOK();
 }

@@ -426,6 +426,7 @@ void CFoundationPage3::OnConfiguration() {
     int result = dv::IDCANCEL;
     std::string code;
     int number = 0;
+    const UserInputMarks marks(this);
     if (k == CFoundationData::kCrawlSpace || k == CFoundationData::kSlab) {
         CSlabWiz1 dlg(this);
         dlg.m_code = std::string(m_pFnd->configCode);
@@ -443,7 +444,10 @@ void CFoundationPage3::OnConfiguration() {
     }
     Show(IDC_CONFIGHINT, false);
     // OK on the configuration the record holds changes nothing.
-    if (result != dv::IDOK || (code == std::string(m_pFnd->configCode) && number == m_pFnd->configSubtype)) return;
+    if (result != dv::IDOK || (code == std::string(m_pFnd->configCode) && number == m_pFnd->configSubtype)) {
+        marks.Restore();
+        return;
+    }
     m_pFnd->configCode = code;
     m_pFnd->configSubtype = static_cast<std::int16_t>(number);
     // The record changed: the house must be saved again.
@@ -479,7 +483,10 @@ void CFoundationPage3::OnComputeSectionRsi(int c) {
             if (dlg->m_rsi[i] != rsi[i]) return false;
         return true;
     };
-    if (RunDialog(*dlg) == dv::IDOK && !unchanged()) {
+    const UserInputMarks marks(this);
+    const bool ok = RunDialog(*dlg) == dv::IDOK;
+    if (!ok || unchanged()) marks.Restore();
+    if (ok && !unchanged()) {
         CPopupList& list = c == 0 ? m_interior : c == 1 ? m_exterior : m_ponyList;
         {
             QuietScope quiet(m_quiet);

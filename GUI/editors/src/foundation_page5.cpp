@@ -1,5 +1,7 @@
 #include "rt/std_common.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "doc/house_doc.h"
@@ -224,13 +226,33 @@ void CFoundationPage5::OnPictureClicked() {
     }
     m_shape = level ? 1 : 0;
     UpdateShapeControls();
+    CarryShapeDimensions();
     OnFieldChanged();
 }
 
 void CFoundationPage5::OnShapeClicked() {
     m_shape = IsDlgButtonChecked(IDC_LEVEL) ? 0 : 1;
     UpdateShapeControls();
+    CarryShapeDimensions();
     OnFieldChanged();
+}
+
+// The other end shape takes the dimensions it needs and has none of from
+// those the walkout has, so that a house that calculated still does: a
+// sloped end's depths at its two ends those of the walkout's two ends, a
+// level end's length half of what the walkout's length leaves beyond its
+// full-depth part (the two together must be shorter than the walkout).
+void CFoundationPage5::CarryShapeDimensions() {
+    if (!m_initialised) return;
+    QuietScope quiet(m_quiet);
+    UpdateData(true);
+    if (m_shape == 1) {
+        if (m_depth[1] <= 0) m_depth[1] = m_depth[0];
+        if (m_depth[2] <= 0) m_depth[2] = m_depth[3];
+    } else if (m_levelLength <= 0) {
+        m_levelLength = std::max(m_length - m_full, 0.0f) / 2;
+    }
+    UpdateData(false);
 }
 
 void CFoundationPage5::OnPonyWallClicked() {

@@ -431,9 +431,12 @@ void CFuelCellPage::OnFuelCompositionClicked() {
     CFuelCompPage dlg(nullptr);
     dlg.m_pData = m_pData;
     if (RunDialogOn(dlg, m_pData) != dv::IDOK) return;
+    // Only the shares the user changed: a share shown as a percentage and
+    // taken back would not be the stored fraction to its last bit.
     float* g = m_pData->detailedCoefficients2;
-    g[0] = dlg.m_value[0] / 100, g[1] = dlg.m_value[1] / 100;
-    g[3] = dlg.m_value[2] / 100, g[4] = dlg.m_value[3] / 100, g[5] = dlg.m_value[4] / 100;
+    const int slot[5] = {0, 1, 3, 4, 5};
+    for (int i = 0; i < 5; ++i)
+        if (dlg.m_value[i] != dlg.m_shown[i]) g[slot[i]] = dlg.m_value[i] / 100;
     Changed();
 }
 
@@ -487,6 +490,7 @@ bool CFuelCompPage::OnInitDialog() {
     dv::CDialog::OnInitDialog();
     for (auto& e : m_edit) e.SetDecimals(2);
     UpdateData(false);
+    for (int i = 0; i < 5; ++i) m_shown[i] = m_value[i];
     return true;
 }
 
@@ -515,6 +519,10 @@ void CFuelCompPage::OnChildNotify(dv::CWnd* child, unsigned code) {
 
 void CFuelCompPage::OnOK() {
     UpdateData(true);
+    // The shares as they came: no change, nothing to check or take.
+    bool same = true;
+    for (int i = 0; i < 5; ++i) same = same && m_value[i] == m_shown[i];
+    if (same) return EndDialog(dv::IDCANCEL);
     double sum = 0;
     for (float v : m_value) sum += v;
     if (sum < 99.99 || sum > 100.01) {

@@ -14,6 +14,7 @@
 #include "editor_util.h"
 #include "model/foundation_data.h"
 #include "model/house_data.h"
+#include "qor/house.h"
 
 using namespace editors;
 
@@ -102,7 +103,9 @@ void CHousePage2::LoadFromRecord() {
     }
 
     LoadHouseTypeList(true);
-    m_water.LoadItemsSelectInt(6651, 6652, d.m_waterTable, 0);
+    // The water table as the calculation takes the stored code (0, the
+    // wizard's, is the normal level), named as its reports name it.
+    LoadCoreList(m_water, CoreListItems(kCoreWaterTableList), qor::water_table_item(d.m_waterTable));
     m_plan.LoadItemsSelectInt(6451, 6452, d.m_planShape, 0);
     m_plan.SetPictureControl(IDC_PLAN_PIC, 6529);
     m_plan.UpdatePicture();
@@ -121,13 +124,15 @@ void CHousePage2::LoadFromRecord() {
         static const int years[] = {1900, 1924, 1934, 1944, 1954, 1964, 1974, 1984, 1994, 2001};
         const int cat = d.m_yearBuiltCategory;
         bool changed = false;
-        if (cat == 1) {
+        // A category 0 is a given year too (the calculation takes the year
+        // the house gives): it stays as stored.
+        if (cat == 0 || cat == 1) {
             m_year = d.m_yearBuilt;
         } else if (cat >= 2 && cat <= 11) {
             m_year = years[cat - 2];
         }
-        if (d.m_yearBuiltCategory != 1 || d.m_yearBuilt != static_cast<std::int16_t>(m_year)) changed = true;
-        d.m_yearBuiltCategory = 1;
+        if ((cat != 0 && cat != 1) || d.m_yearBuilt != static_cast<std::int16_t>(m_year)) changed = true;
+        if (cat != 0) d.m_yearBuiltCategory = 1;
         d.m_yearBuilt = static_cast<std::int16_t>(m_year);
         m_yearCat.EnableWindow(false);
         // The record changed: the house must be saved again.
@@ -136,7 +141,8 @@ void CHousePage2::LoadFromRecord() {
         m_year = d.m_yearBuilt;
         m_yearCat.EnableWindow(true);
     }
-    m_yearCat.LoadItemsSelectInt(6457, 6458, d.m_yearBuiltCategory, 9);
+    // Category 0 shows as the year given it stands for.
+    m_yearCat.LoadItemsSelectInt(6457, 6458, d.m_yearBuiltCategory == 0 ? 1 : d.m_yearBuiltCategory, 9);
     m_yearCat.SetItemKind(0, app::CPopupList::kUserSpecified);
     m_yearCat.SetUseEnable();
     m_yearCat.LinkControl(IDC_YEAR, 0);
@@ -174,6 +180,11 @@ void CHousePage2::LoadFromRecord() {
     m_massEdit.SetRange(0, 1);
     if (dv::CWnd* b = GetDlgItem(IDC_ROOFBTN)) b->EnableWindow(m_roofFlag == 0);
     if (dv::CWnd* b = GetDlgItem(IDC_FOOTBTN)) b->EnableWindow(m_footFlag == 0);
+    const std::pair<app::CPopupList*, int> shown[] = {
+        {&m_type, d.m_houseType}, {&m_plan, d.m_planShape},   {&m_storeys, d.m_storeys},
+        {&m_front, d.m_frontOrientation}, {&m_soil, d.m_soilType}, {&m_water, d.m_waterTable},
+        {&m_yearCat, d.m_yearBuiltCategory}, {&m_mass, d.m_thermalMass}};
+    for (const auto& [list, code] : shown) list->RememberShownKey(code);
 }
 
 void CHousePage2::LoadCoreList(app::CPopupList& list, const std::vector<CoreListItem>& items, int select) {
@@ -232,10 +243,10 @@ void CHousePage2::SaveToRecord() {
     if (!m_pData) return;
     UpdateData(true);
     CHouseData& d = *m_pData;
-    // A list showing no item (a stored code it does not hold) keeps the code.
-    auto key = [](app::CPopupList& l, std::int16_t stored) {
-        return static_cast<std::int16_t>(l.GetCurSel() >= 0 ? l.GetSelectedKeyInt() : stored);
-    };
+    // A list showing no item (a stored code it does not hold), or the item
+    // it showed for the stored code when the record was loaded, keeps the
+    // code: only an item the user chose changes it.
+    auto key = [](app::CPopupList& l, std::int16_t stored) { return static_cast<std::int16_t>(l.KeptKeyInt(stored)); };
     // A colour list showing the colour the stored code stands for keeps the
     // code, and a preset colour its stored absorptance (the calculation
     // takes the colour's own); the user's own value is the one typed.
@@ -272,12 +283,19 @@ void CHousePage2::OnFieldChanged() {
 }
 
 void CHousePage2::OnStoreysChanged() {
+    // The storeys the house has, picked again: nothing changes.
+    if (m_pData && m_storeys.KeptKeyInt(m_pData->m_storeys) == m_pData->m_storeys) return;
     OnFieldChanged();
     if (CHouseDoc* doc = AsHouseDoc(GetDocument()))
         doc->SetNatAirHeight(StoreysHeight(m_storeys.GetSelectedKeyInt(), doc->m_unitSystem == 0));
 }
 
 void CHousePage2::OnHouseTypeChanged() {
+    // The type the house has, picked again: its storeys and foundations
+    // stay as they are.  Another type chosen is the house's, even the item
+    // the list showed for a type it does not hold.
+    if (m_pData && m_type.GetSelectedKeyInt() == m_pData->m_houseType) return;
+    m_type.RememberShownKey(m_type.GetSelectedKeyInt());
     OnFieldChanged();
     if (CHouseDoc* doc = AsHouseDoc(GetDocument())) {
         if (!doc->IsHouseTypeMultiFoundation()) {

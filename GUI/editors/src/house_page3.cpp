@@ -139,6 +139,13 @@ void CHousePage3::OnFieldChanged() {
     SaveToRecord();
 }
 
+namespace {
+bool HasKey(const app::CPopupList& list, int key) {
+    const auto& keys = list.Keys();
+    return std::find(keys.begin(), keys.end(), std::to_string(key)) != keys.end();
+}
+}  // namespace
+
 void CHousePage3::OnBrowse() {
     dv::FileDialogRequest req;
     req.open = true;
@@ -154,7 +161,12 @@ void CHousePage3::OnBrowse() {
         SetDlgItemText(IDC_PATH, m_path);
         OpenWeatherSource();
         FillRegionList();
+        // The house's region and city stay where the file chosen holds
+        // them (the house's own file confirmed again keeps both); the
+        // file's first ones stand for those it does not hold.
+        if (m_pData && HasKey(m_region, m_pData->m_defaultRegion)) m_region.SelectKeyInt(m_pData->m_defaultRegion);
         FillLocationList();
+        if (m_pData && HasKey(m_location, m_pData->m_defaultCity)) m_location.SelectKeyInt(m_pData->m_defaultCity);
     }
     SaveToRecord();
 }

@@ -2,6 +2,8 @@
 
 #include "editors/house_page4.h"
 
+#include <algorithm>
+
 #include "doc/house_doc.h"
 #include "docview/host.h"
 #include "editors/editors_env.h"
@@ -124,6 +126,14 @@ void CHousePage4::OnBrowse() {
         QuietScope quiet(m_quiet);
         SetDlgItemText(IDC_PATH, m_path);
         FillRateLists();
+        // The library's defaults stand where the house named no rate of
+        // it: a rate the house chose that the library holds stays (the
+        // house's own library confirmed again keeps every rate).
+        for (int i = 0; i < kLists; ++i) {
+            const std::string key = std::to_string(m_pData->GetRateId(i));
+            const auto& keys = m_rates[i].Keys();
+            if (std::find(keys.begin(), keys.end(), key) != keys.end()) m_rates[i].SelectKey(key);
+        }
     }
     OnFieldChanged();
 }

@@ -68,6 +68,7 @@ void CJustifyDiag::DoDataExchange(dv::CDataExchange* dx) {
 
 bool CJustifyDiag::OnInitDialog() {
     dv::CDialog::OnInitDialog();
+    if (m_pData) m_otherWas = std::string(m_pData->m_note1), m_otherFlagWas = m_pData->m_noteSplitFlag;
     LoadFromRecord();
     UpdateData(false);
     UpdateEnabling();
@@ -91,6 +92,7 @@ void CJustifyDiag::LoadFromRecord() {
     m_popup.EnableWindow(standard);
     m_popup.ResetList();
     if (standard) m_popup.LoadItemsSelectInt(7008, 7009, m_pData->m_justificationFlag, -1);
+    m_popup.RememberShownKey(m_pData->m_justificationFlag);
     UpdateEnabling();
 }
 
@@ -103,24 +105,47 @@ void CJustifyDiag::UpdateEnabling() {
 void CJustifyDiag::OnOK() {
     if (!UpdateData(true)) return;
     if (m_pData) {
+        // Only what the user changed is written: a box shown as it was
+        // keeps its stored flag (any value other than 0 shows ticked), a
+        // list shown as it was its stored key, and the reasons' note is
+        // made again only when a reason changed.
         CHouseData& d = *m_pData;
-        d.m_switch67 = m_option;
+        bool changed = false, any = false;
+        if (m_option != (d.m_switch67 ? 1 : 0)) d.m_switch67 = m_option, any = true;
         for (int r = 0; r < 11; ++r) {
-            flagField(r) = m_check[r];
-            if (CString* t = textField(r)) *t = m_text[r];
+            if (m_check[r] != (flagField(r) ? 1 : 0)) flagField(r) = m_check[r], changed = true;
+            if (CString* t = textField(r); t && std::string(*t) != m_text[r]) *t = m_text[r], changed = true;
         }
-        d.m_justificationFlag = static_cast<std::int16_t>(m_popup.GetCurSel() >= 0 ? m_popup.GetSelectedKeyInt() : 0);
-        std::string s;
-        for (int r = 0; r < 11; ++r)
-            if (m_check[r]) s += std::string(kReasons[r].prefix) + (kReasons[r].edit ? m_text[r] : "") + kReasons[r].suffix;
-        d.m_note2 = s;
+        // (The other reason as the user left its field, already in the
+        // record.)
+        if (m_text[10] != m_otherWas || m_check[10] != (m_otherFlagWas ? 1 : 0)) changed = true;
+        const int flag = m_popup.KeptKeyInt(d.m_justificationFlag);
+        if (flag != d.m_justificationFlag) d.m_justificationFlag = static_cast<std::int16_t>(flag), any = true;
+        // OK on the reasons as they came is no change: the page takes
+        // nothing from it.
+        if (!changed && !any) return EndDialog(dv::IDCANCEL);
+        if (changed) {
+            std::string s;
+            for (int r = 0; r < 11; ++r)
+                if (m_check[r])
+                    s += std::string(kReasons[r].prefix) + (kReasons[r].edit ? m_text[r] : "") + kReasons[r].suffix;
+            d.m_note2 = s;
+        }
     }
     EndDialog(dv::IDOK);
+}
+
+void CJustifyDiag::OnCancel() {
+    // The other reason's text and flag its field wrote go back.
+    if (m_pData) m_pData->m_note1 = m_otherWas, m_pData->m_noteSplitFlag = m_otherFlagWas;
+    dv::CDialog::OnCancel();
 }
 
 void CJustifyDiag::OnOtherTextLeft() {
     if (!m_initialised || !m_pData) return;
     UpdateData(true);
+    // The text as the record holds it: nothing of the user's to reconcile.
+    if (std::string(m_pData->m_note1) == m_text[10] && (m_pData->m_noteSplitFlag ? 1 : 0) == m_check[10]) return;
     m_pData->m_note1 = m_text[10];
     m_pData->m_noteSplitFlag = m_check[10];
     // Only a house document reconciles the note with its heating system; a

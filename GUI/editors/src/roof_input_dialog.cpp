@@ -2,6 +2,8 @@
 
 #include "editors/roof_input_dialog.h"
 
+#include <vector>
+
 #include "editor_util.h"
 #include "model/house_data.h"
 
@@ -43,6 +45,8 @@ bool CRoofInputDialog::OnInitDialog() {
         m_sheath2.LoadItemsSelectInt(6463, 6464, d.m_atticCode[1], 0);
         m_ext1.LoadItemsSelectInt(6465, 6466, d.m_atticCode[2], 0);
         m_ext2.LoadItemsSelectInt(6467, 6468, d.m_atticCode[3], 0);
+        app::CPopupList* lists[4] = {&m_sheath1, &m_sheath2, &m_ext1, &m_ext2};
+        for (int i = 0; i < 4; ++i) lists[i]->RememberShownKey(d.m_atticCode[i]);
     }
     // The locked edits still show the record's values when the dialog opens.
     UpdateData(false);
@@ -68,16 +72,32 @@ void CRoofInputDialog::OnOK() {
     if (!UpdateData(true)) return;
     if (m_pData) {
         CHouseData& d = *m_pData;
+        // The dialog's fields of the record, to tell an OK that changed none.
+        auto fields = [](const CHouseData& h) {
+            return std::vector<float>{h.m_atticArea1,         h.m_atticArea2,         h.m_atticInsulation[0],
+                                      h.m_atticInsulation[1], h.m_atticInsulation[2], h.m_atticInsulation[3],
+                                      h.m_atticVolume,        h.m_atticFraction,      float(h.m_atticCode[0]),
+                                      float(h.m_atticCode[1]), float(h.m_atticCode[2]), float(h.m_atticCode[3])};
+        };
+        const std::vector<float> before = fields(d);
         d.m_atticArea1 = m_value[0];
         d.m_atticArea2 = m_value[1];
-        for (int i = 0; i < 4; ++i) d.m_atticInsulation[i] = m_value[2 + i];
+        // A sheathing or exterior list still showing its stored code and no
+        // value of the user's (a preset item, whose locked field shows 0)
+        // keeps the stored value too.
+        app::CPopupList* kept[4] = {&m_sheath1, &m_sheath2, &m_ext1, &m_ext2};
+        for (int i = 0; i < 4; ++i)
+            if (kept[i]->KeptKeyInt(d.m_atticCode[i]) != d.m_atticCode[i] ||
+                kept[i]->GetSelectedKind() == app::CPopupList::kUserSpecified)
+                d.m_atticInsulation[i] = m_value[2 + i];
         d.m_atticVolume = m_value[6];
         d.m_atticFraction = m_value[7];
-        auto key = [](app::CPopupList& l) { return static_cast<std::int16_t>(l.GetCurSel() >= 0 ? l.GetSelectedKeyInt() : 0); };
-        d.m_atticCode[0] = key(m_sheath1);
-        d.m_atticCode[1] = key(m_sheath2);
-        d.m_atticCode[2] = key(m_ext1);
-        d.m_atticCode[3] = key(m_ext2);
+        // A list still showing the item it showed for the stored code keeps
+        // the code (one it cannot show, as 0, too).
+        app::CPopupList* lists[4] = {&m_sheath1, &m_sheath2, &m_ext1, &m_ext2};
+        for (int i = 0; i < 4; ++i) d.m_atticCode[i] = static_cast<std::int16_t>(lists[i]->KeptKeyInt(d.m_atticCode[i]));
+        // The record as it came: OK is no change, the page takes nothing.
+        if (fields(d) == before) return EndDialog(dv::IDCANCEL);
     }
     EndDialog(dv::IDOK);
 }

@@ -41,8 +41,18 @@ bool CRoomInputsDlg::OnInitDialog() {
         m_original.extraChoice = m_pData->ventCode6;
     }
     Load();
+    m_roomChoice.RememberShownKey(m_original.counts[5]);
+    m_extraChoice.RememberShownKey(m_original.extraChoice);
     m_initialised = true;
     return true;
+}
+
+bool CRoomInputsDlg::ShowsWhatItFound() {
+    UpdateData(true);
+    for (int i = 0; i < 5; ++i)
+        if (m_counts[i] != m_original.counts[i]) return false;
+    return m_roomChoice.KeptKeyInt(m_original.counts[5]) == m_original.counts[5] &&
+           m_extraChoice.KeptKeyInt(m_original.extraChoice) == m_original.extraChoice && !m_extra.IsChangedFromShown();
 }
 
 void CRoomInputsDlg::Load() {
@@ -131,9 +141,15 @@ void CRoomInputsDlg::OnOK() {
     // Closed with nothing changed, the record stays as the dialog found it
     // (a preset the list shows for a value it does not hold is not the
     // user's).
+    // The user may have typed a count again, or picked a list's item again:
+    // a dialog showing what it found changes nothing either.
     if (!dv::had_user_input(this)) {
         Restore();
         return dv::CDialog::OnOK();
+    }
+    if (ShowsWhatItFound()) {
+        Restore();
+        return EndDialog(dv::IDCANCEL);
     }
     WriteRecord();
     m_pData->ComputeRequiredFlow(m_unitWord);

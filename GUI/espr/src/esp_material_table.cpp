@@ -391,7 +391,9 @@ void EspMaterialTable::RegisterHouseCodes(const CCodeEditDataArray& codes) {
 EspOpticsRecord EspMaterialTable::GetGlazingLayers(const std::string& code) {
     EspOpticsRecord r;
     const std::string key = code.substr(0, 2);
-    r.visible = visibleTransmittance[key];
+    // A code the table does not hold has no visible transmittance (0), and
+    // the looking up adds nothing to the shared table.
+    if (auto v = visibleTransmittance.find(key); v != visibleTransmittance.end()) r.visible = v->second;
     auto t = transmission.find(key);
     if (t != transmission.end())
         for (int i = 0; i < 5; ++i) r.transmission[i] = t->second[static_cast<std::size_t>(i)];

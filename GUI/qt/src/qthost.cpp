@@ -1927,6 +1927,22 @@ std::vector<std::string> QtHost::file_dialog(const dv::FileDialogRequest& req) {
             QFileDialog dlg(nullptr, qs(req.title), qs(start), qt_filter(req.filter));
             dlg.setAcceptMode(req.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
             dlg.setFileMode(!req.open ? QFileDialog::AnyFile : req.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+            // An open dialog's file name of wildcards ("*.dir;*.wea") is
+            // the filter it opens with, as the name field filters the list:
+            // the filter of those patterns is chosen when there is one.
+            if (req.open && req.initial_name.find('*') != std::string::npos) {
+                const std::vector<dv::FileFilter> named = dv::parse_filter("x|" + req.initial_name + "||");
+                const std::vector<std::string> want = named.empty() ? std::vector<std::string>() : named.front().patterns;
+                const QStringList shown = dlg.nameFilters();
+                int at = 0;
+                for (const dv::FileFilter& f : dv::parse_filter(req.filter)) {
+                    if (f.patterns == want && at < shown.size()) {
+                        dlg.selectNameFilter(shown[at]);
+                        break;
+                    }
+                    ++at;
+                }
+            }
             TypedPath typed(dlg, req.open);
             if (auto* edit = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
                 edit->installEventFilter(&typed);

@@ -14,6 +14,7 @@
 #include "qor/blocks/unit_facts.h"
 #include "qor/calc/balance.h"
 #include "qor/foundation.h"
+#include "qor/house.h"
 #include "qor/report/page1.h"
 #include "qor/services.h"
 #include "reports/report_boxes.h"
@@ -82,7 +83,7 @@ void WriteHouseCodes(CReportBase& r, long b, const HouseCodes& c) {
     colour(qor::colour_item(c.wallColour, c.wallUser), c.wallUser, "WlColour88", "WallAB");
     colour(qor::roof_colour_item(c.roofColour, c.roofUser), c.roofUser, "RoofC", "RoofAB");
     r.Text("SoilType", CoreListItem(2, c.soil), b);
-    r.Text("WaterTableLevel", CoreListItem(681, c.waterTable), b);
+    r.Text("WaterTableLevel", CoreListItem(681, qor::water_table_item(c.waterTable)), b);
     char mark[8];
     std::snprintf(mark, sizeof mark, "(%c) ", char(64 + std::clamp(c.mass, 1, 4)));
     r.Text("HseThermalMass", mark + r.GetListTextByCode(6455, 6456, unsigned(c.mass)), b);

@@ -264,7 +264,7 @@ void general() {
     // typed value only for a colour the user specified).
     line(1368, {item(88, colour_item(R.GENDES(14), R.RDR8)), solar_absorptance(R.GENDES(14), R.RDR8),
                 item(88, colour_item(R.ATTINT(7), R.ATTREL(7))), solar_absorptance(R.ATTINT(7), R.ATTREL(7))});
-    line(1367, {item(2, R.GENDES(5)), item(681, R.GENDES(79))});
+    line(1367, {item(2, R.GENDES(5)), item(681, water_table_item(R.GENDES(79)))});
     GETSTR(10146);
     const std::string T = reqstr();
     const int g4 = std::clamp<int>(R.GENDES(4), 1, 4);

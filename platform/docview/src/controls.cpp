@@ -7,8 +7,12 @@
 #include "docview/user_input.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace dv {
+
+// The marks a push button's click gave, while its handler runs.
+std::vector<const CWnd*>*& click_marks();
 
 namespace {
 
@@ -128,8 +132,15 @@ void CEdit::OnChar(unsigned ch, unsigned, unsigned) {
 void CButton::Click() {
     if (!IsWindowEnabled()) return;
     // A dialog's OK or Cancel ends it: it changes none of its values.
-    const bool ends = (kind_ == ControlKind::Button || kind_ == ControlKind::DefButton) &&
-                      (GetDlgCtrlID() == IDOK || GetDlgCtrlID() == IDCANCEL);
+    const bool push = kind_ == ControlKind::Button || kind_ == ControlKind::DefButton;
+    const bool ends = push && (GetDlgCtrlID() == IDOK || GetDlgCtrlID() == IDCANCEL);
+    // The windows a push button's click marks that had no mark before it,
+    // for its handler to take back when it changed nothing (a dialog it
+    // opened cancelled).
+    std::vector<const CWnd*> fresh;
+    if (push && !ends)
+        for (const CWnd* w = this; w; w = w->GetParent())
+            if (!had_user_input(w)) fresh.push_back(w);
     if (!ends) note_user_input(this);
     if (kind_ == ControlKind::Check)
         check_ = check_ == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
@@ -149,8 +160,11 @@ void CButton::Click() {
         check_ = BST_CHECKED;
     }
     Invalidate();
+    std::vector<const CWnd*>* const outer = click_marks();
+    click_marks() = push ? &fresh : nullptr;
     OnClicked();
     Notify(BN_CLICKED);
+    click_marks() = outer;
 }
 
 // ---- combo box ----
@@ -683,6 +697,16 @@ std::unordered_set<const CWnd*>& user_input_windows() {
     return windows;
 }
 }  // namespace
+
+std::vector<const CWnd*>*& click_marks() {
+    static std::vector<const CWnd*>* marks = nullptr;
+    return marks;
+}
+
+void forget_click_input() {
+    if (!click_marks()) return;
+    for (const CWnd* w : *click_marks()) forget_user_input(w);
+}
 
 void note_user_input(const CWnd* control) {
     for (const CWnd* w = control; w; w = w->GetParent()) user_input_windows().insert(w);

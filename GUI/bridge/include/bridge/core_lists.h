@@ -33,3 +33,5 @@ int CoreColourItem(int code, float typed, bool roof);
 
 // The soil kinds.
 constexpr int kCoreSoilList = 2;
+// The water-table levels (the stored code's item: qor::water_table_item).
+constexpr int kCoreWaterTableList = 681;

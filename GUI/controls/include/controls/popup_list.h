@@ -112,6 +112,22 @@ public:
     void DrawItem(dv::DrawItemStruct& d) override;
     int GetLastSel() const { return m_nLastSel; }
     const std::vector<std::string>& Keys() const { return m_keys; }
+    // The item shown now stands for the record's stored `code` (called once
+    // the list is loaded and shown): KeptKeyInt gives that code back while
+    // the item is shown, so that a code the list cannot show (a 0, or one
+    // it shows as another item) stays what it was.
+    void RememberShownKey(int code) {
+        m_shownKey = GetCurSel() >= 0 ? GetSelectedKeyString() : std::string();
+        m_shownCode = code;
+    }
+    // The code to store: `stored` while the list shows no item, the code
+    // remembered while it shows the item it showed for it, else the key
+    // the user chose.
+    int KeptKeyInt(int stored) const {
+        if (GetCurSel() < 0) return stored;
+        if (!m_shownKey.empty() && GetSelectedKeyString() == m_shownKey) return m_shownCode;
+        return GetSelectedKeyInt();
+    }
 
 private:
     std::vector<std::string> m_keys;
@@ -127,6 +143,8 @@ private:
     int m_bKeepValue = 0;
     int m_nLastSel = -1;
     unsigned m_nTextsId = 0;
+    std::string m_shownKey;
+    int m_shownCode = 0;
 };
 
 }  // namespace app

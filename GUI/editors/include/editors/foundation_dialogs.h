@@ -86,6 +86,9 @@ public:
 
     int m_share[4] = {};
     float m_rsi[4] = {};
+    // The shares and values as the dialog showed them first.
+    int m_shownShare[4] = {};
+    float m_shownRsi[4] = {};
     float m_result = 0;
     float m_base = 0;
     app::CNumericEdit m_shareEdit[4], m_rsiEdit[4], m_resultEdit, m_totalEdit;

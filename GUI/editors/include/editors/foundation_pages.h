@@ -260,6 +260,7 @@ public:
     void UpdateShapeControls();
     void OnPictureClicked();
     void OnShapeClicked();
+    void CarryShapeDimensions();
     void OnPonyWallClicked();
     void OnHeightSetFocus();
     void OnDepth1KillFocus();

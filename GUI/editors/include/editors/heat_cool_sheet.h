@@ -396,6 +396,8 @@ public:
     // The record whose composition is shown (set by the caller).
     CHeatCoolData* m_pData = nullptr;
     float m_value[5] = {1.76f, 0.55f, 94.76f, 2.7f, 0.23f};
+    // The values as the dialog showed them first: OK on them is no change.
+    float m_shown[5] = {};
     float m_total = 100;
     app::CNumericEdit m_edit[6];
 };

@@ -28,6 +28,7 @@ public:
     void DoDataExchange(dv::CDataExchange* dx) override;
     bool OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
     void LoadFromRecord();
     void UpdateEnabling();
@@ -36,6 +37,10 @@ public:
     dv::CDocument* m_pDoc = nullptr;
     CHouseData* m_pData = nullptr;
     bool m_initialised = false;
+    // The other reason's text and flag as the dialog found them (leaving
+    // its field writes them into the record at once).
+    std::string m_otherWas;
+    int m_otherFlagWas = 0;
     int m_option = 0;
     int m_check[11] = {};
     std::string m_text[11];

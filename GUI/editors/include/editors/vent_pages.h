@@ -54,6 +54,9 @@ public:
     void WriteRecord();
     // The record as the dialog found it.
     void Restore();
+    // The dialog shows the counts, items and flow it found (OK then writes
+    // nothing).
+    bool ShowsWhatItFound();
     void ApplyExtraPreset();
 
     dv::CDocument* m_pDoc = nullptr;

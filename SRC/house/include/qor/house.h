@@ -181,4 +181,16 @@ rt::int32 BADLOC(rt::TextRef code, rt::int32& type, rt::int32& index);
 // house's unit letter is left to the caller.  Equal letters do nothing.
 void CVUNIT(std::string_view from, std::string_view to);
 
+// ---------------------------------------------------------------------------
+// The water table
+// ---------------------------------------------------------------------------
+
+// The level of the water table (GENDES(79)) as the foundation calculation
+// takes it: item 1 shallow, 2 normal, 3 deep; a stored code outside 1 to 3
+// (0 in a house built by the wizard) is the normal level.  The pages, the
+// reports and the calculation name and use a code by this item.
+int water_table_item(int code);
+// The depth in metres of a water-table item (5, 8 and 12 m).
+rt::real4 water_table_depth(int item);
+
 }  // namespace qor

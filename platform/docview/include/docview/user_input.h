@@ -12,5 +12,10 @@ class CWnd;
 void note_user_input(const CWnd* control);
 bool had_user_input(const CWnd* window);
 void forget_user_input(const CWnd* window);
+// While a push button's click is handled: takes back the marks the click
+// itself gave the windows holding the button (the handler changed nothing:
+// the dialog it opened was cancelled, or OK'd as it came).  Nothing outside
+// a click's handling.
+void forget_click_input();
 
 }  // namespace dv

@@ -10,6 +10,7 @@ namespace {
 using namespace calctest;
 using qor::DEVICE;
 using qor::HRVDAT;
+using qor::RAWCHR;
 using qor::RAWDAT;
 using qor::SUMMR1;
 

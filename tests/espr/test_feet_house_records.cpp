@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core_house_fixture.h"
+#include "espr_fixture.h"
 #include "model/baseload_data.h"
 #include "model/heatcool_data.h"
 #include "model/house_object_list.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "espr/esp_message_log.h"
+#include "espr_fixture.h"
 #include "house_fixture.h"
 #include "written_zone.h"
 
@@ -187,7 +188,7 @@ TEST_F(HalfStoreySlopes, AHalfStoreyThatDoesNotFitIsABandOnTheRing) {
         // The written zone: the storey 2.46 m high, the band over it as the
         // note says.
         const fs::path zones = fs::path(cfg).parent_path().parent_path() / "zones";
-        const std::vector<double> z = espr_test::corner_heights(read_file((zones / "main.geo").string()));
+        const std::vector<double> z = espr_test::corner_heights(espr_test::read_file((zones / "main.geo").string()));
         ASSERT_GE(z.size(), 3u);
         EXPECT_NEAR(z[z.size() - 2] - z[z.size() - 3], 2.46, 1e-3);
         EXPECT_NEAR(z.back() - z[z.size() - 2], c.band, 1e-3);

@@ -11,6 +11,7 @@
 #include "qt_test_common.h"
 
 #include <QPointer>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -890,10 +891,22 @@ TEST_F(StoredCodesKept, APageWrittenBackKeepsTheCodesItRead) {
         const char* house;
         StoredCodes codes;  // -1: not pinned
     };
-    const Case cases[] = {{"House1.Hdf", {0, -1, -1, -1}}, {"Reference.hse", {-1, 0, 0, 0}}};
+    // No bundled house keeps a year-built category of 0 (the reference
+    // house names its year): Reference.hse is stored once with one.
+    const auto year_category_0 = [&] {
+        CHouseDoc model;
+        const fs::path to = root / "cli" / "ReferenceYear0.hse";
+        if (!model.LoadHouseFile(house_file("Reference.hse").string()) || !model.GetHouseData()) return fs::path();
+        model.GetHouseData()->m_yearBuiltCategory = 0;
+        const std::vector<std::uint8_t> bytes = model.StoreBytes();
+        std::ofstream(to, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        return to;
+    };
+    const Case cases[] = {{"House1.Hdf", {0, -1, -1, -1}}, {"Reference.hse", {-1, 0, 0, -1}},
+                          {"ReferenceYear0.hse", {-1, 0, 0, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.house);
-        const fs::path from = house_file(c.house);
+        const fs::path from = std::string(c.house) == "ReferenceYear0.hse" ? year_category_0() : house_file(c.house);
         const StoredCodes was = stored_codes(from);
         for (auto [want, got] : {std::pair{c.codes.water, was.water}, std::pair{c.codes.plan, was.plan},
                                  std::pair{c.codes.front, was.front}, std::pair{c.codes.yearCategory, was.yearCategory}})

@@ -959,7 +959,9 @@ bool update_file(const std::string& target, std::size_t limit, const std::functi
         int r;
         do r = ::flock(fd, LOCK_EX);
         while (r != 0 && errno == EINTR);
-        if (r != 0) return give_up(errno);
+        // A file system that keeps no locks: the file is still changed as
+        // it is now, only without the turn.
+        if (r != 0 && errno != ENOLCK && errno != EOPNOTSUPP) return give_up(errno);
         struct stat now {};
         if (::stat(target.c_str(), &now) != 0 || now.st_dev != held.st_dev || now.st_ino != held.st_ino) {
             ::close(fd);  // replaced (or removed) while waited for

@@ -159,7 +159,7 @@ bool replace_file(const std::string& temp, const std::string& target, std::strin
 
 // Changes the file `target` in one step against other programs changing
 // it at the same time (two desktops, a command run beside one): with a lock
-// on the file held, the file is read as it is now (at most `limit` bytes; a
+// on the file held (where the file system keeps locks), the file is read as it is now (at most `limit` bytes; a
 // missing file reads as empty), `change` makes its new bytes from them, and
 // those replace the file whole (write_file_if_changed).  Every caller that
 // changes the file so takes its turn, so no change made meanwhile is lost.

@@ -923,12 +923,20 @@ bool replace_file(const std::string& temp, const std::string& target, std::strin
     return false;
 }
 
+int save_problem_error(SaveProblem problem) {
+    switch (problem) {
+        case SaveProblem::none: return 0;
+        case SaveProblem::is_folder:
+        case SaveProblem::names_folder: return EISDIR;
+        case SaveProblem::not_regular: return EEXIST;
+        case SaveProblem::unnamed: return ENOENT;
+        default: return EACCES;
+    }
+}
+
 bool update_file(const std::string& target, std::size_t limit, const std::function<bool(std::string& bytes)>& change) {
     if (const SaveProblem p = save_target_kind(target, protected_folder()); p != SaveProblem::none) {
-        errno = p == SaveProblem::is_folder || p == SaveProblem::names_folder ? EISDIR
-                : p == SaveProblem::not_regular                               ? EINVAL
-                : p == SaveProblem::unnamed                                   ? ENOENT
-                                                                              : EACCES;
+        errno = save_problem_error(p);
         return false;
     }
     // The lock is one on the file itself, so nothing but the file is ever

@@ -117,6 +117,9 @@ std::string save_target_problem(const std::string& target, const std::string& pr
 // The same finding as a kind, for a caller that says it in its own words.
 enum class SaveProblem { none, unnamed, names_folder, in_program_folder, is_folder, not_regular, in_system_folder };
 SaveProblem save_target_kind(const std::string& target, const std::string& program_folder);
+// The error number a write refused for `problem` leaves in errno, as the
+// system would give it (EISDIR, EEXIST, ENOENT, EACCES; 0 for none).
+int save_problem_error(SaveProblem problem);
 
 // The folder whose files must never be written (the program folder): set
 // by the application at start, checked by every writer of this layer and of

@@ -923,6 +923,72 @@ bool replace_file(const std::string& temp, const std::string& target, std::strin
     return false;
 }
 
+int save_problem_error(SaveProblem problem) {
+    switch (problem) {
+        case SaveProblem::none: return 0;
+        case SaveProblem::is_folder:
+        case SaveProblem::names_folder: return EISDIR;
+        case SaveProblem::not_regular: return EEXIST;
+        case SaveProblem::unnamed: return ENOENT;
+        default: return EACCES;
+    }
+}
+
+bool update_file(const std::string& target, std::size_t limit, const std::function<bool(std::string& bytes)>& change) {
+    if (const SaveProblem p = save_target_kind(target, protected_folder()); p != SaveProblem::none) {
+        errno = save_problem_error(p);
+        return false;
+    }
+    // The lock is one on the file itself, so nothing but the file is ever
+    // left in its folder.  A writer renames a new file over the one locked:
+    // whoever waited on the old one finds another file under the name and
+    // takes the lock of that one.
+    for (;;) {
+        bool made = false;
+        int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0 && errno == ENOENT) {
+            // No file yet: an empty one is made to hold the lock, so that
+            // two programs making the file take their turns as well.
+            fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+            if (fd < 0 && errno == EEXIST) continue;
+            made = fd >= 0;
+        }
+        if (fd < 0) return false;
+        auto give_up = [&](int err) {
+            if (made) ::unlink(target.c_str());
+            ::close(fd);
+            errno = err;
+            return false;
+        };
+        struct stat held {};
+        if (::fstat(fd, &held) != 0) return give_up(errno);
+        // A pipe or a device is never locked, read or written over.
+        if (!S_ISREG(held.st_mode)) return give_up(EINVAL);
+        int r;
+        do r = ::flock(fd, LOCK_EX);
+        while (r != 0 && errno == EINTR);
+        // A file system that keeps no locks: the file is still changed as
+        // it is now, only without the turn.
+        if (r != 0 && errno != ENOLCK && errno != EOPNOTSUPP) return give_up(errno);
+        struct stat now {};
+        if (::stat(target.c_str(), &now) != 0 || now.st_dev != held.st_dev || now.st_ino != held.st_ino) {
+            ::close(fd);  // replaced (or removed) while waited for
+            continue;
+        }
+        std::string bytes;
+        if (!read_regular_file(target, limit, bytes)) return give_up(errno);
+        if (!change(bytes)) return give_up(EINVAL);
+        // Nothing to hold: no empty file is left where there was none.
+        if (made && bytes.empty()) {
+            give_up(0);
+            return true;
+        }
+        if (!write_file_if_changed(target, bytes)) return give_up(errno != 0 ? errno : EIO);
+        ::close(fd);
+        return true;
+    }
+}
+
 bool hold_run_lock(const std::string& folder) {
     if (folder.empty()) return false;
     if (held_locks().count(folder)) return true;

@@ -329,10 +329,7 @@ std::string write_temporary_beside(const std::string& target, std::string_view c
 bool write_file_atomic(const std::string& target, std::string_view content) {
     if (const SaveProblem p = save_target_kind(target, protected_folder()); p != SaveProblem::none) {
         // The reason as the system would give it, for callers that say it.
-        errno = p == SaveProblem::is_folder || p == SaveProblem::names_folder ? EISDIR
-                : p == SaveProblem::not_regular                               ? EEXIST
-                : p == SaveProblem::unnamed                                   ? ENOENT
-                                                                              : EACCES;
+        errno = save_problem_error(p);
         return false;
     }
     const std::string tmp = write_temporary_beside(target, content);

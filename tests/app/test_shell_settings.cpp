@@ -1,6 +1,7 @@
 // The settings profile "RUVOVAR.INI" in the user's data folder: defaults,
-// the rules of each kind of key, one write through a temporary, and a
-// failed write reported with the old file intact.
+// the rules of each kind of key, one write through a temporary, a failed
+// write reported with the old file intact, and two desktops on one data
+// folder keeping each other's changes.
 #include "test_common.h"
 
 #include <gtest/gtest.h>
@@ -306,6 +307,40 @@ TEST_F(ShellSettings, UnreadableProfilesAreNeitherReadNorReplaced) {
     EXPECT_FALSE(a.WriteProfileString("RUVOVAR", "A", "two\nlines"));
     EXPECT_TRUE(a.WriteProfileString("RUVOVAR=2", "A", "x"));
     EXPECT_EQ(a.GetProfileString("RUVOVAR=2", "A", "-"), "x");
+}
+
+// Two desktops started on one data folder, both of them reading the
+// settings at the start: the one closed last writes back only what its
+// user changed, so the other's language, a single key written meanwhile
+// (the warning switched off, a column width) and its own changes all
+// survive; a key both changed holds the last one's.
+TEST_F(ShellSettings, TwoDesktopsKeepEachOthersChanges) {
+    write_ini("[RUVOVAR]\nLANGUAGE=E\nUNITS=M\nASTWARNINGFLAG=1\n");
+    CRuvovarApp b;
+    b.SetFolders(program.path.string(), data.path.string());
+    a.LoadSettings();
+    b.LoadSettings();
+    b.m_nLanguage = 1;
+    b.m_nAppWidth = 900;
+    ASSERT_TRUE(b.SaveSettings());
+    ASSERT_TRUE(a.WriteProfileInt("RUVOVAR", "ASTWARNINGFLAG", 0));
+    ASSERT_TRUE(a.WriteProfileInt("COL_WIDTH", "HOUSE_1", 120));
+    a.m_nUnits = 1;
+    a.m_nAppWidth = 1000;
+    for (int save = 0; save < 2; ++save) {
+        SCOPED_TRACE(save);
+        ASSERT_TRUE(a.SaveSettings()) << a.m_strSettingsError;
+        EXPECT_EQ(saved("RUVOVAR", "LANGUAGE"), "F");
+        EXPECT_EQ(saved("RUVOVAR", "UNITS"), "I");
+        EXPECT_EQ(saved("RUVOVAR", "ASTWARNINGFLAG"), "0");
+        EXPECT_EQ(saved("COL_WIDTH", "HOUSE_1"), "120");
+        EXPECT_EQ(saved("APPWINDOW", "WIDTH"), "1000");
+    }
+    // b, closed after, keeps a's units: it never changed them.
+    ASSERT_TRUE(b.SaveSettings());
+    EXPECT_EQ(saved("RUVOVAR", "UNITS"), "I");
+    EXPECT_EQ(saved("RUVOVAR", "LANGUAGE"), "F");
+    EXPECT_EQ(saved("APPWINDOW", "WIDTH"), "1000");
 }
 
 }  // namespace

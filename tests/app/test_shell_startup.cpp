@@ -221,10 +221,15 @@ TEST_F(ShellApp, ExitWritesTheSettingsAndReportsAFailedWrite) {
     a->ExitInstance();
     EXPECT_TRUE(boxes().empty());
     EXPECT_EQ(a->GetProfileInt("APPWINDOW", "X_POS", -1), 40);
+    // Nothing changed since: nothing to write, nothing to fail.
+    a->ExitInstance();
+    EXPECT_TRUE(boxes().empty());
+    a->m_nAppX = 41;
     {
         coretest::FileSizeLimit full(8);  // the folder is full
         a->ExitInstance();
     }
+    EXPECT_EQ(a->GetProfileInt("APPWINDOW", "X_POS", -1), 40);
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_NE(boxes()[0].text.find("RUVOVAR.INI"), std::string::npos);
 }

@@ -1,14 +1,18 @@
 // The profile file behind the settings store: what it is given comes back
 // after any number of saves, names that would collide or break its lines
-// are refused, and a file it cannot read (a pipe, too large) is never
-// written over.
+// are refused, a file it cannot read (a pipe, too large) is never written
+// over, and a write changes only its own entry in the file as another
+// program may have left it (two desktops on one data folder).
 #include "test_common.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <csignal>
 #include <fstream>
 #include <string>
 
@@ -17,6 +21,19 @@
 namespace {
 namespace fs = std::filesystem;
 using dv::ProfileFileSettings;
+
+// While it lives, no file of this process grows past `bytes` (a write
+// beyond fails, as on a full disk).
+struct FileSizeLimit {
+    rlimit old{};
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit now{bytes, old.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &now);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old); }
+};
 
 class ProfileFile : public ::testing::Test {
 protected:
@@ -111,6 +128,80 @@ TEST_F(ProfileFile, UnreadableFilesAreNeitherReadNorReplaced) {
     EXPECT_FALSE(p.get("S", "e"));
     EXPECT_FALSE(p.set("S", "e", "new"));
     EXPECT_EQ(fs::file_size(file), ProfileFileSettings::kMaxBytes + 1);
+}
+
+// Two stores opened on one file before either writes (two desktops started
+// together): each write changes its own entry in the file as it is then,
+// so every entry either set survives, an erase takes only what it names,
+// and a store reads the other's entries once it has written.
+TEST_F(ProfileFile, StoresOnOneFileKeepEachOthersEntries) {
+    {
+        std::ofstream(file, std::ios::binary) << "[Old]\nkept=1\n";
+    }
+    ProfileFileSettings a(file.string()), b(file.string());
+    ASSERT_TRUE(a.set("PageSetup", "margin_left", "0.5"));
+    ASSERT_TRUE(b.set("PageSetup", "header", "&w"));
+    ASSERT_TRUE(b.set("Main", "Print_Background", "no"));
+    ASSERT_TRUE(a.set("PageSetup", "margin_left", "0.75"));  // a's own entry again
+    EXPECT_EQ(read(file), "[Main]\nPrint_Background=no\n[Old]\nkept=1\n[PageSetup]\nheader=&w\nmargin_left=0.75\n");
+    EXPECT_EQ(a.get("pagesetup", "HEADER").value_or("-"), "&w");
+    ASSERT_TRUE(a.erase_value("PageSetup", "header"));  // b's entry, seen by a
+    ASSERT_TRUE(b.erase_key("Old"));                    // there from the start
+    EXPECT_FALSE(b.erase_value("Nothing", "here"));
+    EXPECT_EQ(read(file), "[Main]\nPrint_Background=no\n[PageSetup]\nmargin_left=0.75\n");
+    EXPECT_EQ(ProfileFileSettings(file.string()).size(), 2u);
+}
+
+// Several programs writing at once, each its own entries many times over:
+// every entry of every one is in the file at the end (a write between
+// another's reading and its replacing the file would drop that one's).
+TEST_F(ProfileFile, ProgramsWritingAtOnceLoseNoEntry) {
+    constexpr int kPrograms = 4, kEntries = 40;
+    std::vector<pid_t> children;
+    for (int p = 0; p < kPrograms; ++p) {
+        const pid_t c = ::fork();
+        ASSERT_GE(c, 0);
+        if (c == 0) {
+            ProfileFileSettings s(file.string());
+            bool ok = true;
+            for (int e = 0; e < kEntries; ++e) ok = s.set("P" + std::to_string(p), "e" + std::to_string(e), "v") && ok;
+            ::_exit(ok ? 0 : 1);
+        }
+        children.push_back(c);
+    }
+    for (const pid_t c : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(c, &status, 0), c);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    ProfileFileSettings s(file.string());
+    EXPECT_EQ(s.size(), std::size_t(kPrograms * kEntries));
+    for (int p = 0; p < kPrograms; ++p)
+        for (int e = 0; e < kEntries; ++e)
+            EXPECT_TRUE(s.get("P" + std::to_string(p), "e" + std::to_string(e))) << p << " " << e;
+    for (const auto& entry : fs::directory_iterator(dir)) EXPECT_EQ(entry.path(), file);  // no temporary left
+}
+
+// A write that fails (a full disk) leaves the old file whole and no
+// temporary beside it; a file that was not there is not there after.
+TEST_F(ProfileFile, FailedWritesLeaveTheOldFileWhole) {
+    ProfileFileSettings p(file.string());
+    {
+        FileSizeLimit full(8);
+        EXPECT_FALSE(p.set("RUVOVAR", "UNITS", "M"));
+    }
+    EXPECT_FALSE(fs::exists(file));
+    const std::string old = "[Main]\nPrint_Background=yes\n[PageSetup]\nheader=&w&bPage &p of &P\n";
+    {
+        std::ofstream(file, std::ios::binary) << old;
+    }
+    {
+        FileSizeLimit full(8);
+        EXPECT_FALSE(p.set("PageSetup", "footer", "&u&b&d"));
+        EXPECT_FALSE(p.erase_key("Main"));
+    }
+    EXPECT_EQ(read(file), old);
+    for (const auto& entry : fs::directory_iterator(dir)) EXPECT_EQ(entry.path(), file);
 }
 
 }  // namespace

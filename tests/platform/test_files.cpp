@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -436,6 +438,64 @@ TEST(Temporaries, ALockJustMadeAndNotYetLockedKeepsItsRun) {
 
 // A file or a folder replaced keeps the permissions of the one it
 // replaces, a private one among them; a new one has the usual ones.
+// An update is given the file as it is at that moment and replaces it with
+// what it makes; a refused change, a file that is no regular file or too
+// large, and a target in the program folder leave everything as it was (a
+// missing file stays missing, no temporary or lock file is left).
+TEST(Updating, ChangesTheFileAsItIsNowOrLeavesIt) {
+    Folder d;
+    const fs::path file = d.path / "SETTINGS.INI", missing = d.path / "NEW.INI";
+    put(file, "[A]\nx=1\n");
+    auto append = [](const char* more) {
+        return [more](std::string& bytes) {
+            bytes += more;
+            return true;
+        };
+    };
+    std::string given;
+    EXPECT_TRUE(rt::update_file(file.string(), 1024, [&](std::string& bytes) {
+        given = bytes;
+        bytes += "y=2\n";
+        return true;
+    }));
+    EXPECT_EQ(given, "[A]\nx=1\n");
+    EXPECT_EQ(get(file), "[A]\nx=1\ny=2\n");
+    // Nothing made of a missing file: none is left.
+    EXPECT_TRUE(rt::update_file(missing.string(), 1024, [](std::string&) { return true; }));
+    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_TRUE(rt::update_file(missing.string(), 1024, append("[B]\n")));
+    EXPECT_EQ(get(missing), "[B]\n");
+    fs::remove(missing);
+
+    fs::create_directory(d.path / "folder");
+    ASSERT_EQ(::mkfifo((d.path / "pipe").c_str(), 0600), 0);
+    struct Case {
+        const char* what;
+        fs::path target;
+        std::size_t limit;
+        bool refuse;
+    } cases[] = {{"refused", file, 1024, true},         {"refused, missing", missing, 1024, true},
+                 {"too large", file, 4, false},         {"a folder", d.path / "folder", 1024, false},
+                 {"a pipe", d.path / "pipe", 1024, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(rt::update_file(c.target.string(), c.limit, [&](std::string& bytes) {
+            bytes = "changed";
+            return !c.refuse;
+        }));
+    }
+    rt::set_protected_folder(d.path.string());
+    EXPECT_FALSE(rt::update_file(file.string(), 1024, append("z=3\n")));
+    EXPECT_FALSE(rt::update_file(missing.string(), 1024, append("z=3\n")));
+    rt::set_protected_folder("");
+    EXPECT_EQ(get(file), "[A]\nx=1\ny=2\n");
+    EXPECT_FALSE(fs::exists(missing));
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(d.path)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"SETTINGS.INI", "folder", "pipe"}));
+}
+
 TEST(Replacing, KeepsThePermissionsOfWhatItReplaces) {
     Folder d;
     const std::string target = (d.path / "Browse.Txt").string();

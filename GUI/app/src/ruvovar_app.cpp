@@ -9,6 +9,7 @@
 #include "rt/paths.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -58,6 +59,9 @@ public:
         std::error_code ec;
         if (!rt::read_regular_file(path, kMaxBytes, text))
             unreadable_ = std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+        parse(text);
+    }
+    void parse(const std::string& text) {
         std::istringstream in(text);
         std::string line;
         Section* cur = nullptr;
@@ -128,11 +132,22 @@ private:
     bool unreadable_ = false;
 };
 
-// One write of the whole file through a unique temporary beside it; the
-// old file is replaced only when the new one is complete, and a file that
-// could not be read is not replaced at all.
-bool write_profile(const std::string& path, const Profile& p) {
-    return !p.unreadable() && rt::write_file_atomic(path, p.text());
+// Changes the profile as the file holds it now, with the file locked
+// against other programs' changes, and writes it whole through a unique
+// temporary beside it: the old file is replaced only when the new one is
+// complete, and a file that could not be read is not replaced at all.
+bool change_profile(const std::string& path, const std::function<bool(Profile&)>& change) {
+    return rt::update_file(path, Profile::kMaxBytes, [&](std::string& bytes) {
+        Profile p;
+        p.parse(bytes);
+        if (!change(p)) return false;
+        bytes = p.text();
+        return true;
+    });
+}
+
+std::pair<std::string, std::string> setting_name(const std::string& section, const std::string& key) {
+    return {lower(section), lower(key)};
 }
 
 // Reading with the rules of the platform's profile functions.
@@ -436,104 +451,129 @@ void CRuvovarApp::LoadSettings() {
     m_nDefRegion = r.integer(R, "DEF_REGION", 1);
     m_nDefCity = r.integer(R, "DEF_CITY", 1);
     for (int k = 0; k < kUserInfoCount; ++k) m_strUserInfo[k] = r.str("USER_INFO", kUserInfoKeys[k], "");
+
+    // What each key held: a later save writes only the keys changed since.
+    m_settingsAsRead.clear();
+    PutSettings([&](const std::string& section, const std::string& key, const std::string& value) {
+        const std::string* there = p.find(section, key);
+        m_settingsAsRead[setting_name(section, key)] = there ? *there : value;
+    });
+}
+
+void CRuvovarApp::PutSettings(
+    const std::function<void(const std::string&, const std::string&, const std::string&)>& put) const {
+    const char* R = "RUVOVAR";
+    // File names in one form: a native path takes "/" only.
+    put(R, "ECONOMIC_FILE", rt::native_separators(m_strEconomicFile));
+    put(R, "WEATHER_FILE", rt::native_separators(m_strWeatherFile));
+    put(R, "FUELCOST_FILE", rt::native_separators(m_strFuelCostFile));
+    put(R, "CODELIB_FILE", rt::native_separators(m_strCodeLibFile));
+    put(R, "REPTEXT_FLAG", yn(m_bReportTextFlag));
+    put(R, "MARGIN_L", trunc_real(m_fMarginLeft * 100.0f));
+    put(R, "MARGIN_T", trunc_real(m_fMarginTop * 100.0f));
+    put(R, "MARGIN_R", trunc_real(m_fMarginRight * 100.0f));
+    put(R, "MARGIN_B", trunc_real(m_fMarginBottom * 100.0f));
+    put(R, "SAVE_DOC", yn(m_bSaveDoc));
+    put(R, "CALC_DOC", yn(m_bCalcDoc));
+    put(R, "MAX_WINDS", yn(m_bMaxWinds));
+    put(R, "SHOW_CODES", yn(m_bShowCodes));
+    put(R, "MAX_APP", yn(m_bMaxApp));
+    put(R, "USE_WIZARD", yn(m_bUseWizard));
+    // A language the start chose for its run is not saved as the setting.
+    const int language = m_nSettingsLanguage >= 0 ? m_nSettingsLanguage : m_nLanguage;
+    if (language == 0 || language == 1) put(R, "LANGUAGE", language == 0 ? "E" : "F");
+    put(R, "REPTEXT_FILE", rt::native_separators(m_strReportTextFile));
+    if (m_nUnits >= 0 && m_nUnits <= 2) put(R, "UNITS", std::string(1, "MIU"[m_nUnits]));
+    if (m_nReportUnits >= 0 && m_nReportUnits <= 3) put(R, "REP_UNITS", std::string(1, "MIUS"[m_nReportUnits]));
+    for (int k = 0; k < 11; ++k) put(R, "COMPARISON_REPORT_" + num(k), num(m_nComparisonReport[k]));
+    put(R, "OPENSAVE_DIRECTORY", m_nOpenSaveDirectory == 0 ? "LASTUSED" : "SPECIFIED");
+    put(R, "DEF_DIRECTORY", rt::native_separators(m_strDefDirectory));
+    put(R, "ASTWARNINGFLAG", num(m_nAstWarningFlag));
+    put(R, "DEF_REGION", num(m_nDefRegion));
+    put(R, "DEF_CITY", num(m_nDefCity));
+
+    put("SEPARATORS", "SUMMARY", num(m_nSepSummary));
+    put("SEPARATORS", "HIERARCHY_WIDTH", num(m_nSepHierarchyWidth));
+    put("SEPARATORS", "HIERARCHY_HEIGHT", num(m_nSepHierarchyHeight));
+    for (int k = 0; k < kWindowKindCount; ++k) {
+        put("WIN_XPOS", kWindowKinds[k], num(m_nWinX[k]));
+        put("WIN_YPOS", kWindowKinds[k], num(m_nWinY[k]));
+        put("WIN_WIDTH", kWindowKinds[k], num(m_nWinWidth[k]));
+        put("WIN_HEIGHT", kWindowKinds[k], num(m_nWinHeight[k]));
+    }
+    put("APPWINDOW", "X_POS", num(m_nAppX));
+    put("APPWINDOW", "Y_POS", num(m_nAppY));
+    put("APPWINDOW", "WIDTH", num(m_nAppWidth));
+    put("APPWINDOW", "HEIGHT", num(m_nAppHeight));
+    put("EXP_DELIM", "EXPORT", num(m_nExportDelimiter));
+
+    const Wizard& w = m_wizard;
+    put("WIZARD1", "REGION", num(w.region));
+    put("WIZARD1", "CITY", num(w.city));
+    put("WIZARD1", "CITYNAME", w.cityName);
+    put("WIZARD1", "ORIENTATION", num(w.orientation));
+    put("WIZARD1", "YEARBUILT", num(w.yearBuilt));
+    put("WIZARD1", "PROJECTNAME", w.projectName);
+    put("WIZARD1", "APPMODE", num(w.appMode));
+    put("WIZARD2", "HOUSETYPE", num(w.houseType));
+    put("WIZARD2", "PLANSHAPE", num(w.planShape));
+    put("WIZARD2", "GLASSALLOC", num(w.glassAlloc));
+    put("WIZARD2", "UNITS", num(w.units));
+    put("WIZARD2", "DIMENSIONTYPE", num(w.dimensionType));
+    put("WIZARD2", "WIDTH", trunc_real(w.width));
+    put("WIZARD2", "DEPTH", trunc_real(w.depth));
+    put("WIZARD2", "PERIMETER", trunc_real(w.perimeter));
+    put("WIZARD2", "AREA", trunc_real(w.area));
+    put("WIZARD3", "GARAGETYPE", num(w.garageType));
+    put("WIZARD3", "GARAGELOCATION", num(w.garageLocation));
+    put("WIZARD3", "GARAGEATTACHMENT", num(w.garageAttachment));
+    put("WIZARD3", "GARAGEWIDTH", trunc_real(w.garageWidth));
+    put("WIZARD3", "GARAGEDEPTH", trunc_real(w.garageDepth));
+    put("WIZARD3", "ATTACHWIDTH", trunc_real(w.attachWidth));
+    put("WIZARD3", "ATTACHDEPTH", trunc_real(w.attachDepth));
+    put("WIZARD4", "OCCUPANTS", num(w.occupants));
+    put("WIZARD4", "HOUSEATTACHMENT", num(w.houseAttachment));
+    put("WIZARD4", "FOUNDATION", num(w.foundation));
+    put("WIZARD4", "HASPONYWALLS", num(w.hasPonyWalls));
+    put("WIZARD4", "CEILING", num(w.ceiling));
+    put("WIZARD4", "RULES", num(w.rules));
+    put("WIZARD5", "HEATINGFUEL", num(w.heatingFuel));
+    put("WIZARD5", "HEATTYPE", num(w.heatType));
+    put("WIZARD5", "DHWFUEL", num(w.dhwFuel));
+    put("WIZARD5", "DHWTYPE", num(w.dhwType));
+    put("WIZARD5", "COOLINGTYPE", num(w.coolingType));
+    put("WIZARD5", "VENTILATIONTYPE", num(w.ventilationType));
+
+    put("ENUPGRADES", "SHOW_ENUPGR", yn(m_bShowEnUpgrades));
+    put("ENUPGRADES", "PANE_HEIGHT", num(m_nEnUpgradePaneHeight));
+    for (int k = 0; k < 17; ++k) put("SELHOUSEREPORT", "SECTION_" + num(k), num(m_nHouseReportSection[k]));
+    for (int k = 0; k < kUserInfoCount; ++k) put("USER_INFO", kUserInfoKeys[k], m_strUserInfo[k]);
 }
 
 bool CRuvovarApp::SaveSettings() {
     m_strSettingsError.clear();
     const std::string path = ProfilePath();
-    // Keys this program does not write (the recent-file list) are kept.
-    Profile p;
-    p.load(path);
-    const char* R = "RUVOVAR";
-    // File names in one form: a native path takes "/" only.
-    p.set(R, "ECONOMIC_FILE", rt::native_separators(m_strEconomicFile));
-    p.set(R, "WEATHER_FILE", rt::native_separators(m_strWeatherFile));
-    p.set(R, "FUELCOST_FILE", rt::native_separators(m_strFuelCostFile));
-    p.set(R, "CODELIB_FILE", rt::native_separators(m_strCodeLibFile));
-    p.set(R, "REPTEXT_FLAG", yn(m_bReportTextFlag));
-    p.set(R, "MARGIN_L", trunc_real(m_fMarginLeft * 100.0f));
-    p.set(R, "MARGIN_T", trunc_real(m_fMarginTop * 100.0f));
-    p.set(R, "MARGIN_R", trunc_real(m_fMarginRight * 100.0f));
-    p.set(R, "MARGIN_B", trunc_real(m_fMarginBottom * 100.0f));
-    p.set(R, "SAVE_DOC", yn(m_bSaveDoc));
-    p.set(R, "CALC_DOC", yn(m_bCalcDoc));
-    p.set(R, "MAX_WINDS", yn(m_bMaxWinds));
-    p.set(R, "SHOW_CODES", yn(m_bShowCodes));
-    p.set(R, "MAX_APP", yn(m_bMaxApp));
-    p.set(R, "USE_WIZARD", yn(m_bUseWizard));
-    // A language the start chose for its run is not saved as the setting.
-    const int language = m_nSettingsLanguage >= 0 ? m_nSettingsLanguage : m_nLanguage;
-    if (language == 0 || language == 1) p.set(R, "LANGUAGE", language == 0 ? "E" : "F");
-    p.set(R, "REPTEXT_FILE", rt::native_separators(m_strReportTextFile));
-    if (m_nUnits >= 0 && m_nUnits <= 2) p.set(R, "UNITS", std::string(1, "MIU"[m_nUnits]));
-    if (m_nReportUnits >= 0 && m_nReportUnits <= 3) p.set(R, "REP_UNITS", std::string(1, "MIUS"[m_nReportUnits]));
-    for (int k = 0; k < 11; ++k) p.set(R, "COMPARISON_REPORT_" + num(k), num(m_nComparisonReport[k]));
-    p.set(R, "OPENSAVE_DIRECTORY", m_nOpenSaveDirectory == 0 ? "LASTUSED" : "SPECIFIED");
-    p.set(R, "DEF_DIRECTORY", rt::native_separators(m_strDefDirectory));
-    p.set(R, "ASTWARNINGFLAG", num(m_nAstWarningFlag));
-    p.set(R, "DEF_REGION", num(m_nDefRegion));
-    p.set(R, "DEF_CITY", num(m_nDefCity));
-
-    p.set("SEPARATORS", "SUMMARY", num(m_nSepSummary));
-    p.set("SEPARATORS", "HIERARCHY_WIDTH", num(m_nSepHierarchyWidth));
-    p.set("SEPARATORS", "HIERARCHY_HEIGHT", num(m_nSepHierarchyHeight));
-    for (int k = 0; k < kWindowKindCount; ++k) {
-        p.set("WIN_XPOS", kWindowKinds[k], num(m_nWinX[k]));
-        p.set("WIN_YPOS", kWindowKinds[k], num(m_nWinY[k]));
-        p.set("WIN_WIDTH", kWindowKinds[k], num(m_nWinWidth[k]));
-        p.set("WIN_HEIGHT", kWindowKinds[k], num(m_nWinHeight[k]));
+    std::vector<std::array<std::string, 3>> mine;
+    PutSettings([&](const std::string& section, const std::string& key, const std::string& value) {
+        mine.push_back({section, key, value});
+    });
+    // Into the file as it is now: a key this program did not change keeps
+    // what another program saved meanwhile; keys this program does not
+    // write (the recent-file list) are kept.
+    const bool ok = change_profile(path, [&](Profile& p) {
+        for (const auto& [section, key, value] : mine) {
+            const auto read = m_settingsAsRead.find(setting_name(section, key));
+            if (!p.find(section, key) || read == m_settingsAsRead.end() || read->second != value)
+                p.set(section, key, value);
+        }
+        return true;
+    });
+    if (!ok) {
+        m_strSettingsError = "The settings could not be written to " + path + ".";
+        return false;
     }
-    p.set("APPWINDOW", "X_POS", num(m_nAppX));
-    p.set("APPWINDOW", "Y_POS", num(m_nAppY));
-    p.set("APPWINDOW", "WIDTH", num(m_nAppWidth));
-    p.set("APPWINDOW", "HEIGHT", num(m_nAppHeight));
-    p.set("EXP_DELIM", "EXPORT", num(m_nExportDelimiter));
-
-    const Wizard& w = m_wizard;
-    p.set("WIZARD1", "REGION", num(w.region));
-    p.set("WIZARD1", "CITY", num(w.city));
-    p.set("WIZARD1", "CITYNAME", w.cityName);
-    p.set("WIZARD1", "ORIENTATION", num(w.orientation));
-    p.set("WIZARD1", "YEARBUILT", num(w.yearBuilt));
-    p.set("WIZARD1", "PROJECTNAME", w.projectName);
-    p.set("WIZARD1", "APPMODE", num(w.appMode));
-    p.set("WIZARD2", "HOUSETYPE", num(w.houseType));
-    p.set("WIZARD2", "PLANSHAPE", num(w.planShape));
-    p.set("WIZARD2", "GLASSALLOC", num(w.glassAlloc));
-    p.set("WIZARD2", "UNITS", num(w.units));
-    p.set("WIZARD2", "DIMENSIONTYPE", num(w.dimensionType));
-    p.set("WIZARD2", "WIDTH", trunc_real(w.width));
-    p.set("WIZARD2", "DEPTH", trunc_real(w.depth));
-    p.set("WIZARD2", "PERIMETER", trunc_real(w.perimeter));
-    p.set("WIZARD2", "AREA", trunc_real(w.area));
-    p.set("WIZARD3", "GARAGETYPE", num(w.garageType));
-    p.set("WIZARD3", "GARAGELOCATION", num(w.garageLocation));
-    p.set("WIZARD3", "GARAGEATTACHMENT", num(w.garageAttachment));
-    p.set("WIZARD3", "GARAGEWIDTH", trunc_real(w.garageWidth));
-    p.set("WIZARD3", "GARAGEDEPTH", trunc_real(w.garageDepth));
-    p.set("WIZARD3", "ATTACHWIDTH", trunc_real(w.attachWidth));
-    p.set("WIZARD3", "ATTACHDEPTH", trunc_real(w.attachDepth));
-    p.set("WIZARD4", "OCCUPANTS", num(w.occupants));
-    p.set("WIZARD4", "HOUSEATTACHMENT", num(w.houseAttachment));
-    p.set("WIZARD4", "FOUNDATION", num(w.foundation));
-    p.set("WIZARD4", "HASPONYWALLS", num(w.hasPonyWalls));
-    p.set("WIZARD4", "CEILING", num(w.ceiling));
-    p.set("WIZARD4", "RULES", num(w.rules));
-    p.set("WIZARD5", "HEATINGFUEL", num(w.heatingFuel));
-    p.set("WIZARD5", "HEATTYPE", num(w.heatType));
-    p.set("WIZARD5", "DHWFUEL", num(w.dhwFuel));
-    p.set("WIZARD5", "DHWTYPE", num(w.dhwType));
-    p.set("WIZARD5", "COOLINGTYPE", num(w.coolingType));
-    p.set("WIZARD5", "VENTILATIONTYPE", num(w.ventilationType));
-
-    p.set("ENUPGRADES", "SHOW_ENUPGR", yn(m_bShowEnUpgrades));
-    p.set("ENUPGRADES", "PANE_HEIGHT", num(m_nEnUpgradePaneHeight));
-    for (int k = 0; k < 17; ++k) p.set("SELHOUSEREPORT", "SECTION_" + num(k), num(m_nHouseReportSection[k]));
-    for (int k = 0; k < kUserInfoCount; ++k) p.set("USER_INFO", kUserInfoKeys[k], m_strUserInfo[k]);
-
-    const bool ok = write_profile(path, p);
-    if (!ok) m_strSettingsError = "The settings could not be written to " + path + ".";
-    return ok;
+    for (const auto& [section, key, value] : mine) m_settingsAsRead[setting_name(section, key)] = value;
+    return true;
 }
 
 }  // namespace app
@@ -556,9 +596,7 @@ int CRuvovarApp::GetProfileInt(const std::string& section, const std::string& ke
 }
 
 bool CRuvovarApp::WriteProfileString(const std::string& section, const std::string& key, const std::string& value) {
-    Profile p;
-    p.load(ProfilePath());
-    return p.set(section, key, value) && write_profile(ProfilePath(), p);
+    return change_profile(ProfilePath(), [&](Profile& p) { return p.set(section, key, value); });
 }
 
 bool CRuvovarApp::WriteProfileInt(const std::string& section, const std::string& key, int value) {

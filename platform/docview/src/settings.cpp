@@ -100,9 +100,7 @@ std::size_t MemorySettings::size() const {
     return n;
 }
 
-ProfileFileSettings::ProfileFileSettings(std::string path) : path_(std::move(path)) { load(); }
-
-void ProfileFileSettings::load() {
+ProfileFileSettings::ProfileFileSettings(std::string path) : path_(std::move(path)) {
     const std::string file = rt::resolve_path(path_);
     std::string text;
     std::error_code ec;
@@ -112,6 +110,10 @@ void ProfileFileSettings::load() {
         unreadable_ = std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
         return;
     }
+    parse(text);
+}
+
+void ProfileFileSettings::parse(const std::string& text) {
     std::istringstream in(text);
     std::string line, section;
     while (std::getline(in, line)) {
@@ -132,8 +134,7 @@ void ProfileFileSettings::load() {
     }
 }
 
-bool ProfileFileSettings::save() {
-    if (unreadable_) return false;
+std::string ProfileFileSettings::text() const {
     std::ostringstream out;
     for (const auto& [k, entries] : keys_) {
         auto shown = shown_keys_.find(k);
@@ -143,7 +144,41 @@ bool ProfileFileSettings::save() {
             out << (n != shown_entries_.end() ? n->second : e) << '=' << v << '\n';
         }
     }
-    return rt::write_file_if_changed(rt::resolve_path(path_), out.str());
+    return out.str();
+}
+
+bool ProfileFileSettings::change_file(const std::function<bool(MemorySettings&)>& change) {
+    if (unreadable_) return false;
+    ProfileFileSettings now;
+    const bool written = rt::update_file(rt::resolve_path(path_), kMaxBytes, [&](std::string& bytes) {
+        now = ProfileFileSettings();
+        now.parse(bytes);
+        if (!change(now)) return false;
+        // The names as this store writes them, for those the file did not
+        // hold yet.
+        for (const auto& [k, shown] : shown_keys_)
+            if (now.keys_.count(k)) now.shown_keys_.emplace(k, shown);
+        for (const auto& [ke, shown] : shown_entries_)
+            if (auto k = now.keys_.find(ke.first); k != now.keys_.end() && k->second.count(ke.second))
+                now.shown_entries_.emplace(ke, shown);
+        bytes = now.text();
+        return true;
+    });
+    if (!written) {
+        // The store in force keeps the change for this run.
+        change(*this);
+        return false;
+    }
+    // What the file holds now, with what other programs wrote meanwhile;
+    // a key only opened here (no entries, never written) stays open.
+    for (const auto& [k, entries] : keys_)
+        if (entries.empty() && !now.keys_.count(k)) now.keys_[k];
+    for (const auto& [k, shown] : shown_keys_)
+        if (now.keys_.count(k)) now.shown_keys_.emplace(k, shown);
+    keys_ = std::move(now.keys_);
+    shown_keys_ = std::move(now.shown_keys_);
+    shown_entries_ = std::move(now.shown_entries_);
+    return true;
 }
 
 bool ProfileFileSettings::set(const std::string& key, const std::string& entry, const std::string& value) {
@@ -156,18 +191,28 @@ bool ProfileFileSettings::set(const std::string& key, const std::string& entry, 
     if (unreadable_ || value.find_first_of("\r\n") != std::string::npos || !plain(key, "[]\r\n") ||
         !plain(entry, "=[]\r\n") || entry[0] == ';')
         return false;
-    if (!MemorySettings::set(key, entry, value)) return false;
     shown_keys_.emplace(norm_key(key), key);
     shown_entries_.emplace(std::make_pair(norm_key(key), lower(entry)), entry);
-    return save();
+    return change_file([&](MemorySettings& s) { return s.MemorySettings::set(key, entry, value); });
 }
 
 bool ProfileFileSettings::erase_value(const std::string& key, const std::string& entry) {
-    return MemorySettings::erase_value(key, entry) && save();
+    // Found here or in the file as it is now.
+    bool found = MemorySettings::get(key, entry).has_value();
+    const bool written = change_file([&](MemorySettings& s) {
+        if (s.MemorySettings::erase_value(key, entry)) found = true;
+        return true;
+    });
+    return found && written;
 }
 
 bool ProfileFileSettings::erase_key(const std::string& key) {
-    return MemorySettings::erase_key(key) && save();
+    bool found = MemorySettings::open_key(key, false);
+    const bool written = change_file([&](MemorySettings& s) {
+        if (s.MemorySettings::erase_key(key)) found = true;
+        return true;
+    });
+    return found && written;
 }
 
 SettingsStore& settings() { return *current(); }

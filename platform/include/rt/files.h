@@ -9,6 +9,7 @@
 #pragma once
 #include <cstddef>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -116,6 +117,9 @@ std::string save_target_problem(const std::string& target, const std::string& pr
 // The same finding as a kind, for a caller that says it in its own words.
 enum class SaveProblem { none, unnamed, names_folder, in_program_folder, is_folder, not_regular, in_system_folder };
 SaveProblem save_target_kind(const std::string& target, const std::string& program_folder);
+// The error number a write refused for `problem` leaves in errno, as the
+// system would give it (EISDIR, EEXIST, ENOENT, EACCES; 0 for none).
+int save_problem_error(SaveProblem problem);
 
 // The folder whose files must never be written (the program folder): set
 // by the application at start, checked by every writer of this layer and of
@@ -155,6 +159,18 @@ bool replace_folder(const std::string& temp, const std::string& target, std::str
 // set_synced_writes; neither when `target` lies in a scratch folder);
 // removes `temp` on failure.
 bool replace_file(const std::string& temp, const std::string& target, std::string* error = nullptr);
+
+// Changes the file `target` in one step against other programs changing
+// it at the same time (two desktops, a command run beside one): with a lock
+// on the file held (where the file system keeps locks), the file is read as it is now (at most `limit` bytes; a
+// missing file reads as empty), `change` makes its new bytes from them, and
+// those replace the file whole (write_file_if_changed).  Every caller that
+// changes the file so takes its turn, so no change made meanwhile is lost.
+// False (errno set) when the file is there but is not a regular file of at
+// most `limit` bytes, when `change` refuses (returns false), or when the
+// write fails: the file is then left as it was (a file missing before is
+// missing still).
+bool update_file(const std::string& target, std::size_t limit, const std::function<bool(std::string& bytes)>& change);
 
 // Copies the regular file `from` (at most `limit` bytes) to `to` through
 // write_file_atomic: `to` is the whole copy or is left as it was, never a

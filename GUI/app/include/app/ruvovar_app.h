@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,7 +167,10 @@ public:
     // Reads every key of the profile into the members (defaults for what is
     // missing) and sets the core's report-units word IODFLT(4).
     void LoadSettings();
-    // Writes every key back, the file written once through a temporary
+    // Writes back the keys this program changed since it read them (and
+    // those the file lacks), into the file as it is now, under the file's
+    // lock: what another program (a second desktop) saved meanwhile under
+    // other keys is kept.  The file is written once through a temporary
     // file; false (with the reason in m_strSettingsError) when it could not
     // be written, the old file then left as it was.
     bool SaveSettings();
@@ -183,6 +187,15 @@ protected:
     virtual void CloseDocumentsForLanguage();
 
 private:
+    // The value of each key of the settings as this program read it (the
+    // file's text, or the member's value for a key the file lacked) or
+    // last wrote it, by lower-cased section and key: a key whose member
+    // still gives it is not this program's change.
+    std::map<std::pair<std::string, std::string>, std::string> m_settingsAsRead;
+    // Gives every key of the settings with the value its member holds.
+    void PutSettings(const std::function<void(const std::string& section, const std::string& key,
+                                              const std::string& value)>& put) const;
+
     void RegisterCommands();
     void CreateDocumentTypes();
     std::unique_ptr<CMainFrame> m_mainFrame;

@@ -5,6 +5,7 @@
 // tests install an in-memory store, the program a profile file in the
 // user's data folder.  Nothing here touches a desktop-wide setting.
 #pragma once
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -46,12 +47,17 @@ protected:
 };
 
 // A profile file of sections ("[section]") and entries ("name=value");
-// the key is the section name.  Every write rewrites the file whole
-// through a temporary file, so a failed write leaves the old file intact.
-// The file is read only when it is a regular file of at most kMaxBytes; one
-// that is there but cannot be read so is never written over (every write
-// fails).  A key or entry the file could not hold as it is (a line end,
-// brackets, "=" in an entry) is refused.
+// the key is the section name.  The file is read at the start, and again
+// at every write: a write changes the one entry (or key) it names in the
+// file as it is then, with the file locked against the writes of other
+// programs, and replaces the file whole through a temporary file, so
+// what other programs (another desktop, a command run meanwhile) wrote is
+// kept, and a failed write leaves the old file intact.  After a write the
+// store holds what the file holds.  The file is read only when it is a
+// regular file of at most kMaxBytes; one that is there but cannot be read
+// so is never written over (every write fails).  A key or entry the file
+// could not hold as it is (a line end, brackets, "=" in an entry) is
+// refused.
 class ProfileFileSettings : public MemorySettings {
 public:
     explicit ProfileFileSettings(std::string path);
@@ -62,8 +68,13 @@ public:
     static constexpr std::size_t kMaxBytes = std::size_t(1) << 20;
 
 private:
-    bool save();
-    void load();
+    ProfileFileSettings() = default;  // an empty store, no file
+    void parse(const std::string& text);
+    std::string text() const;
+    // Applies `change` to the file's keys as they are now and writes them
+    // back; true when the file was written (or held the result already).
+    // `change` is applied to this store as well.
+    bool change_file(const std::function<bool(MemorySettings&)>& change);
     std::string path_;
     bool unreadable_ = false;  // there, but not read: never written over
     // Names as written, by lower-cased key, and by lower-cased key and entry.

@@ -77,6 +77,11 @@ void FWALLTHICK(const rt::int32& i, rt::real4& thickness) {
     } else {
         GENBM1(32, check_detail::basement_wall_code(BSMT96C.CFND7(i).view()));
         part = layer_sum(32) / 1000.0f;
+        // A coded wall past the model's resistance (its resistance inside the
+        // exterior layer, which the check has stored) is computed as that
+        // wall at the model's resistance: its layers count in that share.
+        const rt::real4 r = BSMT96.RFNDATN(i, 15);
+        if (r > kModelMostRsi) part *= kModelMostRsi / r;
     }
     const rt::int32 c = BSMT96.IFNDATN(i, 11);
     const bool thin = c >= 1 && c <= 256 && PARM.IFNDFLAG(c, 4) == 1;

@@ -10,13 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core_test.h"
+#include "file_bytes.h"
 #include "qor/house.h"
 #include "rt/paths.h"
 
@@ -24,10 +24,7 @@ namespace {
 using namespace qor;
 namespace fs = std::filesystem;
 
-std::string bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testfiles::read_bytes;
 
 // Runs the program with `args` in its own data folder `user`; its output.
 std::string run(const std::string& args, const fs::path& user, int& rc) {
@@ -36,7 +33,7 @@ std::string run(const std::string& args, const fs::path& user, int& rc) {
     const std::string cmd = std::string("\"") + RUVOVAR_BIN + "\" --language en --data \"" + RUVOVAR_TEST_DATA +
                             "\" --user-data \"" + user.string() + "\" " + args + " > \"" + out.string() + "\" 2>&1";
     rc = std::system(cmd.c_str());
-    return bytes(out);
+    return read_bytes(out);
 }
 
 double number_after(const std::string& text, const std::string& label) {
@@ -83,7 +80,7 @@ protected:
 
     // The house of foundation `f` as the wizard builds it.
     fs::path build(const Foundation& f) {
-        std::string text = bytes(fs::path(RUVOVAR_SOURCE_DATA) / "wizard" / "bungalow_basement.txt");
+        std::string text = read_bytes(fs::path(RUVOVAR_SOURCE_DATA) / "wizard" / "bungalow_basement.txt");
         for (const auto& [from, to] : f.answers) {
             const auto at = text.find("\n" + from + "\n");
             EXPECT_NE(at, std::string::npos) << from;

@@ -83,6 +83,15 @@ rt::int32 locate_host(rt::TextRef code, int kind, int entry, rt::real4 tilt, int
 // basement wall code (the wall-thickness estimate of basements).
 std::string basement_wall_code(std::string_view wall7);
 
+// The thickness (m) that a foundation wall given by its resistance alone
+// (no code) adds to the foundation's outside dimensions: 1/15 m per m2K/W,
+// counted up to the resistance the foundation model computes with at most.
+// The model computes a wall insulated past that as one of that insulation,
+// and so takes the dimensions of that wall: a footprint still growing with
+// insulation that no longer lowers the computed loss per metre would make
+// the foundation lose more the more it is insulated.
+rt::real4 wall_layer_thickness(rt::real4 rsi);
+
 // The two passes of the foundation check and its summary.
 void foundation_pass1(rt::int32 units);
 void foundation_pass2();

@@ -323,7 +323,7 @@ void foundation_resistances(FoundationState& s, int i) {
                     MWALLTHICK(code, s.thickness);
                 } else {
                     R = BSMT96.RFNDATN(i, 15);
-                    s.thickness = R / 15.0f;
+                    s.thickness = wall_layer_thickness(R);
                 }
             }
             R = at_least_min(R);

@@ -10,6 +10,7 @@
 #include "qor/blocks/all.h"
 #include "qor/check/envelope.h"
 #include "qor/codes.h"
+#include "qor/foundation.h"
 
 namespace qor {
 
@@ -38,6 +39,8 @@ std::string basement_wall_code(std::string_view wall7) {
     code[9] = z[2];
     return code;
 }
+
+rt::real4 wall_layer_thickness(rt::real4 rsi) { return std::min(rsi, kModelMostRsi) / 15.0f; }
 
 }  // namespace check_detail
 
@@ -70,10 +73,15 @@ void FWALLTHICK(const rt::int32& i, rt::real4& thickness) {
     }
     rt::real4 part;
     if (BSMT96C.CFND7(i) == std::string_view("0000000")) {
-        part = BSMT96.RFNDATN(i, 15) / 15.0f;
+        part = check_detail::wall_layer_thickness(BSMT96.RFNDATN(i, 15));
     } else {
         GENBM1(32, check_detail::basement_wall_code(BSMT96C.CFND7(i).view()));
         part = layer_sum(32) / 1000.0f;
+        // A coded wall past the model's resistance (its resistance inside the
+        // exterior layer, which the check has stored) is computed as that
+        // wall at the model's resistance: its layers count in that share.
+        const rt::real4 r = BSMT96.RFNDATN(i, 15);
+        if (r > kModelMostRsi) part *= kModelMostRsi / r;
     }
     const rt::int32 c = BSMT96.IFNDATN(i, 11);
     const bool thin = c >= 1 && c <= 256 && PARM.IFNDFLAG(c, 4) == 1;

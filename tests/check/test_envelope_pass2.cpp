@@ -293,6 +293,21 @@ TEST_F(FoundationPass2, TwoHousesInARowGiveTheResultsOfEachAlone) {
     EXPECT_EQ(house_b(), alone);
 }
 
+// A crawl-space wall given by its resistance widens the model's floor by
+// 1/15 m a unit of RSI on each side, counted up to the model's RSI 5.
+TEST_F(FoundationPass2, CrawlSpaceWallThicknessCountsItsResistanceUpToTheModels) {
+    for (const auto& [rsi, L] : {std::pair<float, float>{3, 10.4f}, {5, 10 + 10.0f / 15}, {7, 10 + 10.0f / 15}}) {
+        foundation(1, 4, 30, 10, 8, 1.0f);
+        BSMT96.RFNDATN(1, 15) = rsi;
+        BSMT96.RFNDATN(1, 7) = 2;
+        model_calls().clear();
+        check_house();
+        ASSERT_FALSE(model_calls().empty());
+        EXPECT_FLOAT_EQ(model_calls()[0].L, L) << "RSI " << rsi;
+        EXPECT_FLOAT_EQ(model_calls()[0].W, L - 2) << "RSI " << rsi;
+    }
+}
+
 TEST_F(FoundationPass2, DiagnosticsOfAWholeHouse) {
     boot_with_log();
     qor::METSET(1, 'M');

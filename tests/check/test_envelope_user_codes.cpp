@@ -137,6 +137,27 @@ TEST_F(UserCodes, WallThicknesses) {
     PARM.IFNDFLAG(1, 4) = 1;
     qor::FWALLTHICK(1, t);
     EXPECT_FLOAT_EQ(t, 0.25f);
+    // The resistance counts up to the model's RSI 5: 5 / 15 m at most.
+    BSMT96.RFNDATN(1, 15) = 7;
+    qor::FWALLTHICK(1, t);
+    EXPECT_FLOAT_EQ(t, 0.05f + 5.0f / 15);
+    BSMT96.RFNDATN(1, 15) = 4.5f;
+    qor::FWALLTHICK(1, t);
+    EXPECT_FLOAT_EQ(t, 0.05f + 0.3f);
+    // A coded wall: its layers, in the share RSI 5 is of its resistance
+    // past RSI 5.
+    BSMT96C.CFND7(1) = "1002010";
+    BSMT96.RFNDATN(1, 15) = 2;
+    qor::FWALLTHICK(1, t);
+    const rt::real4 layers = t - 0.05f;
+    EXPECT_GT(layers, 0.05f);
+    BSMT96.RFNDATN(1, 15) = 5;
+    qor::FWALLTHICK(1, t);
+    EXPECT_FLOAT_EQ(t, 0.05f + layers);
+    BSMT96.RFNDATN(1, 15) = 10;
+    qor::FWALLTHICK(1, t);
+    EXPECT_FLOAT_EQ(t, 0.05f + layers / 2);
+    BSMT96C.CFND7(1) = "0000000";
 
     // Characters 1, 2, 4, 5, 6 and 3 of the wall code go to places 3, 4, 5,
     // 6, 7 and 10; place 2 tells the kind of its first character.

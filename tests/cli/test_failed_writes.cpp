@@ -546,6 +546,92 @@ TEST_F(FailureSaid, AHouseThatDoesNotOpenIsSaidWithTheReason) {
     }
 }
 
+// The export reads the model it wrote back, to check it against the
+// house: a read there that fails (the zone's geometry file's read, or its
+// open finding it gone) is no verdict on the model.  The export fails with
+// exit 1, naming the file where the model goes and the system's reason in
+// the run's language, and the model exported before stays; so does a
+// failed read of the pass that names the model's folder in its files.  A
+// file that reads short (empty) is a model that does not hold the house's
+// windows: the warning, exit 0.
+TEST_F(FailureSaid, AModelFileThatDoesNotReadBackFailsTheExport) {
+    if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
+    fs::copy_file(program / "Reference.hdf", root / "X.hdf");
+    struct ReadBack {
+        const char* language;
+        const char* call;    // the call failed
+        // Which of the file's calls: its first open writes it, the check's
+        // open and two reads (the bytes, the end) come next, then the next
+        // pass's.
+        unsigned rank;
+        const char* inject;  // strace's injection
+        int rc;
+        const char* said;  // %M the model's folder
+    };
+    const ReadBack cases[] = {
+        {"en", "read", 0, "error=EIO", 1,
+         "Error: the written model could not be checked: %M/zones/main.geo could not be read (Input/output error). "
+         "It was not put in place (the one there before is kept)"},
+        {"en", "openat", 1, "error=ENOENT", 1, "%M/zones/main.geo could not be read (No such file or directory)"},
+        {"fr", "read", 0, "error=EIO", 1,
+         "le modèle écrit n'a pas pu être vérifié\u00a0: %M/zones/main.geo n'a pas pu être lu (Erreur d'entrée/sortie)"},
+        {"en", "read", 2, "error=EIO", 1, "Error: cannot read %M/zones/main.geo: Input/output error"},
+        {"en", "read", 0, "retval=0", 0, "Warning: The written model does not hold what the house has: the house has "},
+    };
+    const fs::path model = user / "espr" / "user" / "X";
+    for (const ReadBack& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.call + " " + c.inject);
+        fs::remove_all(user);
+        fs::create_directories(user);
+        const std::string args =
+            data() + "--user-data " + q(user) + " --language " + c.language + " --export-model " + q(root / "X.hdf");
+        ASSERT_EQ(run(args).rc, 0);
+        const Files before = files_of(model);
+        const fs::path log = root / "calls.txt", out = root / "said.txt";
+        const std::string calls = " -e trace=openat,read,close";
+        ASSERT_EQ(std::system((traced("-o " + q(log) + calls) + args + " >/dev/null 2>&1").c_str()), 0);
+        const std::vector<TracedCall> seen = traced_calls(log, c.call);
+        std::size_t target = seen.size();
+        for (std::size_t k = 0, n = 0; k < seen.size() && target == seen.size(); ++k)
+            if (seen[k].file.size() > 20 && seen[k].file.rfind(".tmp~/zones/main.geo") == seen[k].file.size() - 20 &&
+                n++ == c.rank)
+                target = k;
+        ASSERT_LT(target, seen.size()) << "the model's geometry was not read back";
+        int rc = -1;
+        std::string said, tried;
+        const bool hit = fail_the_call(
+            seen, target,
+            [&](int n) {
+                const std::string cmd = traced("-o " + q(log) + calls + " -e inject=" + c.call + ":" + c.inject +
+                                               ":when=" + std::to_string(n)) +
+                                        args + " >" + q(out) + " 2>&1";
+                const int st = std::system(cmd.c_str());
+                rc = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+                said = read(out);
+                return traced_calls(log, c.call);
+            },
+            tried);
+        ASSERT_TRUE(hit) << "no failed call was the model's read back; tried" << tried;
+        EXPECT_EQ(rc, c.rc) << said;
+        std::string expected = c.said;
+        if (const std::size_t at = expected.find("%M"); at != std::string::npos) expected.replace(at, 2, model.string());
+        EXPECT_NE(said.find(expected), std::string::npos) << expected << " not in:\n" << said;
+        const Files left = files_of(model);
+        if (c.rc == 1) {
+            EXPECT_EQ(said.find("does not hold"), std::string::npos) << said;
+            EXPECT_EQ(said.find("ne contient pas"), std::string::npos) << said;
+            // The model before, file for file.
+            bool kept = left.size() == before.size();
+            for (const auto& [name, bytes] : before) kept = kept && left.count(name) && same_but_time(left.at(name), bytes);
+            EXPECT_TRUE(kept) << "the model before was not kept";
+        } else {
+            EXPECT_TRUE(left.count("cfg/X.cfg")) << "no model in place";
+        }
+        for (const auto& e : fs::directory_iterator(user / "espr" / "user"))
+            EXPECT_EQ(e.path().filename().string().find(".ruvovar-"), std::string::npos) << e.path();
+    }
+}
+
 TEST_F(FailureSaid, AProgramFileThatStopsReadingStopsTheRun) {
     if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
     struct Lost {

@@ -632,6 +632,105 @@ TEST_F(FailureSaid, AModelFileThatDoesNotReadBackFailsTheExport) {
     }
 }
 
+// The index among the calls `name` of traced_calls(log, name) of the
+// first such call on the file opened by the `rank`-th open (0 the first)
+// of a file whose name ends with `tail`: that open itself, or the first
+// read (read, pread64) of what it opened.
+std::size_t call_of_open(const fs::path& log, const std::string& name, const std::string& tail, int rank) {
+    std::string first, fd;
+    std::size_t n = 0;
+    int opens = 0;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        const std::string pid = line.substr(0, line.find(' '));
+        if (first.empty()) first = pid;
+        if (pid != first) continue;
+        const bool open = line.find(" openat(") != std::string::npos && line.find('"') != std::string::npos;
+        const std::string call = " " + name + "(";
+        const bool reads = name != "openat" && line.find(call) != std::string::npos;
+        if (open) {
+            const std::size_t q1 = line.find('"'), q2 = line.find("\", ");
+            const std::string file = q2 == std::string::npos ? "" : line.substr(q1 + 1, q2 - q1 - 1);
+            if (file.size() >= tail.size() && file.compare(file.size() - tail.size(), tail.size(), tail) == 0 &&
+                opens++ == rank) {
+                if (name == "openat") return n;
+                const std::size_t eq = line.rfind(") = ");
+                fd = eq == std::string::npos ? "" : line.substr(eq + 4, line.find(' ', eq + 4) - eq - 4);
+            }
+        }
+        if (reads && !fd.empty() && line.compare(line.find(call) + call.size(), fd.size() + 1, fd + ",") == 0) return n;
+        if ((open && name == "openat") || reads) ++n;
+    }
+    return std::size_t(-1);
+}
+
+// A compared house the core reads again (its working copy, after the
+// command found it readable) and cannot load: a read or open that fails,
+// or the copy gone.  The run ends with exit 1 naming the house as the user
+// gave it, with the system's reason in the run's language, never the
+// core's stored form of the working copy; no comparison is delivered.
+TEST_F(FailureSaid, AComparedHouseThatDoesNotReadAgainIsNamedWithTheReason) {
+    if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
+    const fs::path house = root / "X.hdf";
+    fs::copy_file(program / "Reference.hdf", house);
+    struct Again {
+        const char* language;
+        const char* call;
+        const char* error;
+        std::vector<std::string> said;  // %H the house
+    };
+    const Again cases[] = {
+        {"en", "openat", "EIO",
+         {"A house of the comparison could not be loaded.  It is left out of the comparison.",
+          "File: %H (Input/output error)", "%H cannot be read (Input/output error)"}},
+        {"en", "pread64", "EIO", {"File: %H (Input/output error)", "%H cannot be read (Input/output error)"}},
+        {"en", "openat", "ENOENT",
+         {"File: %H (No such file or directory)", "%H cannot be read (No such file or directory)"}},
+        {"fr", "openat", "EIO",
+         {"Une maison de la comparaison n'a pu être chargée.", "Fichier : %H (Erreur d'entrée/sortie)",
+          "%H ne peut pas être lu (Erreur d'entrée/sortie)"}},
+    };
+    for (const Again& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.call + " " + c.error);
+        fs::remove_all(user);
+        fs::create_directories(user);
+        const std::string args = data() + "--user-data " + q(user) + " --language " + c.language + " --compare " +
+                                 q(house) + " --house2 " + q(program / "ReferenceUpgraded.hdf");
+        const fs::path log = root / "calls.txt", out = root / "said.txt";
+        const std::string calls = " -e trace=openat,pread64,close";
+        ASSERT_EQ(std::system((traced("-o " + q(log) + calls) + args + " >/dev/null 2>&1").c_str()), 0);
+        ASSERT_TRUE(fs::exists(user / "Compare.txt"));
+        fs::remove(user / "Compare.txt");
+        // The working copy's opens: the command's look at it, then the core's load.
+        const std::size_t target = call_of_open(log, c.call, "/1/X.hdf", 1);
+        const std::vector<TracedCall> seen = traced_calls(log, c.call);
+        ASSERT_LT(target, seen.size()) << "the core did not read the working copy";
+        int rc = -1;
+        std::string said, tried;
+        const bool hit = fail_the_call(
+            seen, target,
+            [&](int n) {
+                const std::string cmd = traced("-o " + q(log) + calls + " -e inject=" + c.call + ":error=" + c.error +
+                                               ":when=" + std::to_string(n)) +
+                                        args + " >" + q(out) + " 2>&1";
+                const int st = std::system(cmd.c_str());
+                rc = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+                said = read(out);
+                return traced_calls(log, c.call);
+            },
+            tried);
+        ASSERT_TRUE(hit) << "no failed call was the core's read of the working copy; tried" << tried;
+        EXPECT_EQ(rc, 1) << said;
+        for (std::string s : c.said) {
+            if (const std::size_t at = s.find("%H"); at != std::string::npos) s.replace(at, 2, house.string());
+            EXPECT_NE(said.find(s), std::string::npos) << s << " not in:\n" << said;
+        }
+        EXPECT_EQ(said.find("Z:\\"), std::string::npos) << said;
+        EXPECT_EQ(said.find(".ruvovar-work"), std::string::npos) << said;
+        EXPECT_FALSE(fs::exists(user / "Compare.txt"));
+    }
+}
+
 TEST_F(FailureSaid, AProgramFileThatStopsReadingStopsTheRun) {
     if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
     struct Lost {

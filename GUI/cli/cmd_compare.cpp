@@ -104,8 +104,12 @@ int compare(cli::Context& ctx) {
     const rt::FText<256> userFolder = FILNAM.HFILES(7);
     FILNAM.HFILES(7) = rt::to_stored_path(work.path());
     FIXPATH(FILNAM.HFILES(7));
-    rt::take_unit_open_failure();
+    // The core reads the working copies: a house it cannot load is said by
+    // the name the user gave it.
+    set_compare_house_names(given);
     CMPHND(882, status);
+    set_compare_house_names({});
+    const std::vector<CompareLoadFailure> lost = take_compare_load_failures();
     FILNAM.HFILES(7) = userFolder;
     if (CMPDAT.NUMCASE < 1) {
         cli::say(cli::text(40432));
@@ -124,13 +128,15 @@ int compare(cli::Context& ctx) {
     }
     // A house left out is a failed comparison: the one before stays.
     if (CMPDAT.NUMCASE != n) {
-        // A house that could not be read again (a disk error, an open the
-        // system refused) is said with the system's reason.
-        const rt::UnitReadFailure read = rt::take_unit_read_failure(), open = rt::take_unit_open_failure();
-        const int err = !read.file.empty() ? read.err : open.err != ENOENT ? open.err : 0;
-        for (const std::string& g : given)
-            if (std::find(columns.begin(), columns.end(), g) == columns.end())
-                cli::say(err != 0 ? cli::text(40880, {g, rt::reason_text(err)}) : cli::text(40538, {g}));
+        // A house that could not be read again (a disk error, a copy gone,
+        // an open the system refused) is said with the system's reason.
+        for (std::size_t k = 0; k < given.size(); ++k) {
+            if (std::find(columns.begin(), columns.end(), given[k]) != columns.end()) continue;
+            int err = 0;
+            for (const CompareLoadFailure& f : lost)
+                if (f.entry == int(k) + 1) err = f.err;
+            cli::say(err != 0 ? cli::text(40880, {given[k], rt::reason_text(err)}) : cli::text(40538, {given[k]}));
+        }
         return 1;
     }
     std::string marked, why;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qor/blocks/all.h"
@@ -18,7 +19,9 @@
 #include "qor/report.h"
 #include "qor/runs.h"
 #include "qor/services.h"
+#include "rt/files.h"
 #include "rt/fmtio.h"
+#include "rt/paths.h"
 #include "rt/units.h"
 #include "runs_state.h"
 
@@ -43,6 +46,26 @@ char c1(const B& b, std::size_t off) {
 
 bool diag() { return DEVICE.LSWTCH(10) != 0; }
 
+// The names the caller's user knows the listed houses by, and the houses
+// of this comparison that did not load.
+std::vector<std::string>& given_names() {
+    static std::vector<std::string> v;
+    return v;
+}
+std::vector<CompareLoadFailure>& load_failures() {
+    static std::vector<CompareLoadFailure> v;
+    return v;
+}
+
+// List entry `entry` (1-based) as the user knows it: the name the caller
+// gave, else the file its stored name stands for on this system.
+std::string shown_name(int entry, const std::string& stored) {
+    const std::vector<std::string>& g = given_names();
+    if (entry >= 1 && entry <= static_cast<int>(g.size()) && !g[std::size_t(entry - 1)].empty())
+        return g[std::size_t(entry - 1)];
+    return rt::resolve_path(stored);
+}
+
 // The value of component code c of zone z.
 float component(int z, int c) {
     if (c == 3) return SUMMR1.ZONSUM(z, 9, 3);
@@ -53,9 +76,17 @@ float component(int z, int c) {
 
 }  // namespace
 
+void set_compare_house_names(std::vector<std::string> names) { given_names() = std::move(names); }
+
+std::vector<CompareLoadFailure> take_compare_load_failures() { return std::exchange(load_failures(), {}); }
+
 void LOADCMP(rt::int32& igot, const rt::int32& ilist) {
     auto& R = RAWDAT;
     const std::string kept = rtrim(FILNAM.HFILE1.str());
+    const std::string shown = shown_name(ilist, kept);
+    // What the system refused before this house is no reason of its own.
+    rt::take_unit_read_failure();
+    rt::take_unit_open_failure();
     rt::int32 r = 0;
     VR8IMPORT(1, r);
     // A comparison is no import: the import marker that the load of a
@@ -85,10 +116,17 @@ void LOADCMP(rt::int32& igot, const rt::int32& ilist) {
         }
         if (R.GENDES(13) < 1) {
             igot = 0;
-            WINMB(fill_numbered(1095, {std::string_view(kept), ilist}));
+            WINMB(fill_numbered(1095, {std::string_view(shown), ilist}));
         }
     } else {
-        REPTCHC.ASTRING = fill_numbered(1000, {std::string_view(rtrim(FILNAM.HFILE1.str()))});
+        // The house is named as the user knows it, with the reason the
+        // system gave for its open or read (a disk error, a file gone).
+        const std::string native = rt::resolve_path(kept);
+        const rt::UnitReadFailure read = rt::take_unit_read_failure(), open = rt::take_unit_open_failure();
+        const int err = read.file == native ? read.err : open.file == native ? open.err : 0;
+        load_failures().push_back({ilist, shown, err});
+        const std::string named = err != 0 ? shown + " (" + rt::reason_text(err) + ")" : shown;
+        REPTCHC.ASTRING = fill_numbered(1000, {std::string_view(named)});
         REPTCHC.REQSTR = REPTCHC.ASTRING.trimmed();
         rt::int32 answer = 0;
         ALERT(186, -10007, answer);
@@ -641,6 +679,7 @@ void CMPHND(const rt::int32& iop, rt::int32& istat) {
         }
         case 882: {
             D.IODFLT(5) = 7;
+            load_failures().clear();
             // The compared houses pass through the core's house blocks: the
             // house the core holds is saved and given back with its labels.
             const runsst::LabelKeep labels;

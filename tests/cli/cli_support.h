@@ -117,7 +117,8 @@ inline std::string without_random_letters(std::string path) {
 
 // The calls `name` of the first thread in strace log `log`, in the order
 // strace's "when=" counts them: "openat", the file each opens; "read", the
-// file each reads (the log holds the openat and close calls too).
+// file each reads, and the same for "pread64" (the log holds the openat
+// and close calls too).
 inline std::vector<TracedCall> traced_calls(const fs::path& log, const std::string& name) {
     std::vector<TracedCall> out;
     std::map<std::string, std::string> files;  // descriptor -> file
@@ -136,7 +137,7 @@ inline std::vector<TracedCall> traced_calls(const fs::path& log, const std::stri
             if (name == "openat") out.push_back({file, injected});
             else if (eq != std::string::npos && line[eq + 4] != '-')
                 files[line.substr(eq + 4, line.find(' ', eq + 4) - eq - 4)] = file;
-        } else if (line.find(" read(") != std::string::npos && name == "read") {
+        } else if ((name == "read" || name == "pread64") && line.find(" " + name + "(") != std::string::npos) {
             const auto f = files.find(line.substr(open + 1, line.find(',', open) - open - 1));
             out.push_back({f == files.end() ? "?" : f->second, injected});
         } else if (line.find(" close(") != std::string::npos) {

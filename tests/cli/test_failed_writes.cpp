@@ -11,6 +11,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -543,6 +544,192 @@ TEST_F(FailureSaid, AHouseThatDoesNotOpenIsSaidWithTheReason) {
         EXPECT_NE(said.find("Input/output error"), std::string::npos) << said;
         EXPECT_EQ(said.find("Z:\\"), std::string::npos) << said;
         EXPECT_EQ(said.find("it cannot be opened"), std::string::npos) << said;
+    }
+}
+
+// The index among the calls `name` of traced_calls(log, name) of the
+// first such call on the file opened by the `rank`-th open (0 the first)
+// of a file whose name ends with `tail`: that open itself, or the first
+// read (read, pread64) of what it opened.
+std::size_t call_of_open(const fs::path& log, const std::string& name, const std::string& tail, int rank) {
+    std::string first, fd;
+    std::size_t n = 0;
+    int opens = 0;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        const std::string pid = line.substr(0, line.find(' '));
+        if (first.empty()) first = pid;
+        if (pid != first) continue;
+        const bool open = line.find(" openat(") != std::string::npos && line.find('"') != std::string::npos;
+        const std::string call = " " + name + "(";
+        const bool reads = name != "openat" && line.find(call) != std::string::npos;
+        if (open) {
+            const std::size_t q1 = line.find('"'), q2 = line.find("\", ");
+            const std::string file = q2 == std::string::npos ? "" : line.substr(q1 + 1, q2 - q1 - 1);
+            if (file.size() >= tail.size() && file.compare(file.size() - tail.size(), tail.size(), tail) == 0 &&
+                opens++ == rank) {
+                if (name == "openat") return n;
+                const std::size_t eq = line.rfind(") = ");
+                fd = eq == std::string::npos ? "" : line.substr(eq + 4, line.find(' ', eq + 4) - eq - 4);
+            }
+        }
+        if (reads && !fd.empty() && line.compare(line.find(call) + call.size(), fd.size() + 1, fd + ",") == 0) return n;
+        if ((open && name == "openat") || reads) ++n;
+    }
+    return std::size_t(-1);
+}
+
+// A run of `args` traced with `calls`, its call `target` of `seen` failed
+// by `inject` (strace's "call:error=..."), found as fail_the_call finds it;
+// `before` is done before each try.
+struct FailedRun {
+    bool hit = false;
+    int rc = -1;
+    std::string said, tried;
+};
+FailedRun run_failing(const std::vector<TracedCall>& seen, std::size_t target, const std::string& call,
+                      const std::string& inject, const std::string& calls, const std::string& args, const fs::path& log,
+                      const fs::path& out, const std::function<void()>& before = [] {}) {
+    FailedRun r;
+    r.hit = fail_the_call(
+        seen, target,
+        [&](int n) {
+            before();
+            const std::string cmd = traced("-o " + q(log) + calls + " -e inject=" + call + ":" + inject +
+                                           ":when=" + std::to_string(n)) +
+                                    args + " >" + q(out) + " 2>&1";
+            const int st = std::system(cmd.c_str());
+            r.rc = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+            r.said = read(out);
+            return traced_calls(log, call);
+        },
+        r.tried);
+    return r;
+}
+
+// The export reads the model it wrote back, to check it against the
+// house: a read there that fails (the zone's geometry file's read, or its
+// open finding it gone) is no verdict on the model.  The export fails with
+// exit 1, naming the file where the model goes and the system's reason in
+// the run's language, and the model exported before stays; so does a
+// failed read of the pass that names the model's folder in its files.  A
+// file that reads short (empty) is a model that does not hold the house's
+// windows: the warning, exit 0.
+TEST_F(FailureSaid, AModelFileThatDoesNotReadBackFailsTheExport) {
+    if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
+    fs::copy_file(program / "Reference.hdf", root / "X.hdf");
+    struct ReadBack {
+        const char* language;
+        const char* call;    // the call failed
+        // The open of the file whose call is failed (the open itself, or
+        // its first read): the first writes it, the check's comes next,
+        // then the renaming pass's.
+        int open;
+        const char* inject;  // strace's injection
+        int rc;
+        const char* said;  // %M the model's folder
+    };
+    const ReadBack cases[] = {
+        {"en", "read", 1, "error=EIO", 1,
+         "Error: the written model could not be checked: %M/zones/main.geo could not be read (Input/output error). "
+         "It was not put in place (the one there before is kept)"},
+        {"en", "openat", 1, "error=ENOENT", 1, "%M/zones/main.geo could not be read (No such file or directory)"},
+        {"fr", "read", 1, "error=EIO", 1,
+         "le modèle écrit n'a pas pu être vérifié\u00a0: %M/zones/main.geo n'a pas pu être lu (Erreur d'entrée/sortie)"},
+        {"en", "read", 2, "error=EIO", 1, "Error: cannot read %M/zones/main.geo: Input/output error"},
+        {"en", "read", 1, "retval=0", 0, "Warning: The written model does not hold what the house has: the house has "},
+    };
+    const fs::path model = user / "espr" / "user" / "X";
+    for (const ReadBack& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.call + " " + c.inject);
+        fs::remove_all(user);
+        fs::create_directories(user);
+        const std::string args =
+            data() + "--user-data " + q(user) + " --language " + c.language + " --export-model " + q(root / "X.hdf");
+        ASSERT_EQ(run(args).rc, 0);
+        const Files before = files_of(model);
+        const fs::path log = root / "calls.txt", out = root / "said.txt";
+        const std::string calls = " -e trace=openat,read,close";
+        ASSERT_EQ(std::system((traced("-o " + q(log) + calls) + args + " >/dev/null 2>&1").c_str()), 0);
+        const std::vector<TracedCall> seen = traced_calls(log, c.call);
+        const std::size_t target = call_of_open(log, c.call, ".tmp~/zones/main.geo", c.open);
+        ASSERT_LT(target, seen.size()) << "the model's geometry was not read back";
+        const FailedRun f = run_failing(seen, target, c.call, c.inject, calls, args, log, out);
+        ASSERT_TRUE(f.hit) << "no failed call was the model's read back; tried" << f.tried;
+        const std::string& said = f.said;
+        EXPECT_EQ(f.rc, c.rc) << said;
+        std::string expected = c.said;
+        if (const std::size_t at = expected.find("%M"); at != std::string::npos) expected.replace(at, 2, model.string());
+        EXPECT_NE(said.find(expected), std::string::npos) << expected << " not in:\n" << said;
+        const Files left = files_of(model);
+        if (c.rc == 1) {
+            EXPECT_EQ(said.find("does not hold"), std::string::npos) << said;
+            EXPECT_EQ(said.find("ne contient pas"), std::string::npos) << said;
+            // The model before, file for file.
+            bool kept = left.size() == before.size();
+            for (const auto& [name, bytes] : before) kept = kept && left.count(name) && same_but_time(left.at(name), bytes);
+            EXPECT_TRUE(kept) << "the model before was not kept";
+        } else {
+            EXPECT_TRUE(left.count("cfg/X.cfg")) << "no model in place";
+        }
+        for (const auto& e : fs::directory_iterator(user / "espr" / "user"))
+            EXPECT_EQ(e.path().filename().string().find(".ruvovar-"), std::string::npos) << e.path();
+    }
+}
+
+// A compared house the core reads again (its working copy, after the
+// command found it readable) and cannot load: a read or open that fails,
+// or the copy gone.  The run ends with exit 1 naming the house as the user
+// gave it, with the system's reason in the run's language, never the
+// core's stored form of the working copy; no comparison is delivered.
+TEST_F(FailureSaid, AComparedHouseThatDoesNotReadAgainIsNamedWithTheReason) {
+    if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
+    const fs::path house = root / "X.hdf";
+    fs::copy_file(program / "Reference.hdf", house);
+    struct Again {
+        const char* language;
+        const char* call;
+        const char* error;
+        std::vector<std::string> said;  // %H the house
+    };
+    const Again cases[] = {
+        {"en", "openat", "EIO",
+         {"A house of the comparison could not be loaded.  It is left out of the comparison.",
+          "File: %H (Input/output error)", "%H cannot be read (Input/output error)"}},
+        {"en", "pread64", "EIO", {"File: %H (Input/output error)", "%H cannot be read (Input/output error)"}},
+        {"en", "openat", "ENOENT",
+         {"File: %H (No such file or directory)", "%H cannot be read (No such file or directory)"}},
+        {"fr", "openat", "EIO",
+         {"Une maison de la comparaison n'a pu être chargée.", "Fichier : %H (Erreur d'entrée/sortie)",
+          "%H ne peut pas être lu (Erreur d'entrée/sortie)"}},
+    };
+    for (const Again& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.call + " " + c.error);
+        fs::remove_all(user);
+        fs::create_directories(user);
+        const std::string args = data() + "--user-data " + q(user) + " --language " + c.language + " --compare " +
+                                 q(house) + " --house2 " + q(program / "ReferenceUpgraded.hdf");
+        const fs::path log = root / "calls.txt", out = root / "said.txt";
+        const std::string calls = " -e trace=openat,pread64,close";
+        ASSERT_EQ(std::system((traced("-o " + q(log) + calls) + args + " >/dev/null 2>&1").c_str()), 0);
+        ASSERT_TRUE(fs::exists(user / "Compare.txt"));
+        fs::remove(user / "Compare.txt");
+        // The working copy's opens: the command's look at it, then the core's load.
+        const std::size_t target = call_of_open(log, c.call, "/1/X.hdf", 1);
+        const std::vector<TracedCall> seen = traced_calls(log, c.call);
+        ASSERT_LT(target, seen.size()) << "the core did not read the working copy";
+        const FailedRun f = run_failing(seen, target, c.call, std::string("error=") + c.error, calls, args, log, out,
+                                        [&] { fs::remove(user / "Compare.txt"); });
+        ASSERT_TRUE(f.hit) << "no failed call was the core's read of the working copy; tried" << f.tried;
+        const std::string& said = f.said;
+        EXPECT_EQ(f.rc, 1) << said;
+        for (std::string s : c.said) {
+            if (const std::size_t at = s.find("%H"); at != std::string::npos) s.replace(at, 2, house.string());
+            EXPECT_NE(said.find(s), std::string::npos) << s << " not in:\n" << said;
+        }
+        EXPECT_EQ(said.find("Z:\\"), std::string::npos) << said;
+        EXPECT_EQ(said.find(".ruvovar-work"), std::string::npos) << said;
+        EXPECT_FALSE(fs::exists(user / "Compare.txt"));
     }
 }
 

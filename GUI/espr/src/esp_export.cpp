@@ -401,22 +401,27 @@ Road export_model(IEspHouseDoc& doc, EspProject& project, const EsprSettings& se
         box(EsprText(33260, {EsprText(33284, {failed})}));
         return Road::failed;
     }
+    // The written files read back and checked against the house.  A file
+    // that does not read (its open or a read failing) fails the export with
+    // the file and the reason: the check has no verdict on what it could
+    // not read, and an unchecked model is not put in place.
+    const EspWrittenModelCheck held =
+        CheckWrittenModel(project.CfgFolder() + project.model.CfgFileName, translator->HouseFacts(project));
+    if (!held.unread.empty()) {
+        box(EsprText(33260, {EsprText(33287, {EspModelPath(held.unread), rt::reason_text(held.unreadError)})}));
+        return Road::failed;
+    }
     // Every file the configuration names must be there: a component whose
     // writer failed would otherwise leave the simulator a model it cannot
     // read.
-    std::string missing;
-    for (const std::string& f : NamedModelFiles(project.CfgFolder() + project.model.CfgFileName, false)) {
-        std::error_code ec;
-        if (!fs::is_regular_file(project.CfgFolder() + f, ec)) missing += (missing.empty() ? "" : ", ") + f;
-    }
-    if (!missing.empty()) {
-        box(EsprText(33265, {missing, project.CfgFolder()}));
+    if (!held.missing.empty()) {
+        std::string missing;
+        for (const std::string& f : held.missing) missing += (missing.empty() ? "" : ", ") + f;
+        box(EsprText(33265, {missing, EspModelPath(project.CfgFolder())}));
         return Road::stopped;
     }
-    // The written files against the house: what the model lacks of the
-    // house reaches the user with the model's other findings.
-    const EspWrittenModelCheck held =
-        CheckWrittenModel(project.CfgFolder() + project.model.CfgFileName, translator->HouseFacts(project));
+    // What the model lacks of the house reaches the user with the model's
+    // other findings.
     for (const std::string& problem : held.houseProblems) EsprPost(33282, {problem});
     // The model written, with the files every caller adds to its cfg
     // folder, takes the project folder's place whole.

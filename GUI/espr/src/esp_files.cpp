@@ -52,13 +52,14 @@ bool in_stage(const std::string& path) {
     const std::string& s = stage();
     return !s.empty() && path.size() > s.size() + 1 && path.compare(0, s.size(), s) == 0 && path[s.size()] == '/';
 }
+std::string shown_path(const std::string& file) {
+    return in_stage(file) && !stage_target().empty() ? stage_target() + file.substr(stage().size()) : file;
+}
 // Notes that `file` was not written, for `reason`; the first such note
 // is the one the export fails with.
 void failed(const std::string& file, const std::string& reason) {
     // A file of the model is named where the model goes.
-    const std::string named = in_stage(file) && !stage_target().empty()
-                                  ? stage_target() + file.substr(stage().size())
-                                  : file;
+    const std::string named = shown_path(file);
     std::lock_guard<std::mutex> g(lock());
     if (first_failure().empty()) first_failure() = named + ": " + reason;
 }
@@ -243,6 +244,11 @@ bool EspFlushStage(const std::string& folder, std::string* why) {
             return false;
         }
     return true;
+}
+
+std::string EspModelPath(const std::string& path) {
+    std::lock_guard<std::mutex> g(lock());
+    return shown_path(path);
 }
 
 std::string EspFirstFailedWrite() {

@@ -3,10 +3,11 @@
 #include "espr/esp_model_check.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "espr/esp_components.h"
 #include "espr/esp_geometry_check.h"
 #include "espr/esp_systems.h"
+#include "rt/files.h"
 
 namespace espr {
 
@@ -28,17 +30,63 @@ const std::set<std::string> kModelKeys = {"*opr", "*geo", "*con", "*tmc", "*bsm"
                                           "*utl", "*ual", "*dmds", "*spf", "*tdf", "*annipv", "*ihc"};
 const std::set<std::string> kSharedKeys = {"*prm", "*mlc", "*opt", "*prs", "*evn", "*clm", "*pdb"};
 
+// The files of the model as the check reads them, each read once.  A file
+// that is there but does not read (its open or a read fails) tells nothing
+// of the model: the first one, with the system's reason, is kept, and the
+// check gives no verdict on what it could not read.
+class ModelFiles {
+public:
+    // Notes that `name` was there when the check looked: a failure to read
+    // it afterwards is a failed read even when the reason is that it is gone.
+    void found(const std::string& name) { found_.insert(key(name)); }
+    // The lines of `name`; none when it is not there or did not read.
+    const std::vector<std::string>& lines(const std::string& name) {
+        const std::string path = key(name);
+        const auto at = lines_.find(path);
+        if (at != lines_.end()) return at->second;
+        std::vector<std::string>& out = lines_[path];
+        std::string bytes;
+        if (rt::read_regular_file(path, kLimit, bytes)) {
+            out = rt::text_lines(bytes);
+            read_.insert(path);
+            return out;
+        }
+        // Not there, or not a file (a folder where the configuration names
+        // a file): a finding of the check itself, unless it was there.
+        const int err = errno;
+        if (found_.count(path) || (err != ENOENT && err != ENOTDIR && err != EINVAL)) lost(path, err);
+        return out;
+    }
+    // Whether `name` is there and read.
+    bool read(const std::string& name) {
+        lines(name);
+        return read_.count(key(name)) > 0;
+    }
+    void lost(const std::string& name, int err) {
+        if (unread.empty()) {
+            unread = key(name);
+            error = err != 0 ? err : EIO;
+        }
+    }
+    std::string unread;  // the first file that did not read ("" none)
+    int error = 0;       // and the system's error number
+
+private:
+    // A file by one name however the configuration reaches it ("cfg/../zones/a.geo").
+    static std::string key(const std::string& name) { return fs::path(name).lexically_normal().string(); }
+    static constexpr std::size_t kLimit = std::size_t(64) << 20;
+    std::map<std::string, std::vector<std::string>> lines_;
+    std::set<std::string> found_, read_;
+};
+
 struct Line {
     std::string key, value;
 };
 
-std::vector<Line> cfg_lines(const std::string& path, std::string* first) {
+std::vector<Line> cfg_lines(ModelFiles& files, const std::string& path, std::string* first) {
     std::vector<Line> out;
-    std::ifstream in(path);
-    std::string line;
     bool head = true;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (const std::string& line : files.lines(path)) {
         if (head) {
             if (first) *first = line;
             head = false;
@@ -58,11 +106,10 @@ std::vector<double> numbers(const std::string& text);
 // The surface count of a zone's convection file: its second line of numbers
 // after the "*" header lines (the first is the count of periods); -1 when
 // the file cannot be read.
-int convection_surfaces(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return -1;
+int convection_surfaces(ModelFiles& files, const std::string& path) {
+    if (!files.read(path)) return -1;
     int seen = 0;
-    for (std::string line; std::getline(in, line);) {
+    for (const std::string& line : files.lines(path)) {
         if (line.empty() || line[0] == '*' || line[0] == '#') continue;
         const std::vector<double> v = numbers(line);
         if (v.empty()) continue;
@@ -98,16 +145,13 @@ struct GeoFile {
     std::string error;
 };
 
-GeoFile read_geo(const std::string& path) {
+GeoFile read_geo(ModelFiles& files, const std::string& path) {
     GeoFile g;
-    std::ifstream in(path);
-    if (!in) {
+    if (!files.read(path)) {
         g.error = "cannot be read";
         return g;
     }
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) lines.push_back(line);
+    const std::vector<std::string>& lines = files.lines(path);
     std::size_t i = 0;
     auto next_data = [&]() -> const std::string* {
         while (i < lines.size() && (lines[i].empty() || lines[i][0] == '#')) ++i;
@@ -164,14 +208,12 @@ GeoFile read_geo(const std::string& path) {
 
 // The summary lines of a constructions file: "layers, gaps  # n name db";
 // each surface's name and layer count go to `names` and `layers`.
-int con_surfaces(const std::string& path, bool* readable, std::vector<std::string>* names = nullptr,
+int con_surfaces(ModelFiles& files, const std::string& path, bool* readable, std::vector<std::string>* names = nullptr,
                  std::vector<int>* layers = nullptr) {
-    std::ifstream in(path);
-    *readable = static_cast<bool>(in);
+    *readable = files.read(path);
     int n = 0;
-    std::string line;
     bool inSummary = false;
-    while (std::getline(in, line)) {
+    for (const std::string& line : files.lines(path)) {
         if (line.rfind("# layers", 0) == 0 || line.rfind("# no of |", 0) == 0) {
             inSummary = true;
             continue;
@@ -197,10 +239,9 @@ int con_surfaces(const std::string& path, bool* readable, std::vector<std::strin
 
 // The transparent surfaces of a zone's geometry file (its surface attribute
 // lines of optics "TRAN").
-int transparent_surfaces(const std::string& path) {
-    std::ifstream in(path);
+int transparent_surfaces(ModelFiles& files, const std::string& path) {
     int n = 0;
-    for (std::string line; std::getline(in, line);) {
+    for (const std::string& line : files.lines(path)) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream s(line);
         std::string id, name, optics;
@@ -225,14 +266,14 @@ struct HvacSystem {
 
 // Reads the HVAC file's systems line by line as the simulator does (lines
 // of numbers, comments after "#"); false with `why` where it cannot.
-bool read_hvac(const std::string& path, int& declared, std::vector<HvacSystem>& out, std::string& why) {
-    std::ifstream in(path);
-    if (!in) {
+bool read_hvac(ModelFiles& files, const std::string& path, int& declared, std::vector<HvacSystem>& out,
+               std::string& why) {
+    if (!files.read(path)) {
         why = "cannot be read";
         return false;
     }
     std::vector<std::vector<double>> rows;
-    for (std::string line; std::getline(in, line);) {
+    for (const std::string& line : files.lines(path)) {
         if (line.empty() || line[0] == '#') continue;
         std::vector<double> v = numbers(line);
         if (!v.empty()) rows.push_back(std::move(v));
@@ -344,12 +385,12 @@ bool read_hvac(const std::string& path, int& declared, std::vector<HvacSystem>& 
 
 // The HVAC file against the house: the zones it heats and cools, its heat
 // pump and the heat pump's back-up.
-void CheckHvacAgainstHouse(const std::string& path, const EspHouseFacts& house, int zoneCount,
+void CheckHvacAgainstHouse(ModelFiles& files, const std::string& path, const EspHouseFacts& house, int zoneCount,
                            EspWrittenModelCheck& r) {
     int declared = 0;
     std::vector<HvacSystem> systems;
     std::string why;
-    if (!read_hvac(path, declared, systems, why)) {
+    if (!read_hvac(files, path, declared, systems, why)) {
         r.houseProblems.push_back("the HVAC file " + why);
         return;
     }
@@ -450,12 +491,10 @@ void CheckHvacAgainstHouse(const std::string& path, const EspHouseFacts& house, 
 
 // The simulation sets: a save level that writes a results file (1 to 4)
 // and, inside each set, only the tags the simulator's set reader takes.
-void CheckSimulationSets(const std::string& cfgPath, EspWrittenModelCheck& r) {
+void CheckSimulationSets(ModelFiles& files, const std::string& cfgPath, EspWrittenModelCheck& r) {
     static const std::set<std::string> kSetTags = {"*sblr", "*sflr", "*splr", "*spvr", "*smstr", "*selr", "*end_set"};
-    std::ifstream in(cfgPath);
-    std::string line;
     bool inSets = false;
-    while (std::getline(in, line)) {
+    for (const std::string& line : files.lines(cfgPath)) {
         std::istringstream s(line);
         std::string key;
         s >> key;
@@ -476,10 +515,8 @@ void CheckSimulationSets(const std::string& cfgPath, EspWrittenModelCheck& r) {
 
 // The days of every control period ("first last  # valid ..."): 1 to 365,
 // the first not after the last.
-void CheckControlDays(const std::string& path, EspWrittenModelCheck& r) {
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
+void CheckControlDays(ModelFiles& files, const std::string& path, EspWrittenModelCheck& r) {
+    for (const std::string& line : files.lines(path)) {
         const std::size_t at = line.find("# valid");
         if (at == std::string::npos) continue;
         const std::vector<double> v = numbers(line.substr(0, at));
@@ -493,11 +530,9 @@ void CheckControlDays(const std::string& path, EspWrittenModelCheck& r) {
 
 // The AIM-2 file's anemometer height (the last value of the shielding and
 // terrain line): above 0.
-void CheckAimHeight(const std::string& path, EspWrittenModelCheck& r) {
-    std::ifstream in(path);
-    std::string line;
+void CheckAimHeight(ModelFiles& files, const std::string& path, EspWrittenModelCheck& r) {
     bool next = false;
-    while (std::getline(in, line)) {
+    for (const std::string& line : files.lines(path)) {
         if (line.find("Shielding and terrain") != std::string::npos) {
             next = true;
             continue;
@@ -514,10 +549,9 @@ void CheckAimHeight(const std::string& path, EspWrittenModelCheck& r) {
 struct SurfaceAttributes {
     std::string name, optics, construction, environment;
 };
-std::vector<SurfaceAttributes> surface_attributes(const std::string& path) {
+std::vector<SurfaceAttributes> surface_attributes(ModelFiles& files, const std::string& path) {
     std::vector<SurfaceAttributes> out;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
+    for (const std::string& line : files.lines(path)) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream s(line);
         std::string id, position;
@@ -564,8 +598,8 @@ bool faces(double nx, double ny, int side) {
 // The places of the house's windows and doors in the written zones: each
 // on the storey and the face its record names, none cut into a surface to
 // a neighbour; no partition to a neighbour where the house has none.
-void CheckOpeningPlaces(const fs::path& cfg, const std::vector<Line>& lines, const EspHouseFacts& house,
-                        EspWrittenModelCheck& r) {
+void CheckOpeningPlaces(ModelFiles& files, const fs::path& cfg, const std::vector<Line>& lines,
+                        const EspHouseFacts& house, EspWrittenModelCheck& r) {
     std::vector<WrittenOpening> written;
     double floor = 0;
     bool floorFound = false;
@@ -575,8 +609,8 @@ void CheckOpeningPlaces(const fs::path& cfg, const std::vector<Line>& lines, con
         ++zone;
         if (!named(l.value)) continue;
         const std::string path = (cfg / l.value).string();
-        const GeoFile g = read_geo(path);
-        const std::vector<SurfaceAttributes> attributes = surface_attributes(path);
+        const GeoFile g = read_geo(files, path);
+        const std::vector<SurfaceAttributes> attributes = surface_attributes(files, path);
         if (!g.read || attributes.size() != g.s.size()) continue;
         auto vertex = [&g](int v) -> const std::array<float, 3>* {
             return v >= 1 && v <= static_cast<int>(g.v.size()) ? &g.v[static_cast<std::size_t>(v - 1)] : nullptr;
@@ -748,18 +782,18 @@ void CheckOpeningPlaces(const fs::path& cfg, const std::vector<Line>& lines, con
 namespace {
 
 // The written files against the house's facts (problems to houseProblems).
-void CheckAgainstHouse(const fs::path& cfg, const std::vector<Line>& lines, int zoneCount, const EspHouseFacts& house,
-                       EspWrittenModelCheck& r) {
+void CheckAgainstHouse(ModelFiles& files, const fs::path& cfg, const std::vector<Line>& lines, int zoneCount,
+                       const EspHouseFacts& house, EspWrittenModelCheck& r) {
     // The house's windows: each a transparent surface of the model, unless
     // the export named it as left out.
     int transparent = 0;
     for (const Line& l : lines)
-        if (l.key == "*geo" && named(l.value)) transparent += transparent_surfaces((cfg / l.value).string());
+        if (l.key == "*geo" && named(l.value)) transparent += transparent_surfaces(files, (cfg / l.value).string());
     if (house.windows >= 0 && transparent != house.windows - house.windowsLeftOut)
         r.houseProblems.push_back("the house has " + std::to_string(house.windows) + " windows, the export named " +
                              std::to_string(house.windowsLeftOut) + " as left out, and the zones hold " +
                              std::to_string(transparent));
-    CheckOpeningPlaces(cfg, lines, house, r);
+    CheckOpeningPlaces(files, cfg, lines, house, r);
     std::string hvacPath, gshpPath;
     for (const Line& l : lines) {
         if (l.key == "*hvac" && named(l.value)) hvacPath = (cfg / l.value).string();
@@ -770,7 +804,7 @@ void CheckAgainstHouse(const fs::path& cfg, const std::vector<Line>& lines, int 
         r.houseProblems.push_back("the house is heated and the configuration names no HVAC file");
         return;
     }
-    CheckHvacAgainstHouse(hvacPath, house, zoneCount, r);
+    CheckHvacAgainstHouse(files, hvacPath, house, zoneCount, r);
     if (house.heatPump == 8 && gshpPath.empty())
         r.houseProblems.push_back("a ground-source heat pump and the configuration names no ground-source heat pump file");
     if (house.heatPump != 8 && !gshpPath.empty())
@@ -780,37 +814,79 @@ void CheckAgainstHouse(const fs::path& cfg, const std::vector<Line>& lines, int 
 
 }  // namespace
 
-std::vector<std::string> NamedModelFiles(const std::string& cfgPath, bool shared) {
+namespace {
+std::vector<std::string> named_files(const std::vector<Line>& lines, bool shared) {
     std::vector<std::string> out;
-    for (const Line& l : cfg_lines(cfgPath, nullptr)) {
+    for (const Line& l : lines) {
         if (!named(l.value)) continue;
         if ((shared ? kSharedKeys : kModelKeys).count(l.key)) out.push_back(l.value);
     }
     return out;
 }
+}  // namespace
+
+std::vector<std::string> NamedModelFiles(const std::string& cfgPath, bool shared) {
+    ModelFiles files;
+    return named_files(cfg_lines(files, cfgPath, nullptr), shared);
+}
+
+namespace {
+EspWrittenModelCheck check_model(ModelFiles& files, const std::string& cfgPath, const EspHouseFacts& house);
+}  // namespace
 
 EspWrittenModelCheck CheckWrittenModel(const std::string& cfgPath) { return CheckWrittenModel(cfgPath, {}); }
 
 EspWrittenModelCheck CheckWrittenModel(const std::string& cfgPath, const EspHouseFacts& house) {
     EspWrittenModelCheck r;
+    ModelFiles files;
+    r = check_model(files, cfgPath, house);
+    if (!files.unread.empty()) {
+        // What was read of a model some of which did not read is no
+        // finding about it.
+        r.problems.clear();
+        r.houseProblems.clear();
+        r.missing.clear();
+        r.missingShared.clear();
+        r.unread = files.unread;
+        r.unreadError = files.error;
+    }
+    return r;
+}
+
+namespace {
+
+EspWrittenModelCheck check_model(ModelFiles& files, const std::string& cfgPath, const EspHouseFacts& house) {
+    EspWrittenModelCheck r;
     std::string first;
-    const std::vector<Line> lines = cfg_lines(cfgPath, &first);
+    const std::vector<Line> lines = cfg_lines(files, cfgPath, &first);
     if (first != "* CONFIGURATION3.0") {
         r.problems.push_back(cfgPath + " does not start with \"* CONFIGURATION3.0\"");
         return r;
     }
     const fs::path cfg = fs::path(cfgPath).parent_path();
-    std::error_code ec;
-    auto exists = [&](const std::string& rel) { return fs::is_regular_file(cfg / rel, ec); };
-    for (const std::string& f : NamedModelFiles(cfgPath, false))
-        if (!exists(f)) r.problems.push_back("the configuration names " + f + ", which is not there");
-    for (const std::string& f : NamedModelFiles(cfgPath, true))
+    // A file the system cannot tell is there (its look-up failing for
+    // another reason than its absence) did not read either.
+    auto exists = [&](const std::string& rel) {
+        const std::string path = (cfg / rel).string();
+        std::error_code ec;
+        const fs::file_status st = fs::status(path, ec);
+        if (ec && ec.value() != ENOENT && ec.value() != ENOTDIR) files.lost(path, ec.value());
+        const bool there = fs::is_regular_file(st);
+        if (there) files.found(path);
+        return there;
+    };
+    for (const std::string& f : named_files(lines, false))
+        if (!exists(f)) {
+            r.problems.push_back("the configuration names " + f + ", which is not there");
+            r.missing.push_back(f);
+        }
+    for (const std::string& f : named_files(lines, true))
         if (!exists(f)) r.missingShared.push_back(f);
 
-    CheckSimulationSets(cfgPath, r);
+    CheckSimulationSets(files, cfgPath, r);
     for (const Line& l : lines) {
-        if (l.key == "*ctl" && named(l.value)) CheckControlDays((cfg / l.value).string(), r);
-        if (l.key == "*aim" && named(l.value)) CheckAimHeight((cfg / l.value).string(), r);
+        if (l.key == "*ctl" && named(l.value)) CheckControlDays(files, (cfg / l.value).string(), r);
+        if (l.key == "*aim" && named(l.value)) CheckAimHeight(files, (cfg / l.value).string(), r);
     }
 
     // Zones: "*zon N" ... "*zend", with their files.
@@ -841,10 +917,8 @@ EspWrittenModelCheck CheckWrittenModel(const std::string& cfgPath, const EspHous
     // Connections per zone.
     std::vector<int> connections(zones.size() + 1, 0);
     if (!cnn.empty()) {
-        std::ifstream in(cfg / cnn);
-        std::string line;
         int declared = -1, listed = 0;
-        while (std::getline(in, line)) {
+        for (const std::string& line : files.lines((cfg / cnn).string())) {
             if (line.empty() || line[0] == '*' || line[0] == '#') continue;
             const std::vector<double> v = numbers(line);
             if (declared < 0) {
@@ -871,7 +945,7 @@ EspWrittenModelCheck CheckWrittenModel(const std::string& cfgPath, const EspHous
             r.surfaces.push_back(0);
             continue;
         }
-        const GeoFile g = read_geo((cfg / z.geo).string());
+        const GeoFile g = read_geo(files, (cfg / z.geo).string());
         if (!g.read) {
             r.problems.push_back(z.geo + " " + g.error);
             r.surfaces.push_back(0);
@@ -881,7 +955,7 @@ EspWrittenModelCheck CheckWrittenModel(const std::string& cfgPath, const EspHous
         bool conRead = false;
         std::vector<std::string> surfaceNames;
         std::vector<int> layers;
-        const int conSurfaces = con_surfaces((cfg / z.con).string(), &conRead, &surfaceNames, &layers);
+        const int conSurfaces = con_surfaces(files, (cfg / z.con).string(), &conRead, &surfaceNames, &layers);
         std::set<std::string> seen;
         for (std::size_t s = 0; s < surfaceNames.size(); ++s) {
             const std::string sn = zn + " surface " + std::to_string(s + 1) + " (" + surfaceNames[s] + ")";
@@ -897,7 +971,7 @@ EspWrittenModelCheck CheckWrittenModel(const std::string& cfgPath, const EspHous
         // The simulator refuses a convection file whose surface count is
         // not the zone's.
         if (!z.ihc.empty()) {
-            const int n = convection_surfaces((cfg / z.ihc).string());
+            const int n = convection_surfaces(files, (cfg / z.ihc).string());
             if (n >= 0 && n != g.surfaces)
                 r.problems.push_back(zn + ": " + std::to_string(g.surfaces) + " surfaces in " + z.geo + ", " +
                                      std::to_string(n) + " in " + z.ihc);
@@ -923,9 +997,11 @@ EspWrittenModelCheck CheckWrittenModel(const std::string& cfgPath, const EspHous
         const EspZoneCheck check = CheckZone(*geometry, zone);
         for (const std::string& p : check.problems) r.problems.push_back(zn + ": " + p);
     }
-    if (house.known) CheckAgainstHouse(cfg, lines, static_cast<int>(zones.size()), house, r);
+    if (house.known) CheckAgainstHouse(files, cfg, lines, static_cast<int>(zones.size()), house, r);
     r.problems.insert(r.problems.end(), r.houseProblems.begin(), r.houseProblems.end());
     return r;
 }
+
+}  // namespace
 
 }  // namespace espr

@@ -346,18 +346,21 @@ bool EspProject::FinishProject() {
             break;
         }
     }
+    // (A file is named where the model goes.)
+    auto shown = [&](std::string text) {
+        for (std::size_t at = text.find(stage_); at != std::string::npos; at = text.find(stage_, at + target.size()))
+            text.replace(at, stage_.size(), target);
+        return text;
+    };
     if (!why.empty() || ec) {
-        error_ = why.empty() ? ec.message() : why;  // whole: it names the file
+        error_ = why.empty() ? ec.message() : shown(why);  // whole: it names the file
         return false;
     }
     // Every file of the model and its folders on the disk once, then the
     // model in place and the folder that holds it.
     // (The reason is kept whole: it names the file.)
     if (!EspFlushStage(stage_, &why) || !rt::replace_folder(stage_, target, &why)) {
-        // The files are named where the model goes.
-        for (std::size_t at = why.find(stage_); at != std::string::npos; at = why.find(stage_, at + target.size()))
-            why.replace(at, stage_.size(), target);
-        error_ = why;
+        error_ = shown(why);
         return false;
     }
     EspSetStage("");

@@ -23,6 +23,9 @@ bool EspCopyFile(const std::string& from, const std::string& to, std::string* wh
 // folder is the temporary) and flushed together by EspFlushStage, and the
 // folder it becomes (which a failure names); "" none.
 void EspSetStage(const std::string& folder, const std::string& target = {});
+// `path` as the user knows it: a file or folder of the model being written
+// named where the model goes (the stage's own name is a temporary's).
+std::string EspModelPath(const std::string& path);
 // Flushes every file and then every folder of `folder` to the disk; false
 // with the reason.
 bool EspFlushStage(const std::string& folder, std::string* why = nullptr);

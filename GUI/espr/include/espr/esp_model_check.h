@@ -18,9 +18,18 @@ struct EspWrittenModelCheck {
     // Shared files the configuration names (standard databases, climate
     // file) that are not there: the simulator's installation supplies them.
     std::vector<std::string> missingShared;
+    // The model files the configuration names that are not there (as it
+    // names them).
+    std::vector<std::string> missing;
+    // A file of the model that is there but could not be read (its open or
+    // a read failed), with the system's error number: the check then finds
+    // nothing (no problems, nothing missing), for what it could not read
+    // tells nothing of the model.
+    std::string unread;
+    int unreadError = 0;
     int zones = 0;
     std::vector<int> surfaces;  // per zone, from its geometry file
-    bool ok() const { return problems.empty(); }
+    bool ok() const { return problems.empty() && unread.empty(); }
 };
 
 // A window or door of the house: where its record puts it.

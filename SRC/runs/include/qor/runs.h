@@ -11,6 +11,7 @@
 #include <string>
 
 #include <string_view>
+#include <vector>
 
 #include "qor/export.h"
 #include "rt/ftext.h"
@@ -51,8 +52,25 @@ void CMPHND(const rt::int32& iop, rt::int32& istat);
 // Loads the house of HFILE1 (list entry ilist) into case column icase (the
 // first free one when below 1) and captures its values; igot 1 when run.
 void GETCMP(rt::int32& igot, rt::int32& icase, const rt::int32& ilist);
-// Loads and runs the house of HFILE1; igot 1 when run.
+// Loads and runs the house of HFILE1; igot 1 when run.  A house that does
+// not load is said (alert 186) by the name the user knows it by, with the
+// system's reason when its open or read failed, and noted for the caller.
 void LOADCMP(rt::int32& igot, const rt::int32& ilist);
+// The names the user gave the houses of HSELST(1..), in order, for the
+// messages of the comparison (the core may read copies of them); empty
+// names, or none, name each house by the file its stored name stands for.
+void set_compare_house_names(std::vector<std::string> names);
+// A house of the last comparison that did not load: its list entry
+// (1-based), its name as said, and the system's error number (0 when its
+// open and reads did not fail: a file that is not a house's).
+struct CompareLoadFailure {
+    int entry = 0;
+    std::string name;
+    int err = 0;
+};
+// The houses of the comparison (CMPHND 882) that did not load; the call
+// clears them.
+std::vector<CompareLoadFailure> take_compare_load_failures();
 // The comparison items of case column j (1 to 4) taken from the house and
 // the results the core holds, in metric units.
 void capture_compare_items(int j);

@@ -12,8 +12,8 @@
 # general mode); a house that does not export or simulate says so (a
 # multi-unit building has no single space-heating load: "none").  A house
 # that cools gets a second line: the sensible cooling ESP-r took from its
-# zones beside the monthly method's (cooling electricity x COP x sensible
-# share), failing outside 0.5-2.  Every house's zones are then read back
+# zones beside the monthly method's (the annual sensible load its air
+# conditioner removed, from the house's full report), failing outside 0.5-2.  Every house's zones are then read back
 # from the results file with ESP-r's results tool (RES, beside BPS, in text
 # mode: the summary statistics of the zones' dry-bulb temperatures over the
 # simulated year, hour by hour): a heated zone (one whose control has a
@@ -249,21 +249,36 @@ for h in "${houses[@]}"; do
         printf "%-22s %14.1f %14.1f %s %-18s %s\n", n, e, m, r, c, f }'
     awk -v e="$espr" -v m="$monthly" 'BEGIN { exit !(m > 0 && (e / m < 0.75 || e / m > 1.25)) }' && status=1
     # A house that cools: the sensible cooling ESP-r took from the zones
-    # beside the monthly method's (its cooling electricity times its COP
-    # times the load's sensible share, in GJ); outside 0.5-2 fails.
-    # The report's line: "Sensible share of the design load  0.77   cooling
-    # elec. with fans  7082.5 kWh  season Jan to Dec  COP  2.56".
-    cooled="$(awk '/Sensible share of the design load/ && /cooling elec\. with fans/ { for (i = 1; i <= NF; ++i) { \
-        if ($i == "load") s = $(i + 1); if ($i == "fans") e = $(i + 1); if ($i == "COP") c = $(i + 1) } } \
-        END { if (e > 0) print e * c * s * 0.0036 }' "$work/$stem.report" 2>/dev/null)"
+    # beside the sensible load the monthly method's air conditioner removed
+    # over the year (in GJ); outside 0.5-2 fails.  The report names the
+    # cooling system ("cooling elec. with fans"); the load is the "Year" row
+    # of the full report's cooling table ("Sensible load (MJ)"), the
+    # season's own sensible share: the design load's share and the seasonal
+    # COP (which counts the crankcase heater all year) are not that.
+    cooled="" unread=""
+    if grep -q 'cooling elec\. with fans' "$work/$stem.report" 2>/dev/null; then
+        rm -f "$work/user/Reports/"*-full.htm
+        "$prog" --data "$data" --user-data "$work/user" --language en --report full --units metric \
+            --report-of "$h" >/dev/null 2>&1
+        cooled="$(cat "$work/user/Reports/"*-full.htm 2>/dev/null | awk '/<th>Sensible load \(MJ\)<\/th>/ {
+                if (match($0, /<td>Year<\/td><td[^>]*>[-0-9.]+</)) {
+                    v = substr($0, RSTART, RLENGTH); sub(/^.*>/, "", v); sub(/<$/, "", v)
+                    print v / 1000; exit } }')"
+        if [ -z "$cooled" ]; then
+            unread="monthly cooling not read"
+            cooled=0
+        fi
+    fi
     if [ -n "$cooled" ]; then
         ecool="$(awk '$1 == "building/all_zones/supplied_energy/cooling::AnnualTotal" { v = $2; print (v < 0 ? -v : v) }' \
             "$summary" 2>/dev/null)"
         # The ratio is judged as printed (to the hundredth), and a ratio
         # outside the band says so on its line.
         ratio="$(awk -v e="${ecool:-0}" -v m="$cooled" 'BEGIN { printf "%.2f", (m > 0 ? e / m : 0) }')"
-        outside=""
-        if awk -v r="$ratio" 'BEGIN { exit !(r < 0.5 || r > 2) }'; then
+        outside="$unread"
+        if [ -n "$unread" ]; then
+            status=1
+        elif awk -v r="$ratio" 'BEGIN { exit !(r < 0.5 || r > 2) }'; then
             outside="cooling ratio outside 0.5-2"
             status=1
         fi

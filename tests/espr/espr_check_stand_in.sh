@@ -61,12 +61,25 @@ run FAKE_BPS_HEATING="$monthly" "${script[@]}" "$house"
 check "no results tool: exit 2 ($out)" test "$rc" = 2
 mv "$inst/res.away" "$inst/bin/res"
 
-# A house that cools gets its cooling line: the monthly method's sensible
-# cooling from the report (electricity x COP x sensible share); no cooling
-# in the model fails it, the same cooling passes.
+# A house that cools gets its cooling line: the sensible load the monthly
+# method's air conditioner removed over the year (the full report's cooling
+# table, in GJ), not its electricity times the seasonal COP times the design
+# load's sensible share (some 10 % less here); no cooling in the model fails
+# it, the same cooling passes.
 run FAKE_BPS_HEATING=1 "${script[@]}" "$cooled"
 mcool="$(awk '$1 == "cooling" { print $3 }' <<<"$out")"
 check "a cooling line ($out)" awk -v m="${mcool:-0}" 'BEGIN { exit !(m > 0) }'
+prog=("$build/GUI/ruvovar" --data "$build/data" --user-data "$work/user" --language en)
+"${prog[@]}" --wizard "$cooled" --save "$work/cooled.hdf" >/dev/null 2>&1
+"${prog[@]}" --report full --units metric --report-of "$work/cooled.hdf" >/dev/null 2>&1
+sensible="$(sed -e 's/<tr/\n<tr/g' -e 's/<[^>]*>/ /g' "$work/user/Reports/cooled-full.htm" |
+    awk '/Sensible load \(MJ\)/ { t = 1 } t && $1 == "Year" { print $2 / 1000; exit }')"
+"${prog[@]}" --calculate "$work/cooled.hdf" --report "$work/cooled.report" >/dev/null 2>&1
+proxy="$(awk '/cooling elec\. with fans/ { for (i = 1; i <= NF; ++i) { if ($i == "load") s = $(i + 1)
+    if ($i == "fans") e = $(i + 1); if ($i == "COP") c = $(i + 1) } print e * c * s * 0.0036 }' "$work/cooled.report")"
+check "the cooling line's monthly figure is the annual sensible load $sensible GJ, not $proxy ($out)" \
+    awk -v m="${mcool:-0}" -v s="${sensible:-0}" -v p="${proxy:-0}" \
+    'BEGIN { d = m - s; q = s - p; exit !(s > 0 && d * d < 0.0025 && q * q > 0.04) }'
 heat="$(awk '$1 == "cooled.hdf" { print $3 }' <<<"$out")"
 run FAKE_BPS_HEATING="$heat" FAKE_BPS_COOLING=0 "${script[@]}" "$cooled"
 check "no cooling fails ($out)" test "$rc" = 1

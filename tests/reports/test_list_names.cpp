@@ -225,8 +225,9 @@ bool names_agree(const std::string& page, const std::string& report) {
 }
 
 TEST(ListNames, EveryItemIsPrintedWithItsPagesName) {
-    const fs::path root = fs::path(::testing::TempDir()) / "ruvovar.ListNames";
-    fs::remove_all(root);
+    // A folder of this run's own: another build's tests may run beside it.
+    const coretest::TempDir tmp;
+    const fs::path root = tmp.path;
     const auto english = page_lists("en");
     const std::vector<Item> all = items();
     for (const char* lang : {"en", "fr"}) {
@@ -278,8 +279,9 @@ TEST(ListNames, EveryItemIsPrintedWithItsPagesName) {
 // text report names it as the desktop names the mode the house file keeps
 // (`ruvovar --house` of the house file made of it).
 TEST(ListNames, ProgramModeFourIsNamedAsTheHouseFileKeepsIt) {
-    const fs::path root = fs::path(::testing::TempDir()) / "ruvovar.ListNamesMode";
-    fs::remove_all(root);
+    // A folder of this run's own: another build's tests may run beside it.
+    const coretest::TempDir tmp;
+    const fs::path root = tmp.path;
     for (const char* lang : {"en", "fr"}) {
         SCOPED_TRACE(lang);
         const bool french = std::string(lang) == "fr";

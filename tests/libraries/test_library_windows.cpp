@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "records/library_rules.h"
@@ -881,6 +882,15 @@ TEST(LibraryCommandLine, FuelFilesAndWeatherDirectoryRoundTrip) {
     EXPECT_EQ(w.m_directory, 1u);
     ASSERT_EQ(run("--library-report '" + wea + "' --city '" + std::string(w.m_cityNames[0]) + "'"), 0);
     EXPECT_TRUE(fs::is_regular_file(user.path / "Reports" / "dir-weather-1.htm"));
+    // In French the directory's French names, accents and all (they are
+    // single-byte text in the directory, UTF-8 in the library).
+    const std::string weaFr = (user.path / "dir-fr.wea").string();
+    ASSERT_EQ(run("--language fr --weather-library '" + data + "/WTH910.Dir' --save '" + weaFr + "'"), 0);
+    CWeatherDoc f;
+    ASSERT_TRUE(f.LoadFromFile(weaFr));
+    EXPECT_EQ(f.GetCityCount(), w.GetCityCount());
+    EXPECT_NE(std::find(f.m_regionNames.begin(), f.m_regionNames.end(), CString("Qu\xC3\xA9" "bec")), f.m_regionNames.end());
+    EXPECT_NE(std::find(f.m_cityNames.begin(), f.m_cityNames.end(), CString("Montr\xC3\xA9" "al")), f.m_cityNames.end());
     // --save is refused where the program's bundled data lie.
     EXPECT_NE(run("--fuel-import '" + data + "/Dat/Ontario.CST' --save '" + data + "/x.flc'"), 0);
     EXPECT_FALSE(fs::exists(fs::path(data) / "x.flc"));

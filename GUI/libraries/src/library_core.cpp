@@ -243,12 +243,15 @@ int ImportWeatherDirectory(CWeatherDoc& doc, const std::string& path) {
     int added = 0;
     std::vector<std::string> failed;
     for (int r = 1; r <= regions; ++r) {
-        const CString regionName = trim_right(fr ? DIRWTHC.FREGONS(r).str() : DIRWTHC.REGONS(r).str());
+        // The directory's names are its own single-byte text (the French
+        // accents): the library holds them as every name, in UTF-8.
+        const CString regionName =
+            trim_right(TextFromCore(fr ? DIRWTHC.FREGONS(r).str() : DIRWTHC.REGONS(r).str()));
         const int region = doc.FindOrAddRegion(regionName);
         const std::uint32_t regionId = doc.m_regionIds.GetAt(region);
         for (int c = 1; c <= cities; ++c) {
             if (DIRWTH.CTYPTR(c) != r) continue;
-            const CString name = trim_right(fr ? DIRWTHC.FNAMCTY(c).str() : DIRWTHC.NAMCTY(c).str());
+            const CString name = trim_right(TextFromCore(fr ? DIRWTHC.FNAMCTY(c).str() : DIRWTHC.NAMCTY(c).str()));
             const int before = doc.GetCityCount();
             const int city = doc.AddCity(name, regionId);
             if (city < 0) continue;

@@ -942,6 +942,14 @@ TEST_F(StoredCodesKept, APageWrittenBackKeepsTheCodesItRead) {
                 answered([&] { QTest::mouseClick(b, Qt::LeftButton); }, Answer::Cancel);
                 break;
             }
+        // The dialog gone, the main window is in front again, as a window
+        // system puts it back (the offscreen one leaves no window active,
+        // and Ctrl+S would reach none: the house was then saved only by
+        // the question on closing).  Saved, the house is no longer marked
+        // changed: closed, it asks nothing (no box below).
+        front();
+        key(Qt::Key_S);
+        EXPECT_FALSE(active_house()->IsModified()) << "saved, the house is still marked changed";
         ASSERT_NO_FATAL_FAILURE(save_and_close());
         const StoredCodes now = stored_codes(picked);
         EXPECT_EQ(now.water, was.water);
@@ -957,11 +965,8 @@ TEST_F(StoredCodesKept, APageWrittenBackKeepsTheCodesItRead) {
             EXPECT_NE(text_of(report).find("Water table: Normal (8 m)"), std::string::npos) << text_of(report);
         }
     }
-    // (A house whose lists were picked again and saved is asked about once
-    // more when closed, though the file saved is the one checked above:
-    // not settled here.)
-    for (const host::Message& m : boxes.h.shown)
-        if (std::string(m.text).rfind("Save changes to Picked-", 0) != 0) ADD_FAILURE() << "a box came: " << m.text;
+    // (No box: a house saved is closed without a question.)
+    for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
 }
 
 using SameFileConfirmed = Session;

@@ -1282,7 +1282,11 @@ TEST_F(FeetTwins, EveryFieldIsInItsLabelsUnit) {
                 const double fv = std::strtod(ft.c_str(), nullptr);
                 ++compared;
                 if (!number || ml == fl) {
-                    EXPECT_EQ(ft, mt) << page << " " << name << " [" << ml << "]";
+                    // (The line the wizard signs a house with names the
+                    // second it was built: the twins' times are masked.)
+                    const std::regex time("[0-9]{2}:[0-9]{2}:[0-9]{2}");
+                    EXPECT_EQ(std::regex_replace(ft, time, "hh:mm:ss"), std::regex_replace(mt, time, "hh:mm:ss"))
+                        << page << " " << name << " [" << ml << "]";
                     continue;
                 }
                 double want = mv;

@@ -43,33 +43,6 @@ std::map<std::string, std::vector<std::uint8_t>> records_of(CHouseDoc& doc) {
     return out;
 }
 
-// The first byte from which `a` and `b` differ by more than rounding: equal
-// bytes, or a 4-byte float over the differing byte that agrees within a
-// thousandth of its size (or 0.002); -1 when they agree throughout.
-long first_difference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
-    if (a.size() != b.size()) return long(std::min(a.size(), b.size()));
-    for (std::size_t i = 0; i < a.size();) {
-        if (a[i] == b[i]) {
-            ++i;
-            continue;
-        }
-        bool close = false;
-        for (std::size_t s = i >= 3 ? i - 3 : 0; s <= i && !close; ++s) {
-            if (s + 4 > a.size()) break;
-            float x = 0, y = 0;
-            std::memcpy(&x, &a[s], 4);
-            std::memcpy(&y, &b[s], 4);
-            if (std::isfinite(x) && std::isfinite(y) &&
-                std::fabs(x - y) <= std::max(2e-3f, 1e-3f * std::max(std::fabs(x), std::fabs(y)))) {
-                close = true;
-                i = s + 4;
-            }
-        }
-        if (!close) return long(i);
-    }
-    return -1;
-}
-
 class FeetHouseRecords : public espr_test::CoreHouseTest {
 protected:
     bool build(const fs::path& answers, const fs::path& out) {

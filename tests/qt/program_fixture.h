@@ -660,6 +660,15 @@ inline void click_tab(QTabBar* bar, int i) {
     qthost::refresh_all();
 }
 
+// The editor tab that shows the control `id`, clicked; false when none does.
+inline bool show_tab_with(qthost::MainWindow* mw, unsigned id) {
+    for (auto [bar, i] : editor_tabs(mw)) {
+        click_tab(bar, i);
+        if (visible<QWidget>(mw->mdiArea()->activeSubWindow(), id)) return true;
+    }
+    return false;
+}
+
 // Every tab of the editor in front clicked once, those that come with a
 // tab too (a page holding tabs of its own); `after` runs after each click.
 inline void click_each_tab(qthost::MainWindow* mw, const std::function<void(QTabBar*, int)>& after) {

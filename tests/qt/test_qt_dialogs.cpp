@@ -23,6 +23,7 @@
 #include "records/library_doc.h"
 #include "model/foundation_data.h"
 #include "model/house_data.h"
+#include "model/units.h"
 #include "rt/paths.h"
 #include <QLabel>
 #include <QListView>
@@ -941,6 +942,14 @@ TEST_F(StoredCodesKept, APageWrittenBackKeepsTheCodesItRead) {
                 answered([&] { QTest::mouseClick(b, Qt::LeftButton); }, Answer::Cancel);
                 break;
             }
+        // The dialog gone, the main window is in front again, as a window
+        // system puts it back (the offscreen one leaves no window active,
+        // and Ctrl+S would reach none: the house was then saved only by
+        // the question on closing).  Saved, the house is no longer marked
+        // changed: closed, it asks nothing (no box below).
+        front();
+        key(Qt::Key_S);
+        EXPECT_FALSE(active_house()->IsModified()) << "saved, the house is still marked changed";
         ASSERT_NO_FATAL_FAILURE(save_and_close());
         const StoredCodes now = stored_codes(picked);
         EXPECT_EQ(now.water, was.water);
@@ -956,11 +965,8 @@ TEST_F(StoredCodesKept, APageWrittenBackKeepsTheCodesItRead) {
             EXPECT_NE(text_of(report).find("Water table: Normal (8 m)"), std::string::npos) << text_of(report);
         }
     }
-    // (A house whose lists were picked again and saved is asked about once
-    // more when closed, though the file saved is the one checked above:
-    // not settled here.)
-    for (const host::Message& m : boxes.h.shown)
-        if (std::string(m.text).rfind("Save changes to Picked-", 0) != 0) ADD_FAILURE() << "a box came: " << m.text;
+    // (No box: a house saved is closed without a question.)
+    for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
 }
 
 using SameFileConfirmed = Session;
@@ -1176,13 +1182,15 @@ int decimals_of(const std::string& t) {
 
 using FeetTwins = Session;
 
-// A metric wizard house and its twin built from the same answers in feet,
-// each opened in the program: its heating page's boxes ticked (both
-// supplementary heaters, an air-source heat pump) and its photovoltaics
-// ticked, every field of every tab of the heating, temperature,
-// ventilation and generation editors shows the metric twin's figure in the
-// unit its label names (a field without a unit, or with the same unit,
-// the same figure).
+// A metric wizard house and its two twins in feet, each opened in the
+// program: the twin built from the same answers in feet, and the metric
+// house itself switched on House > Mode and units > Imperial.  In each the
+// heating page's boxes are ticked (both supplementary heaters, an
+// air-source heat pump) and the photovoltaics box, every tab of every page
+// of its tree is read, and the house is saved.  Every field of each twin
+// shows the metric house's figure in the unit its label names (a field
+// without a unit, or with the same unit, the same figure), and the two
+// twins saved store the same records, within rounding.
 TEST_F(FeetTwins, EveryFieldIsInItsLabelsUnit) {
     host::ScopedScript boxes;
     const fs::path sample = fs::path(RUVOVAR_SOURCE_DATA) / "wizard" / "row_house_crawl.txt";
@@ -1190,33 +1198,30 @@ TEST_F(FeetTwins, EveryFieldIsInItsLabelsUnit) {
     std::ofstream(twin) << wizard_answers_in_feet(text_of(sample));
     const fs::path metric = wizard_house(root / "cli", sample.string()), feet = wizard_house(root / "cli", twin.string());
 
-    // The fields of each tab of each editor after the ticks, by editor,
-    // tab and control.
+    // The fields of each tab of each page after the ticks, by the page's
+    // place in the tree, its tab and the control; the house is saved as
+    // `saved`.
     using Shown = std::map<std::string, std::pair<std::string, std::string>>;
-    auto read_house = [&](const fs::path& house) {
+    auto read_house = [&](const fs::path& house, const fs::path& saved, bool switched) {
         std::map<std::string, Shown> pages;
-        open(house);
+        fs::copy_file(house, saved);
+        open(saved);
         if (HasFatalFailure()) return pages;
+        if (switched) {
+            choose_item(mw, QStringLiteral("House"));
+            if (!show_tab_with(mw, 1330)) {
+                ADD_FAILURE() << "no unit buttons";
+                return pages;
+            }
+            click_radio(mw->mdiArea()->activeSubWindow(), 1330);
+            EXPECT_EQ(active_house()->GetUnitSystem(), units::kImperial);
+        }
         choose_item(mw, QStringLiteral("Heating/Cooling"));
         QWidget* sub = mw->mdiArea()->activeSubWindow();
         for (unsigned id : {1011u, 1012u})
             if (auto* box = visible<QCheckBox>(sub, id); box && !box->isChecked()) QTest::mouseClick(box, Qt::LeftButton);
         if (auto* hp = visible<QRadioButton>(sub, 1101)) QTest::mouseClick(hp, Qt::LeftButton);
         qthost::refresh_all();
-        auto read_tabs = [&](const std::string& editor) {
-            QWidget* s = mw->mdiArea()->activeSubWindow();
-            pages[editor] = fields_shown(s);
-            click_each_tab(mw, [&](QTabBar* bar, int i) {
-                pages[editor + " / " + bar->tabText(i).toStdString()] = fields_shown(s);
-            });
-        };
-        read_tabs("Heating/Cooling");
-        for (const char* item : {"Temperatures", "Ventilation"}) {
-            QTreeWidget* tree = house_tree(mw);
-            if (!tree || !find_item(tree, QString::fromUtf8(item))) continue;
-            choose_item(mw, QString::fromUtf8(item));
-            read_tabs(item);
-        }
         QTreeWidget* tree = house_tree(mw);
         for (QTreeWidgetItemIterator it(tree); *it; ++it)
             if ((*it)->text(0).contains(QStringLiteral("eneration"))) {
@@ -1226,58 +1231,100 @@ TEST_F(FeetTwins, EveryFieldIsInItsLabelsUnit) {
                 if (auto* pv = visible<QCheckBox>(s, 1796); pv && pv->isEnabled() && !pv->isChecked())
                     QTest::mouseClick(pv, Qt::LeftButton);
                 qthost::refresh_all();
-                read_tabs("Generation");
                 break;
             }
-        key(Qt::Key_W);
+        const std::size_t count = all_items(house_tree(mw)).size();
+        for (std::size_t n = 0; n < count; ++n) {
+            tree = house_tree(mw);
+            const std::vector<QTreeWidgetItem*> items = all_items(tree);
+            if (items.size() != count) {
+                ADD_FAILURE() << "the tree changed at item " << n;
+                break;
+            }
+            std::string page = items[n]->text(0).toStdString();
+            for (QTreeWidgetItem* p = items[n]->parent(); p; p = p->parent()) page = p->text(0).toStdString() + " > " + page;
+            click_item(tree, items[n]);
+            qthost::refresh_all();
+            QWidget* s = mw->mdiArea()->activeSubWindow();
+            pages[page] = fields_shown(s);
+            click_each_tab(mw, [&](QTabBar* bar, int i) {
+                pages[page + " / " + bar->tabText(i).toStdString()] = fields_shown(s);
+            });
+        }
+        save_and_close();
         return pages;
     };
-    const auto m = read_house(metric);
-    const auto f = read_house(feet);
+    const fs::path built = root / "user" / "Built.hse", switched = root / "user" / "Switched.hse";
+    const auto m = read_house(metric, root / "user" / "Metric.hse", false);
     ASSERT_FALSE(m.empty());
-    EXPECT_EQ(m.size(), f.size());
-    int converted = 0, compared = 0;
-    for (const auto& [page, fields] : m) {
-        const auto it = f.find(page);
-        if (it == f.end()) {
-            ADD_FAILURE() << page << ": not in the house in feet";
+    for (const auto& [f, how] : {std::pair{read_house(feet, built, false), "built in feet"},
+                                 std::pair{read_house(metric, switched, true), "switched"}}) {
+        SCOPED_TRACE(how);
+        EXPECT_EQ(m.size(), f.size());
+        int converted = 0, compared = 0;
+        for (const auto& [page, fields] : m) {
+            const auto it = f.find(page);
+            if (it == f.end()) {
+                ADD_FAILURE() << page << ": not in the house in feet";
+                continue;
+            }
+            for (const auto& [name, shown] : fields) {
+                const auto g = it->second.find(name);
+                if (g == it->second.end()) {
+                    ADD_FAILURE() << page << " " << name << ": not in the house in feet";
+                    continue;
+                }
+                const auto& [mt, ml] = shown;
+                const auto& [ft, fl] = g->second;
+                char* end = nullptr;
+                double mv = std::strtod(mt.c_str(), &end);
+                const bool number = !mt.empty() && *end == '\0';
+                const double fv = std::strtod(ft.c_str(), nullptr);
+                ++compared;
+                if (!number || ml == fl) {
+                    // (The line the wizard signs a house with names the
+                    // second it was built: the twins' times are masked.)
+                    const std::regex time("[0-9]{2}:[0-9]{2}:[0-9]{2}");
+                    EXPECT_EQ(std::regex_replace(ft, time, "hh:mm:ss"), std::regex_replace(mt, time, "hh:mm:ss"))
+                        << page << " " << name << " [" << ml << "]";
+                    continue;
+                }
+                double want = mv;
+                if (!to_imperial(ml, fl, want)) continue;
+                // Within the rounding of both shown figures, and half a
+                // percent (the twins' plans are the same to the builder's
+                // rounding).
+                double upper = mv + 0.5 * std::pow(10.0, -decimals_of(mt));
+                to_imperial(ml, fl, upper);
+                const double tolerance =
+                    std::fabs(upper - want) + 0.5 * std::pow(10.0, -decimals_of(ft)) + 0.005 * std::fabs(want);
+                EXPECT_NEAR(fv, want, tolerance)
+                    << page << " " << name << ": " << mt << " " << ml << " shown as " << ft << " " << fl;
+                ++converted;
+            }
+        }
+        // (Supplementary areas, pilots and flues, cut-off and set point
+        // temperatures, flows, ducts, walls, windows and the cell
+        // temperature among them.)
+        EXPECT_GE(converted, 10) << compared << " fields compared";
+    }
+    // The two twins saved: the same records within rounding.
+    CHouseDoc a, b;
+    ASSERT_TRUE(a.LoadHouseFile(built.string()));
+    ASSERT_TRUE(b.LoadHouseFile(switched.string()));
+    EXPECT_EQ(a.GetUnitSystem(), units::kImperial);
+    EXPECT_EQ(b.GetUnitSystem(), units::kImperial);
+    const auto x = component_bytes(&a), y = component_bytes(&b);
+    EXPECT_EQ(x.size(), y.size());
+    for (const auto& [name, bytes] : x) {
+        const auto it = y.find(name);
+        if (it == y.end()) {
+            ADD_FAILURE() << name << ": not in the switched house";
             continue;
         }
-        for (const auto& [name, shown] : fields) {
-            const auto g = it->second.find(name);
-            if (g == it->second.end()) {
-                ADD_FAILURE() << page << " " << name << ": not in the house in feet";
-                continue;
-            }
-            const auto& [mt, ml] = shown;
-            const auto& [ft, fl] = g->second;
-            char* end = nullptr;
-            double mv = std::strtod(mt.c_str(), &end);
-            const bool number = !mt.empty() && *end == '\0';
-            const double fv = std::strtod(ft.c_str(), nullptr);
-            ++compared;
-            if (!number || ml == fl) {
-                EXPECT_EQ(ft, mt) << page << " " << name << " [" << ml << "]";
-                continue;
-            }
-            double want = mv;
-            if (!to_imperial(ml, fl, want)) continue;
-            // Within the rounding of both shown figures, and half a percent
-            // (the twins' plans are the same to the builder's rounding).
-            double upper = mv + 0.5 * std::pow(10.0, -decimals_of(mt));
-            to_imperial(ml, fl, upper);
-            const double tolerance =
-                std::fabs(upper - want) + 0.5 * std::pow(10.0, -decimals_of(ft)) + 0.005 * std::fabs(want);
-            EXPECT_NEAR(fv, want, tolerance) << page << " " << name << ": " << mt << " " << ml << " shown as " << ft << " "
-                                             << fl;
-            ++converted;
-        }
+        EXPECT_EQ(first_difference(bytes, it->second), -1) << name << " differs (byte of " << bytes.size() << ")";
     }
-    // (Supplementary areas, pilots and flues, cut-off and set point
-    // temperatures, flows, ducts and the cell temperature among them.)
-    EXPECT_GE(converted, 10) << compared << " fields compared";
-    // (The boxes that came: the heat pump's capacity left at its default,
-    // the houses ticked and closed unsaved.)
+    // (The boxes that came: the heat pump's capacity left at its default.)
 }
 
 

@@ -56,15 +56,6 @@ bool show_tab_named(qthost::MainWindow* mw, const QString& text) {
     return false;
 }
 
-// The editor tab that shows the control `id`, clicked; false when none does.
-bool show_tab_with(qthost::MainWindow* mw, unsigned id) {
-    for (auto [bar, i] : editor_tabs(mw)) {
-        click_tab(bar, i);
-        if (visible<QWidget>(mw->mdiArea()->activeSubWindow(), id)) return true;
-    }
-    return false;
-}
-
 struct Edits : Program {
     std::string copy_of_reference(const std::string& name) {
         const std::string house = (root / "user" / name).string();

@@ -280,13 +280,13 @@ TEST_F(FoundationInsulation, NoJumpBetweenNeighbouringResistances) {
 // grade), a walkout's depth at its back and a crawl space's height as a
 // user edits them.  The points lie on both sides of the places where the
 // heating used to jump: a band of wall above or below grade of about 1 m2
-// (a basement's wall of 37 m buried to 0.027 m of its top or of its foot),
-// a walkout buried to its top, and the least depth the model computes,
-// 0.65 m (a shallower wall is computed at it).  Heating never rises as a wall is
-// buried deeper (nor falls as a wall rises higher out of a fixed depth),
-// no step over 0.5 % lies between neighbouring inputs (a few millimetres
-// apart), and the house answered in feet gives the heating of the metric
-// one.
+// (the basement wall, 37 m around, buried to 0.027 m of its top or of its
+// foot), a walkout buried to its top, and the least depth the model
+// computes, 0.65 m (a shallower wall is computed at it).  Heating never
+// rises as a wall is buried deeper (nor falls as a wall rises higher out
+// of a fixed depth), no step over 0.5 % lies between neighbouring inputs
+// (a few millimetres apart), and the house answered in feet gives the
+// heating of the metric one.
 TEST_F(FoundationInsulation, DepthAndHeightInMetresAndFeet) {
     enum class Swept { WallHeight, WallDepth, Record };
     struct Sweep {

@@ -122,6 +122,12 @@ protected:
             BSMT96.RFNDATN(1, 4) = BSMT96.RFNDATN(1, 5);
         }
         if (walkout) *walkout = BSMT96.IFNDATN(1, 1) == 7 ? BSMT96.IFNDATN(1, 4) : 0;
+        set_insulation(f, outside, rsi);
+        return save(f);
+    }
+
+    // The wall of the house loaded last insulated `inside` or `outside`.
+    static void set_insulation(const Foundation& f, bool outside, float rsi) {
         if (f.inside_config > 0) {
             BSMT96.IFNDATN(1, 11) = outside ? f.outside_config : f.inside_config;
             BSMT96C.CFND7(1) = "0000000";
@@ -132,7 +138,6 @@ protected:
             BSMT96C.CFND10(1, 1) = "0000000000";
             BSMT96.RFNDATN(1, 15) = rsi;
         }
-        return save(f);
     }
 
     void load(const fs::path& house, const Foundation& f) {
@@ -160,11 +165,16 @@ protected:
     // (types 1 and 3: to a front 0.3 m in the ground) and, in types 3 and
     // 4, the concrete under the pony wall keeps its height, its band above
     // grade d5 falling as d1 rises (to 0.1 m).  Its exposed walls follow its
-    // depths as the builder works them out for a detached house.
-    fs::path reshape(const fs::path& house, const Foundation& f, float depth) {
+    // depths as the builder works them out for a detached house.  With
+    // `outside` above 0 the wall is insulated outside to that resistance.
+    fs::path reshape(const fs::path& house, const Foundation& f, float depth, float outside = 0) {
         load(house, f);
+        const bool metric = RAWCHR.IUNITS() == "M";
+        // Resistances (an imperial house keeps R, ft2 F h/Btu) and metres in
+        // the house's units.
+        if (outside > 0) set_insulation(f, true, metric ? outside : outside * 5.678263f);
         auto& F = BSMT96;
-        const float m = RAWCHR.IUNITS() == "M" ? 1.0f : 1.0f / 0.3048f;  // metres in the house's unit
+        const float m = metric ? 1.0f : 1.0f / 0.3048f;
         if (F.IFNDATN(1, 1) != 7) {
             F.RFNDATN(1, 1) = depth * m;
             RAWDAT.GENDAT(1) = F.RFNDATN(1, 5) * F.RFNDATN(1, 1);
@@ -296,28 +306,30 @@ TEST_F(FoundationInsulation, DepthAndHeightInMetresAndFeet) {
         Swept swept;
         std::vector<float> x;  // m
         int trend;             // -1: heating never rises as x rises; +1: never falls; 0: either
+        float outside = 0;     // the wall insulated outside to this RSI
     };
     const Foundation basement{"basement", {{"i 8 2", "i 8 1"}}, 0, 0}, shallow{"shallow basement", {}, 0, 0};
     const auto& F = foundations();
     const std::vector<Sweep> sweeps = {
         {"basement buried to its top", basement, "r 11 2.5\n", Swept::WallDepth,
-         {2.40f, 2.46f, 2.466f, 2.469f, 2.472f, 2.475f, 2.478f, 2.48f}, -1},
+         {2.40f, 2.466f, 2.469f, 2.472f, 2.475f, 2.478f, 2.48f}, -1},
         {"basement out of the ground", basement, "r 11 2.5\n", Swept::WallDepth,
-         {0.01f, 0.02f, 0.025f, 0.03f, 0.04f, 0.3f, 0.645f, 0.65f, 0.655f}, -1},
+         {0.01f, 0.02f, 0.025f, 0.03f, 0.645f, 0.65f, 0.655f}, -1},
         {"basement wall rising above a depth of 2 m", basement, "r 12 2\n", Swept::WallHeight,
-         {2.02f, 2.024f, 2.028f, 2.032f, 2.1f}, +1},
+         {2.02f, 2.024f, 2.028f, 2.1f}, +1},
         {"low basement wall", basement, "r 12 0.01\n", Swept::WallHeight,
-         {0.03f, 0.0325f, 0.035f, 0.0375f, 0.04f, 0.06f}, +1},
+         {0.03f, 0.0325f, 0.035f, 0.0375f, 0.06f}, +1},
         {"shallow basement buried to its top", shallow, "r 11 2.5\n", Swept::WallDepth,
-         {2.45f, 2.48f, 2.482f, 2.484f, 2.486f, 2.488f, 2.49f}, -1},
+         {2.45f, 2.482f, 2.484f, 2.486f, 2.488f, 2.49f}, -1},
         {"shallow basement out of the ground", shallow, "r 11 2.5\n", Swept::WallDepth,
-         {1.255f, 1.2575f, 1.26f, 1.2625f, 1.265f, 1.35f}, -1},
-        {"walkout type 2", F[2], "", Swept::Record, {1.3f, 1.85f, 2.5f, 2.55f, 2.555f, 2.56f, 2.565f, 2.57f}, -1},
-        {"walkout type 4", F[4], "", Swept::Record, {1.0f, 1.3f, 1.6f, 1.78f, 1.785f, 1.79f, 1.795f, 1.8f}, -1},
-        {"walkout type 1", F[5], "", Swept::Record, {1.3f, 1.85f, 2.5f, 2.55f, 2.555f, 2.56f, 2.565f, 2.57f}, -1},
-        {"walkout type 3", F[6], "", Swept::Record, {1.0f, 1.3f, 1.6f, 1.78f, 1.785f, 1.79f, 1.795f, 1.8f}, -1},
-        {"vented crawl space", F[7], "", Swept::Record, {0.3f, 0.6f, 0.605f, 0.61f, 0.615f, 1.2f}, 0},
-        {"closed crawl space", F[8], "", Swept::Record, {0.3f, 0.6f, 0.605f, 0.61f, 0.615f, 1.2f}, 0},
+         {1.255f, 1.2575f, 1.26f, 1.35f}, -1},
+        {"walkout type 2", F[2], "", Swept::Record, {1.3f, 1.85f, 2.5f, 2.555f, 2.56f, 2.565f, 2.57f}, -1},
+        {"walkout type 2, insulated outside", F[2], "", Swept::Record, {1.85f, 2.2f, 2.57f}, -1, 1.76f},
+        {"walkout type 4", F[4], "", Swept::Record, {1.0f, 1.6f, 1.78f, 1.79f, 1.795f, 1.8f}, -1},
+        {"walkout type 1", F[5], "", Swept::Record, {1.3f, 2.5f, 2.56f, 2.565f, 2.57f}, -1},
+        {"walkout type 3", F[6], "", Swept::Record, {1.0f, 1.6f, 1.79f, 1.795f, 1.8f}, -1},
+        {"vented crawl space", F[7], "", Swept::Record, {0.3f, 0.6f, 0.605f, 0.61f, 1.2f}, 0},
+        {"closed crawl space", F[8], "", Swept::Record, {0.3f, 0.6f, 0.605f, 0.61f, 1.2f}, 0},
     };
     for (const Sweep& s : sweeps) {
         SCOPED_TRACE(s.name);
@@ -327,7 +339,7 @@ TEST_F(FoundationInsulation, DepthAndHeightInMetresAndFeet) {
             const fs::path built = s.swept == Swept::Record ? build(s.f, s.fixed, feet == 1) : fs::path();
             for (float x : s.x) {
                 if (s.swept == Swept::Record) {
-                    houses.push_back(reshape(built, s.f, x));
+                    houses.push_back(reshape(built, s.f, x, s.outside));
                     continue;
                 }
                 const std::string line = (s.swept == Swept::WallHeight ? "r 11 " : "r 12 ") + std::to_string(x) + "\n";

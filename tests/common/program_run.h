@@ -72,4 +72,13 @@ inline Outcome run_program(const std::string& program, const std::string& args, 
     return r;
 }
 
+// `program --wizard ANSWERS --save OUT` with the program folder `data` and
+// the data folder `user` (all paths as the shell takes them, unquoted).
+inline Outcome wizard_save(const std::string& program, const std::string& data, const std::string& user,
+                           const std::string& answers, const std::string& out) {
+    return run_program(program, "--data \"" + data + "\" --user-data \"" + user + "\" --wizard \"" + answers +
+                                    "\" --save \"" + out + "\"",
+                       "", 120);
+}
+
 }  // namespace program_test

@@ -46,11 +46,8 @@ std::map<std::string, std::vector<std::uint8_t>> records_of(CHouseDoc& doc) {
 class FeetHouseRecords : public espr_test::CoreHouseTest {
 protected:
     bool build(const fs::path& answers, const fs::path& out) {
-        const program_test::Outcome o = program_test::run_program(
-            RUVOVAR_BIN,
-            "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + (home.path / "user").string() +
-                "\" --wizard \"" + answers.string() + "\" --save \"" + out.string() + "\"",
-            "", 120);
+        const program_test::Outcome o = program_test::wizard_save(RUVOVAR_BIN, RUVOVAR_TEST_DATA, (home.path / "user").string(),
+                                                                    answers.string(), out.string());
         EXPECT_EQ(o.rc, 0) << o.out;
         return o.rc == 0;
     }

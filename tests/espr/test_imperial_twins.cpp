@@ -168,11 +168,8 @@ TEST_F(ImperialTwinTest, EveryHouseWritesItsMetricTwinsFiles) {
     // answers in feet (the plan's metres / 0.3048).  (The bungalow over a
     // basement built in feet is not: the builder makes it 0.54 m taller.)
     auto build = [&](const fs::path& answers, const fs::path& out) {
-        const program_test::Outcome o = program_test::run_program(
-            RUVOVAR_BIN,
-            "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + (home.path / "user").string() +
-                "\" --wizard \"" + answers.string() + "\" --save \"" + out.string() + "\"",
-            "", 120);
+        const program_test::Outcome o = program_test::wizard_save(RUVOVAR_BIN, RUVOVAR_TEST_DATA, (home.path / "user").string(),
+                                                                    answers.string(), out.string());
         EXPECT_EQ(o.rc, 0) << o.out;
         return o.rc == 0;
     };

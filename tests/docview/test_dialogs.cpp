@@ -36,6 +36,10 @@ control|20|edit|5|5|50|12|tabstop|
 caption|Page two
 size|150|80
 control|30|edit|5|5|50|12|tabstop|
+@dialog 503
+caption|A list
+size|150|80
+control|40|combo|5|5|80|60|tabstop|
 )";
 
 struct Dialogs : ::testing::Test {
@@ -400,6 +404,38 @@ TEST_F(Dialogs, UserInputIsNotedForTheControlAndTheWindowsHoldingIt) {
     EXPECT_FALSE(had_user_input(&other));
     forget_user_input(&dlg);
     e.OnChar(VK_BACK);
+    EXPECT_TRUE(had_user_input(&dlg));
+}
+
+// A list that takes the user's choice back (a selector it opened was
+// cancelled) leaves no mark: the page holding it has nothing of the
+// user's to write back.  A choice that stands marks it; a mark the page
+// had before stays.
+TEST_F(Dialogs, AChoiceTakenBackLeavesNoMark) {
+    struct Refusing : CComboBox {
+        bool refuse = true;
+        bool OnSelEndOk() override {
+            if (refuse) SetCurSel(GetSelBeforeChoice());
+            return !refuse;
+        }
+    };
+    CDialog dlg(503);
+    ASSERT_TRUE(dlg.Create());
+    Refusing list;
+    ASSERT_TRUE(list.SubclassDlgItem(40, &dlg));
+    list.AddString("one");
+    list.AddString("two");
+    list.SetCurSel(0);
+    list.SelectFromUser(1);
+    EXPECT_EQ(list.GetCurSel(), 0);
+    EXPECT_FALSE(had_user_input(&list));
+    EXPECT_FALSE(had_user_input(&dlg));
+    list.refuse = false;
+    list.SelectFromUser(1);
+    EXPECT_TRUE(had_user_input(&dlg));
+    list.refuse = true;
+    list.SelectFromUser(0);
+    EXPECT_TRUE(had_user_input(&list));
     EXPECT_TRUE(had_user_input(&dlg));
 }
 

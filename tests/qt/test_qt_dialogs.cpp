@@ -217,6 +217,11 @@ struct Session : Program {
         qthost::refresh_all();
         QApplication::processEvents();
         timer.stop();
+        // Offscreen no window is active after a modal one closes: the main
+        // window in front again, so that the keys that follow (the save)
+        // reach it.
+        mw->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(mw));
         return title;
     }
 

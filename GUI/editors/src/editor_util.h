@@ -50,14 +50,20 @@ private:
 // dialog changed by the user is no change: what the dialog wrote into
 // `record` (its loading, a preset it shows) is put back and the run counts
 // as cancelled, so that the caller takes nothing from it.  A cancelled run
-// leaves the page's user-input marks as they were.
+// leaves the record and the page's user-input marks as they were.
 template <class Record>
 int RunDialogOn(dv::CDialog& dlg, Record* record) {
     const Record before = record ? *record : Record();
     const UserInputMarks marks(dlg.GetParent());
     const int result = dlg.DoModal();
-    if (result != dv::IDOK) marks.Restore();
-    if (result != dv::IDOK || dv::had_user_input(&dlg)) return result;
+    if (result != dv::IDOK) {
+        // What the dialog's change steps wrote as the user typed is not
+        // kept either.
+        if (record) *record = before;
+        marks.Restore();
+        return result;
+    }
+    if (dv::had_user_input(&dlg)) return result;
     if (record) *record = before;
     marks.Restore();
     return dv::IDCANCEL;

@@ -143,6 +143,7 @@ void CRoomInputsDlg::OnOK() {
     // user's).
     // The user may have typed a count again, or picked a list's item again:
     // a dialog showing what it found changes nothing either.
+    m_closing = true;
     if (!dv::had_user_input(this)) {
         Restore();
         return dv::CDialog::OnOK();
@@ -159,6 +160,7 @@ void CRoomInputsDlg::OnOK() {
 void CRoomInputsDlg::OnCancel() {
     // The change steps wrote into the record as the user typed; Cancel
     // leaves the record as the dialog found it.
+    m_closing = true;
     Restore();
     dv::CDialog::OnCancel();
 }
@@ -175,7 +177,7 @@ void CRoomInputsDlg::Restore() {
 }
 
 void CRoomInputsDlg::OnChildNotify(dv::CWnd* child, unsigned code) {
-    if (m_quiet || !m_initialised || !m_pData) return dv::CDialog::OnChildNotify(child, code);
+    if (m_quiet || !m_initialised || m_closing || !m_pData) return dv::CDialog::OnChildNotify(child, code);
     const unsigned id = child->GetDlgCtrlID();
     const bool count = id >= IDC_COUNT1 && id <= IDC_COUNT5;
     const bool selected = code == dv::CBN_SELENDOK || code == dv::CBN_SELCHANGE;

@@ -237,11 +237,21 @@ int CComboBox::FindStringExact(const std::string& s) const {
 }
 
 void CComboBox::SelectFromUser(int index) {
+    // A choice taken back (the code selector it opened cancelled) is no
+    // input: the marks it gave the windows holding the list are taken back
+    // with it.
+    std::vector<const CWnd*> unmarked;
+    for (const CWnd* w = this; w; w = w->GetParent())
+        if (!had_user_input(w)) unmarked.push_back(w);
     note_user_input(this);
     before_choice_ = sel_;
     SetCurSel(index);
     if (editable_ && sel_ >= 0) SetWindowText(GetLBText(sel_));
-    if (OnSelEndOk()) Notify(CBN_SELENDOK);
+    if (OnSelEndOk()) {
+        Notify(CBN_SELENDOK);
+        return;
+    }
+    for (const CWnd* w : unmarked) forget_user_input(w);
 }
 
 void CComboBox::TypeFromUser(const std::string& text) {

@@ -63,6 +63,8 @@ public:
     CVentData* m_pData = nullptr;
     int m_unitWord = 0;
     bool m_initialised = false;
+    // OK or Cancel pressed: the focus the closing moves is no input.
+    bool m_closing = false;
     int m_quiet = 0;
     int m_counts[5] = {};
     int m_shown[5] = {};

@@ -568,18 +568,18 @@ int run_command_line(int argc, char** argv) {
             // An empty text is no file's name (it would be taken for the
             // value left out).
             if (next_is_value && value.empty()) {
-                std::fprintf(stderr, "%s\n", cli::text_or(40882, "ruvovar: %1 '': an empty text names no file: give a name (%2), or leave the value out", {o->name, bare(o->argument)}).c_str());
+                std::fprintf(stderr, "%s\n", cli::text_or(40882, "ruvovar: %1 '': an empty text names no file: give a name (%2), or leave the value out", {o->name, cli::shown_argument(bare(o->argument))}).c_str());
                 return 2;
             }
         } else if (!o->argument.empty()) {
             // The next argument is the value unless it is itself an option.
             if (!next_is_value) {
-                std::fprintf(stderr, "%s\n", cli::text_or(40629, "ruvovar: %1 needs a value (%2)", {argv[i], o->argument}).c_str());
+                std::fprintf(stderr, "%s\n", cli::text_or(40629, "ruvovar: %1 needs a value (%2)", {argv[i], cli::shown_argument(o->argument)}).c_str());
                 return 2;
             }
             value = argv[++i];
             if (value.empty()) {
-                std::fprintf(stderr, "%s\n", cli::text_or(40630, "ruvovar: %1 needs a value (%2), not an empty text", {argv[i - 1], o->argument}).c_str());
+                std::fprintf(stderr, "%s\n", cli::text_or(40630, "ruvovar: %1 needs a value (%2), not an empty text", {argv[i - 1], cli::shown_argument(o->argument)}).c_str());
                 return 2;
             }
         }

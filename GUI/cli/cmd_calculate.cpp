@@ -288,12 +288,9 @@ int calculate(cli::Context& ctx) {
         const int n = sm.named;
         const std::string named = n >= 1 && n <= DIRWTH.NSTATN ? DIRWTHC.NAMCTY(n).trimmed() : std::string();
         if (named.empty())
-            std::fprintf(stderr, "ruvovar: warning: the house names weather station %d, which the directory does "
-                                 "not have; its city %s is used\n", n, sm.city.c_str());
+            cli::say(cli::text(40960, {std::to_string(n), sm.city}));
         else
-            std::fprintf(stderr, "ruvovar: warning: the house names weather station %d (%s) and the city %s; %s "
-                                 "is used\n", n, named.c_str(), sm.city.c_str(),
-                         sm.used != n ? sm.city.c_str() : named.c_str());
+            cli::say(cli::text(40961, {std::to_string(n), named, sm.city, sm.used != n ? sm.city : named}));
     }
 
     rt::int32 mode = 3;
@@ -312,9 +309,8 @@ int calculate(cli::Context& ctx) {
     if (RAWDAT.GENDES(13) == -522) {
         // The run raised the entered heating capacity: its results are not
         // reported; the user enters the new capacity and calculates again.
-        std::fprintf(stderr, "ruvovar: the heating capacity of %s was raised by the calculation from %.2f to %.2f"
-                             "; enter %.2f and calculate again (no results of this run)\n",
-                     house.c_str(), double(RAWDAT.GENDAT(55)), double(RAWDAT.GENDAT(56)), double(RAWDAT.GENDAT(56)));
+        cli::say(cli::text(40962, {house, cli::number("%.2f", double(RAWDAT.GENDAT(55))),
+                                   cli::number("%.2f", double(RAWDAT.GENDAT(56)))}));
         return 1;
     }
     if (RAWDAT.GENDES(13) < 1) {

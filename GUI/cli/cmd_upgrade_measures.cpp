@@ -50,6 +50,8 @@ std::string read_costs(const std::string& path, Costs& out) {
     int n = 0;
     while (std::getline(in, line)) {
         ++n;
+        // A byte-order mark before the first line, as an editor may save one.
+        if (n == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const auto first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
@@ -61,7 +63,11 @@ std::string read_costs(const std::string& path, Costs& out) {
         const double cost = std::strtod(c.c_str(), &end);
         if (!cli::parse_int(m, 2, 17, measure) || c.empty() || *end != '\0' || !std::isfinite(cost) ||
             cost < 0 || cost > 1e9 || (l >> extra))
-            return "line " + std::to_string(n) + ": expected a measure 2 to 17 and a cost from 0 to 1e9";
+            return cli::text(40964, {std::to_string(n)});
+        // A measure costed twice: which line was meant is not for the
+        // program to guess.
+        if (out.given[measure])
+            return cli::text(40965, {std::to_string(n), std::to_string(measure), std::to_string(out.line[measure])});
         out.cost[measure] = float(cost);
         out.given[measure] = true;
         out.line[measure] = n;

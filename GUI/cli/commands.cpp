@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <set>
 
 #include "doc/house_core_transfer.h"
@@ -165,6 +166,32 @@ std::string number(const char* format, double value) {
     return buf;
 }
 
+std::string shown_argument(const std::string& argument) {
+    if (!french()) return argument;
+    // "WORD=MOT" pairs; a word the table lacks stays as it is.
+    std::map<std::string, std::string> words;
+    for (const std::string& pair : items(40963, 32)) {
+        const std::size_t eq = pair.find('=');
+        if (eq != std::string::npos) words[pair.substr(0, eq)] = pair.substr(eq + 1);
+    }
+    std::string out, word;
+    auto flush = [&] {
+        const auto it = words.find(word);
+        out += it != words.end() ? it->second : word;
+        word.clear();
+    };
+    for (const char c : argument) {
+        if (c >= 'A' && c <= 'Z') {
+            word += c;
+            continue;
+        }
+        flush();
+        out += c;
+    }
+    flush();
+    return out;
+}
+
 std::size_t characters(const std::string& t) {
     std::size_t n = 0;
     for (unsigned char c : t) n += (c & 0xC0) != 0x80;
@@ -178,12 +205,12 @@ std::string pad(const std::string& t, int width) {
     return width < 0 ? t + std::string(w - chars, ' ') : std::string(w - chars, ' ') + t;
 }
 
-// The system's reasons (strerror's English, which the platform's file
-// routines and the standard library put into their messages) and the
-// platform's own phrases around them, said in the user's language: the
-// reasons in the platform's one list of them (rt::reason_text), so a
-// French message names "Aucun fichier ou dossier de ce nom", never "No
-// such file or directory".  Longer reasons first (ENFILE's holds EMFILE's).
+// The system's reasons (strerror's English, which the standard library
+// puts into its messages) said in the user's language: the reasons in the
+// platform's one list of them (rt::reason_text), so a French message names
+// "Aucun fichier ou dossier de ce nom", never "No such file or directory".
+// (The platform's own phrases around them, rt::phrase, are already in the
+// run's language.)  Longer reasons first (ENFILE's holds EMFILE's).
 std::string in_language(std::string t) {
     if (!french()) return t;
     static const int reasons[] = {ENOENT, EACCES, EPERM,  EISDIR, ENOTDIR, ENOSPC, EIO,    EROFS,
@@ -194,14 +221,6 @@ std::string in_language(std::string t) {
             t.replace(at, from.size(), to);
     };
     for (int r : reasons) replace_all(std::strerror(r), rt::reason_text(r));
-    static const char* const phrases[] = {"cannot open ",  "cannot read ", "cannot write ", " is not a regular file",
-                                          " is too large (more than ", " bytes)",
-                                          // Why a program (the simulator) was not started.
-                                          "no program is set", " is not an absolute path", " is not a file",
-                                          " cannot be executed"};
-    constexpr std::size_t n = std::size(phrases);
-    const std::vector<std::string> french_phrases = items(40747, n);
-    for (std::size_t k = 0; k < n; ++k) replace_all(phrases[k], french_phrases[k]);
     return t;
 }
 

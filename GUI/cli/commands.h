@@ -144,6 +144,11 @@ std::vector<std::string> items(unsigned id, std::size_t count, const std::vector
 // A number as printf writes it with `format` (one conversion of a double).
 std::string number(const char* format, double value);
 
+// An option's value as --help and the messages name it ("FILE", "HOUSE.hse",
+// "KEY|NUMBER"), in the language in force: each placeholder word in
+// capitals is the language's own (text 40963), the rest kept as it is.
+std::string shown_argument(const std::string& argument);
+
 // The characters of a UTF-8 text (its bytes less the continuation bytes).
 std::size_t characters(const std::string& text);
 // A text padded with blanks to `width` characters (UTF-8 characters, not

@@ -45,7 +45,7 @@ std::vector<const Option*> in_order() {
 void line(std::FILE* to, int indent, const std::string& name, const std::string& argument,
           const std::string& text) {
     constexpr std::size_t kColumn = 28, kWidth = 100;
-    const std::string left = std::string(indent, ' ') + name + (argument.empty() ? "" : " " + argument);
+    const std::string left = std::string(indent, ' ') + name + (argument.empty() ? "" : " " + shown_argument(argument));
     std::string out = left.size() < kColumn ? left + std::string(kColumn - left.size(), ' ')
                                             : left + "\n" + std::string(kColumn, ' ');
     std::size_t used = kColumn, at = 0;

@@ -6,6 +6,7 @@
 #include "rt/paths.h"
 #include "rt/units.h"
 
+#include <iterator>
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
@@ -252,6 +253,21 @@ bool& french_reasons() {
 
 void set_reason_language(bool french) { french_reasons() = french; }
 
+const char* phrase(Phrase p) {
+    // In the order of Phrase; each with its blanks.
+    static const char* const en[] = {"cannot open ",      "cannot read ",       "cannot write ",
+                                     " is not a regular file", " is too large (more than ", " bytes)",
+                                     "no program is set", " is not an absolute path", " is not a file",
+                                     " cannot be executed"};
+    static const char* const fr[] = {"impossible d'ouvrir ", "impossible de lire ", "impossible d'écrire ",
+                                     " n'est pas un fichier ordinaire", " est trop gros (plus de ", " octets)",
+                                     "aucun programme n'est indiqué", " n'est pas un chemin absolu",
+                                     " n'est pas un fichier", " ne peut pas être exécuté"};
+    static_assert(std::size(en) == std::size(fr));
+    const auto k = static_cast<std::size_t>(p);
+    return k < std::size(en) ? (french_reasons() ? fr : en)[k] : "";
+}
+
 namespace {
 using LostStep = void (*)(const std::string&, int);
 LostStep& lost_step() {
@@ -330,17 +346,17 @@ bool read_regular_file(const std::string& path, std::size_t limit, std::string& 
     if (fd < 0) {
         const int err = errno;
         note_program_file_lost(path, err);
-        return fail("cannot open " + path + ": " + reason_text(err), err);
+        return fail(phrase(Phrase::cannot_open) + path + ": " + reason_text(err), err);
     }
     struct stat st {};
     if (const bool statted = ::fstat(fd, &st) == 0; !statted || !S_ISREG(st.st_mode)) {
         const int err = statted ? EINVAL : errno;
         ::close(fd);
-        return fail(path + " is not a regular file", err);
+        return fail(path + phrase(Phrase::not_regular), err);
     }
     if (static_cast<unsigned long long>(st.st_size) > limit) {
         ::close(fd);
-        return fail(path + " is too large (more than " + std::to_string(limit) + " bytes)", EFBIG);
+        return fail(path + phrase(Phrase::too_large) + std::to_string(limit) + phrase(Phrase::bytes), EFBIG);
     }
     if (const int fl = ::fcntl(fd, F_GETFL); fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
     // Read straight into the bytes kept, as many as the file holds; what a
@@ -360,14 +376,14 @@ bool read_regular_file(const std::string& path, std::size_t limit, std::string& 
             const int err = errno;
             ::close(fd);
             note_program_file_lost(path, err);
-            return fail("cannot read " + path + ": " + reason_text(err), err);
+            return fail(phrase(Phrase::cannot_read) + path + ": " + reason_text(err), err);
         }
         if (r == 0) break;
         if (!inside) {
             // A file that grows while it is read is held to the same limit.
             if (bytes.size() + static_cast<std::size_t>(r) > limit) {
                 ::close(fd);
-                return fail(path + " is too large (more than " + std::to_string(limit) + " bytes)", EFBIG);
+                return fail(path + phrase(Phrase::too_large) + std::to_string(limit) + phrase(Phrase::bytes), EFBIG);
             }
             bytes.append(more, static_cast<std::size_t>(r));
         }
@@ -908,8 +924,8 @@ bool replace_file(const std::string& temp, const std::string& target, std::strin
     struct stat old {}, made {};
     if (why.empty() && ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::stat(temp.c_str(), &made) == 0 &&
         (old.st_mode & 07777) != (made.st_mode & 07777) && ::chmod(temp.c_str(), old.st_mode & 07777) != 0)
-        why = "cannot write " + temp + ": " + std::strerror(errno);
-    if (why.empty() && durable && !flush(temp, false)) why = "cannot write " + temp + ": " + std::strerror(errno);
+        why = phrase(Phrase::cannot_write) + temp + ": " + reason_text(errno);
+    if (why.empty() && durable && !flush(temp, false)) why = phrase(Phrase::cannot_write) + temp + ": " + reason_text(errno);
     if (why.empty() && ::rename(temp.c_str(), target.c_str()) != 0)
         why = "cannot replace " + target + ": " + std::strerror(errno);
     if (why.empty()) {

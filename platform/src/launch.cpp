@@ -2,6 +2,8 @@
 
 #include "rt/launch.h"
 
+#include "rt/files.h"
+
 #include "rt/units.h"
 
 #include <fcntl.h>
@@ -24,12 +26,12 @@
 namespace rt {
 
 std::string program_problem(const std::string& path) {
-    if (path.empty()) return "no program is set";
-    if (path[0] != '/') return path + " is not an absolute path";
+    if (path.empty()) return phrase(Phrase::no_program);
+    if (path[0] != '/') return path + phrase(Phrase::not_absolute);
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return path + ": " + std::strerror(errno);
-    if (!S_ISREG(st.st_mode)) return path + " is not a file";
-    if (::access(path.c_str(), X_OK) != 0) return path + " cannot be executed";
+    if (!S_ISREG(st.st_mode)) return path + phrase(Phrase::not_a_file);
+    if (::access(path.c_str(), X_OK) != 0) return path + phrase(Phrase::cannot_execute);
     return {};
 }
 

@@ -337,6 +337,32 @@ TEST_F(Commands, VersionTwoFileOfTwoHousesOpensTwoDocuments) {
 
 }
 
+// A file that is no house data file the import reads says which file and
+// why, in the command line's words: a folder, an empty file, another kind
+// of file.
+TEST_F(Commands, ImportOfWhatIsNoHouseDataFileSaysWhichAndWhy) {
+    start();
+    app::FrameCommandSteps& st = app::frame_command_steps();
+    st.whatVersion = [](const std::string&) { return 0; };
+    const fs::path folder = user.path / "Folder.hdf", empty = user.path / "Empty.hdf", text = user.path / "Text.hdf";
+    fs::create_directories(folder);
+    std::ofstream(empty).close();
+    std::ofstream(text) << "hello\n";
+    const struct {
+        fs::path file;
+        std::string said;
+    } cases[] = {{folder, " is not a regular file"},
+                 {empty, " could not be read as a house data file: it is empty"},
+                 {text, " is not a house data file of a version this program imports"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        app::ImportHouseFile(*a, c.file.string());
+        ASSERT_FALSE(shown().empty());
+        EXPECT_EQ(shown().back().rfind("Import Failed! " + c.file.string() + c.said, 0), 0u) << shown().back();
+    }
+    EXPECT_TRUE(a->m_pHouseDocTemplate->GetDocuments().empty());
+}
+
 TEST_F(Commands, GeometryWizardCancelledOrFinished) {
     start();
     app::FrameCommandSteps& st = app::frame_command_steps();

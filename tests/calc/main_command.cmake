@@ -58,6 +58,8 @@ if(NOT rcg EQUAL 0)
 endif()
 execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/out --calculate ${WORK}/out/station.hdf
                 RESULT_VARIABLE rc9 OUTPUT_VARIABLE out9 ERROR_VARIABLE err9)
+execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/out --language fr --calculate ${WORK}/out/station.hdf
+                RESULT_VARIABLE rc9fr OUTPUT_VARIABLE out9fr ERROR_VARIABLE err9fr)
 # An entered heating capacity the calculation has to raise: the design
 # capacity of the reference house is 12.5 kW in the run of the rating's
 # standard conditions, and the run raises any entered capacity that is not
@@ -72,6 +74,8 @@ foreach(cap 11.2 11.3)
   endif()
   execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/out --calculate ${WORK}/out/cap${cap}.hdf
                   RESULT_VARIABLE rc_cap${cap} OUTPUT_VARIABLE out_cap${cap} ERROR_VARIABLE err_cap${cap})
+  execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/out --language fr --calculate ${WORK}/out/cap${cap}.hdf
+                  RESULT_VARIABLE rc_capfr${cap} OUTPUT_VARIABLE out_capfr${cap} ERROR_VARIABLE err_capfr${cap})
 endforeach()
 file(GLOB written RELATIVE ${WORK}/data ${WORK}/data/*)
 file(GLOB temp ${WORK}/out/TMideTmp*)
@@ -129,6 +133,14 @@ endif()
 if(NOT rc9 EQUAL 0 OR NOT err9 MATCHES "names weather station 99, which the directory does not have; its city Ottawa is used"
    OR NOT out9 MATCHES "Weather:  Ottawa \\(station 13\\)")
   message(FATAL_ERROR "a house naming station 99: ${rc9} ${out9}\n${err9}")
+endif()
+# The same warnings in French.
+if(NOT rc9fr EQUAL 0 OR NOT err9fr MATCHES "avertissement : la maison nomme la station météo 99, que le répertoire n'a pas ; sa ville Ottawa est prise")
+  message(FATAL_ERROR "a house naming station 99, in French: ${rc9fr}\n${err9fr}")
+endif()
+if(rc_capfr11.2 EQUAL 0 OR NOT err_capfr11.2 MATCHES "a été relevée par le calcul de 11.20 à 12.50 ; entrez 12.50 et calculez de nouveau"
+   OR err_capfr11.2 MATCHES "raised")
+  message(FATAL_ERROR "a heating capacity the run raises, in French: ${rc_capfr11.2}\n${err_capfr11.2}")
 endif()
 if(rc_cap11.2 EQUAL 0 OR out_cap11.2 MATCHES "Annual space heating"
    OR NOT err_cap11.2 MATCHES "had to raise the capacity of the heating equipment"

@@ -81,6 +81,21 @@ TEST_F(Followups, DesktopStartFailureIsSaidInTheUsersLanguage) {
     EXPECT_EQ(fr.out.find("could not start"), std::string::npos) << fr.out;
     EXPECT_NE(en.rc, 0) << en.out;
     EXPECT_NE(en.out.find("ruvovar-gui: the program could not start"), std::string::npos) << en.out;
+    // A folder or a named pipe named as a house: why, in French around the
+    // file's name as in the reasons.
+    fs::create_directories(root / "folder.hse");
+    ASSERT_EQ(::mkfifo((root / "pipe.hse").c_str(), 0600), 0);
+    for (const char* name : {"folder.hse", "pipe.hse"}) {
+        SCOPED_TRACE(name);
+        const Outcome r = run_desktop(u + "--language fr " + q(root / name));
+        EXPECT_NE(r.rc, 0) << r.out;
+        EXPECT_NE(r.out.find((root / name).string() + " n'est pas un fichier ordinaire"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("regular file"), std::string::npos) << r.out;
+    }
+    // Its --help names the values in French.
+    const Outcome help = run_desktop(data() + "--language fr --help");
+    EXPECT_NE(help.out.find("[--report FICHIER.htm]"), std::string::npos) << help.out;
+    EXPECT_EQ(help.out.find("FILE"), std::string::npos) << help.out;
 }
 #endif
 

@@ -329,6 +329,31 @@ TEST_F(French, StartMessagesAreFrenchBeforeTheFoldersAreFound) {
     }
 }
 
+// The words in capitals that stand for a value (FILE, HOUSE ...) are the
+// language's own in --help and in every message naming one; a file the
+// command cannot read is told in French around the file's name.
+TEST_F(French, ValuesAndFilesAreNamedInFrench) {
+    const std::regex english_value("\\b(FILE|HOUSE|KIND|NAME|TEXT|LIB|DIR|PATH|ANSWERS|READINGS|OUT|FIRST|UPGRADED|FOLDER|KEY|LIST|"
+                                   "SECONDS|NUMBER)\\b");
+    struct Case {
+        std::string args, french;
+    } cases[] = {
+        {"--help", "--calculate FICHIER"},
+        {"--calculate", "--calculate demande une valeur (FICHIER)"},
+        {"--import", "--import demande une valeur (MAISON)"},
+        {"--report full --report-of " + bundled("Reference.hse"), "--save MAISON.hdf"},
+        {"--calculate " + q(program), "n'est pas un fichier ordinaire"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Outcome r = run(fr() + c.args);
+        EXPECT_NE(r.out.find(c.french), std::string::npos) << r.out;
+        std::smatch m;
+        EXPECT_FALSE(std::regex_search(r.out, m, english_value)) << m.str(0) << "\n" << r.out;
+        EXPECT_EQ(r.out.find("is not a regular file"), std::string::npos) << r.out;
+    }
+}
+
 // The plots of a reconciliation: UTF-8 text, French words and months.
 TEST_F(French, ReconciliationPlotsKeepTheirAccents) {
     const Outcome r = run(fr() + "--reconcile " + bundled("Reference.hdf") + " --weather-file " +

@@ -2087,6 +2087,18 @@ TEST_F(ExportCommandTest, RunThroughTheStandInSimulator) {
     const std::size_t first = quiet.out.find(said);
     ASSERT_NE(first, std::string::npos) << quiet.out;
     EXPECT_EQ(quiet.out.find(said, first + 1), std::string::npos) << quiet.out;
+    // A simulator ending with an error code: the reason is printed, in
+    // either language, naming the program run (never a diagnostic only).
+    for (const char* language : {"en", "fr"}) {
+        SCOPED_TRACE(language);
+        const Outcome failed =
+            run_program("FAKE_BPS_STRICT=1 FAKE_BPS_MODE=exit3", std::string("--language ") + language + " " + args(bps));
+        EXPECT_EQ(failed.rc, 1) << failed.out;
+        EXPECT_NE(failed.out.find(std::string(FAKE_BPS) + (language[0] == 'e' ? " ended with code 3" : " s'est terminé avec le code 3")),
+                  std::string::npos)
+            << failed.out;
+        EXPECT_EQ(failed.out.find("bps.exe"), std::string::npos) << failed.out;
+    }
     // A model the simulator cannot read (its climate file gone) fails too.
     fs::remove(user / "espr/user/climate/can_ottawa");
     fs::remove(install / "climate/can_ottawa");

@@ -144,7 +144,7 @@ TEST_F(RunTest, RunsThatFailSayWhy) {
     };
     const Case cases[] = {
         {"nosave", "ended without saving its results"},
-        {"exit3", "Error: There has been an error running bps.exe in path "},
+        {"exit3", " ended with code 3 in path "},
         {"crash", "stopped by signal 9"},
     };
     for (const Case& c : cases) {

@@ -50,6 +50,19 @@ TEST_F(UpgradeCommand, RefusesAHouseWithoutUpgradeCaseAndBadCosts) {
                   out, dir.path / "b.txt"),
               0);
     EXPECT_NE(out.find("line 1"), std::string::npos) << out;
+    // A measure costed on two lines: refused naming both; in French too.
+    coretest::write_file(dir.path / "twice.txt", "13 5000\n# again\n13 6000\n");
+    const std::string twice = "--upgrade-measures \"" + house.string() + "\" --costs \"" + (dir.path / "twice.txt").string() + "\"" + user;
+    EXPECT_EQ(run_ruvovar(twice, out, dir.path / "t.txt") >> 8, 2) << out;
+    EXPECT_NE(out.find("line 3 gives measure 13 again (line 1 gave it already)"), std::string::npos) << out;
+    EXPECT_EQ(run_ruvovar("--language fr " + twice, out, dir.path / "t.txt") >> 8, 2) << out;
+    EXPECT_NE(out.find("la ligne 3 donne de nouveau la mesure 13 (la ligne 1 l'a déjà donnée)"), std::string::npos) << out;
+    EXPECT_EQ(run_ruvovar("--language fr --upgrade-measures \"" + house.string() + "\" --costs \"" +
+                              (dir.path / "bad.txt").string() + "\"" + user,
+                          out, dir.path / "b.txt") >> 8,
+              2)
+        << out;
+    EXPECT_NE(out.find("ligne 1 : une mesure de 2 à 17 et un coût de 0 à 1e9 étaient attendus"), std::string::npos) << out;
 }
 
 // The bundled quick-entry house with its upgrade case, end to end: a line
@@ -117,7 +130,8 @@ TEST_F(UpgradeCommand, EvaluatesTheBundledQuickEntryHouse) {
     EXPECT_NEAR(base[0] / 1000, energy, energy * 0.001) << calc;
     EXPECT_NEAR(base[1], cost, cost * 0.002) << calc << out;
     // A costs file replaces the house's cost of measure 13 only.
-    coretest::write_file(dir.path / "costs.txt", "# furnace\n13 5000\n");
+    // (Saved by an editor that starts its files with a byte-order mark.)
+    coretest::write_file(dir.path / "costs.txt", "\xEF\xBB\xBF# furnace\n13 5000\n");
     ASSERT_EQ(run_ruvovar("--upgrade-measures \"" + house + "\" --costs \"" + (dir.path / "costs.txt").string() + "\"" + user,
                   out, dir.path / "c.txt"),
               0)

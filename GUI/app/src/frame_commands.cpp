@@ -26,6 +26,7 @@
 #include "qor/house.h"
 #include "qor/legacy_batch.h"
 #include "qor/runs.h"
+#include "rt/fmtio.h"
 #include "rt/host.h"
 #include "rt/paths.h"
 
@@ -37,7 +38,10 @@ namespace {
 
 constexpr unsigned ID_PREFERENCES = 29788, ID_FILE_NEW_HOUSE = 57600, ID_IMPORT_OLD = 29809, ID_COMPARISON = 29794,
                    ID_GEOMETRY_WIZARD = 11005, ID_CORE_DEBUG = 2843, ID_ROTATE_1 = 10038, ID_ROTATE_2 = 32907;
-constexpr unsigned IDS_NOT_AVAILABLE = 10441, IDS_BAD_VERSION = 5464, IDS_VERSION_1 = 5465, IDP_FAILED_TO_CREATE = 61700;
+constexpr unsigned IDS_NOT_AVAILABLE = 10441, IDS_VERSION_1 = 5465, IDP_FAILED_TO_CREATE = 61700;
+// A file to be read that is a folder, a named pipe or a device; a file of
+// no version the import reads (the command line's words for both).
+constexpr unsigned IDS_NOT_A_FILE = 40881, IDS_NOT_IMPORTED_VERSION = 40547;
 // The import's failures: the message around the reason, the house read but
 // not carried over into its window, a house of the file not built.
 constexpr unsigned IDS_IMPORT_FAILED = 7680, IDS_IMPORT_NOT_CARRIED = 7681, IDS_IMPORT_NOT_BUILT = 7682;
@@ -403,7 +407,20 @@ void ImportHouseFile(CRuvovarApp& a, const std::string& path) {
         case 7: status = st.importDhf(); break;
         case 8:
         case 9: message("Import of v8 or v9 hdf file."); return;
-        default: message(dv::load_string(IDS_BAD_VERSION)); return;
+        default: {
+            // Which file and why, as the command line's import says it: a
+            // folder or a device is no file to import; an empty file or one
+            // of another kind is told by the reader's reasons.
+            std::error_code ec;
+            const auto size = fs::file_size(path, ec);
+            if (fs::exists(path, ec) && !fs::is_regular_file(path, ec))
+                import_failed(dv::fill_values(dv::load_string(IDS_NOT_A_FILE), {path}));
+            else if (version < 0 || (size == 0 && !ec))
+                import_failed(UnreadableHouseDataText(path, version < 0 ? rt::IOSTAT_BAD_OPEN : 0));
+            else
+                import_failed(dv::fill_values(dv::load_string(IDS_NOT_IMPORTED_VERSION), {path}));
+            return;
+        }
     }
     if (status == 0) {
         // Why the core could not read it, as the command line says it: a

@@ -539,7 +539,8 @@ bool EspRunSimulation(IEspHouseDoc& doc) {
     }
     rec.ran = true;
     rec.status = r.exit_code;
-    if (r.exit_code != 0) return fail(EsprText(33271, {cfg}), true);
+    if (r.exit_code != 0)
+        return fail(EsprText(33271, {cfg, settings.simulator, std::to_string(r.exit_code)}), true);
     // The simulator can end with 0 after a failure: its own "saved" line and
     // a results file with something in it are the proof of a run.
     const std::string results = m.ConfigIndex == 2 ? m.PlantResults[0] : m.BuildingResults[0];
@@ -547,7 +548,7 @@ bool EspRunSimulation(IEspHouseDoc& doc) {
     const bool resultsOk = !results.empty() && results.find('/') == std::string::npos &&
                            fs::is_regular_file(cfg + results, ec) && fs::file_size(cfg + results, ec) > 0;
     if (!resultsOk || !has_saved_line(req.output_path))
-        return fail(EsprText(33272, {results, cfg}), true);
+        return fail(EsprText(33272, {results, cfg, settings.simulator}), true);
     rec.ok = true;
     rec.resultsFile = cfg + results;
     return true;

@@ -255,7 +255,7 @@ int main(int argc, char** argv) {
                 {7658, "Pictures of single windows (scripts/screenshots.sh):"},
                 {0, nullptr},
                 {7659, "            [--show wizard|wizard:N]   (geometry wizard page N 1-5, 6 its details)"},
-                {0, "            [--report FILE.htm]"},
+                {7683, "            [--report FILE.htm]"},
                 {7660, "            [--command N]...   (the main window's command N run after the start, as if chosen)"},
                 {7661, "            [--screenshot FILE.png]   (with the main window and FILEs: the window with them open)"},
             };
@@ -440,12 +440,11 @@ int main(int argc, char** argv) {
         // report or this one, never half of it.
         // (The preview's report has no file name in its first line: its
         // printed pages carry the page header.)
-        rt::write_file_atomic(
-            rpt, std::string(print_dialog.empty() ? "RUVOVAR report: Sample.RPT\n" : "Sample report\n") +
-                     "s HOUSE DESCRIPTION\n  House: Reference, Ottawa\n  Heated floor area     221.6 m2\n\n"
-                     "s ANNUAL ENERGY\n  Space heating        62 514 MJ\n  Hot water            18 925 MJ\n"
-                     "  Base loads           24 308 MJ\n\ns FUEL COSTS\n  Natural gas            1 412.50 $\n"
-                     "  Electricity              988.20 $\n");
+        // In the language of the windows.
+        rt::write_file_atomic(rpt, (print_dialog.empty() ? start_text(7685, "RUVOVAR report: %1", "Sample.RPT")
+                                                          : start_text(7686, "Sample report")) +
+                                       "\n" +
+                                       start_text(7684, "s HOUSE DESCRIPTION\n  House: Reference, Ottawa\n"));
         upgrades::ShowReport("Sample.Rpt");
         auto* child = dynamic_cast<dv::CFrameWnd*>(frame->MDIGetActive());
         if (!child) return 1;

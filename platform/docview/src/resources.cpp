@@ -172,7 +172,12 @@ std::string load_string(unsigned id, bool* found) {
 }
 
 Language language() { return current_language(); }
-void set_language(Language lang) { current_language() = lang; }
+void set_language(Language lang) {
+    current_language() = lang;
+    // The system's reasons and the platform's phrases in the messages
+    // follow the windows' language.
+    rt::set_reason_language(lang == French);
+}
 
 const char* control_kind_name(ControlKind k) {
     for (auto& [kind, name] : kKinds)

@@ -25,6 +25,21 @@ namespace rt {
 // name a file and why it failed say it in the user's language.
 std::string reason_text(int err);
 void set_reason_language(bool french);
+// The platform's own phrases around a file's name and reason, in the same
+// language: "cannot open FILE: REASON", "FILE is not a regular file" ...
+enum class Phrase {
+    cannot_open,      // "cannot open " before the file
+    cannot_read,      // "cannot read " before the file
+    cannot_write,     // "cannot write " before the file
+    not_regular,      // " is not a regular file" after it
+    too_large,        // " is too large (more than " after it, before the limit
+    bytes,            // " bytes)" after the limit
+    no_program,       // "no program is set"
+    not_absolute,     // " is not an absolute path" after a program
+    not_a_file,       // " is not a file" after a program
+    cannot_execute,   // " cannot be executed" after a program
+};
+const char* phrase(Phrase p);
 
 // A file of the program folder (the protected folder) that is there but
 // stops reading (its open or a read fails) cannot be stood in for: the

@@ -160,12 +160,7 @@ int reconcile(cli::Context& ctx) {
     const std::string target = ctx.has("--save")
                                    ? fs::absolute(ctx.value("--save"), ec).lexically_normal().string()
                                    : (user / (fs::path(house).stem().string() + "-reconcile.hdf")).string();
-    // The same file under another name (a link, another spelling, a hard
-    // link) is refused too: device and inode, not the path's letters.
-    if (target == house || cli::same_file(target, house)) {
-        cli::say(cli::text(40577));
-        return 1;
-    }
+    // (Never the house itself, nor a file of it under another name.)
     if (!cli::check_save_target(ctx, target)) return 1;
     const cli::WorkFolder work(ctx);
     if (!work.ok()) return 1;

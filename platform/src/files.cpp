@@ -338,6 +338,7 @@ bool read_regular_file(const std::string& path, std::size_t limit, std::string& 
         ::close(fd);
         return fail(path + " is not a regular file", err);
     }
+    note_file_read(st, path);
     if (static_cast<unsigned long long>(st.st_size) > limit) {
         ::close(fd);
         return fail(path + " is too large (more than " + std::to_string(limit) + " bytes)", EFBIG);
@@ -662,6 +663,12 @@ SaveProblem save_target_kind(const std::string& target, const std::string& progr
     // link into the system's trees).
     std::error_code ec;
     if (output_folder_refused(folder_of(fs::absolute(target, ec).string()))) return SaveProblem::in_system_folder;
+    // A file made write-protected is kept, whichever writer would replace
+    // it (a rename needs only its folder's permission); a link is replaced
+    // by the new file, whatever it points to.
+    if (::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(target.c_str(), W_OK) != 0 &&
+        (errno == EACCES || errno == EPERM))
+        return SaveProblem::write_protected;
     return SaveProblem::none;
 }
 
@@ -674,6 +681,7 @@ std::string save_target_problem(const std::string& target, const std::string& pr
     case SaveProblem::is_folder: return target + " is a folder";
     case SaveProblem::not_regular: return target + " exists and is not a regular file";
     case SaveProblem::in_system_folder: return target + " lies in a folder of the system's, which is never written";
+    case SaveProblem::write_protected: return target + " is write-protected: " + reason_text(EACCES);
     }
     return {};
 }
@@ -1074,5 +1082,34 @@ int remove_stale_temporaries(const std::string& folder) {
     }
     return removed;
 }
+
+int remove_stale_temporaries_in(const std::string& folder) {
+    return remove_stale_below(folder, read_run_locks(folder), 0);
+}
+
+namespace {
+struct ReadFile {
+    dev_t dev;
+    ino_t ino;
+    bool operator<(const ReadFile& o) const { return dev != o.dev ? dev < o.dev : ino < o.ino; }
+};
+std::map<ReadFile, std::string>& files_read() {
+    static std::map<ReadFile, std::string> all;
+    return all;
+}
+}  // namespace
+
+void note_file_read(const struct stat& st, const std::string& path) {
+    files_read().emplace(ReadFile{st.st_dev, st.st_ino}, path);
+}
+
+std::string file_read_as(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    const auto it = files_read().find(ReadFile{st.st_dev, st.st_ino});
+    return it == files_read().end() ? std::string() : it->second;
+}
+
+void reset_files_read() { files_read().clear(); }
 
 }  // namespace rt

@@ -189,8 +189,8 @@ TEST_F(OutputInput, ConversionNeverWritesOverItsInput) {
         fs::create_hard_link(input, user / (std::string("hard.") + ext));
     }
     const std::string hdf = read(user / "q.hdf"), hse = read(user / "q.hse");
-    const char* converted = "is not saved over the file it was converted from";
-    const char* reconciled = "the working copy is not saved over the house it is made from";
+    const char* converted = ", which this run reads (the same file, under this name or another)";
+    const char* reconciled = converted;
 #define RECONCILE "--weather-file %P/Reconcile/Ottawa2014.WTH --years 2 --meters %P/Reconcile/Reference.meters --reconcile "
     for (auto [args, said] : std::initializer_list<std::pair<const char*, const char*>>{
              {"--to-hse %U/q.hdf --save %U/q.hdf", converted},
@@ -483,6 +483,150 @@ TEST_F(OutputInput, AWeatherReportThatCannotBeReadBackFailsItsRun) {
         EXPECT_FALSE(fs::exists(user / "Weather.Rpt"));
         if (error == "ENOENT") EXPECT_TRUE(has(last, "ruvovar: Boo, not able to find Report file")) << last.out;
     }
+}
+
+
+// One rule for every file a command writes, said before anything is
+// written: never a file the run reads (under its own name, a second name
+// or through a link; the data folder's settings files, there or not), never
+// a write-protected file; a link named is replaced (the file it points to
+// is kept); a name too long for its temporary is refused.  Each writer x
+// each kind of target.
+TEST_F(OutputInput, EveryWriterFollowsTheOneRuleOfItsOutputs) {
+    // The inputs, made once.
+    const fs::path src = root / "src";
+    fs::create_directories(src);
+    fs::copy_file(program / "Reference.hdf", src / "h.hdf");
+    fs::copy_file(program / "StdLibs" / "codeLib.cod", src / "c.cod");
+    fs::copy_file(program / "StdLibs" / "FuelLib.flc", src / "f.flc");
+    fs::copy_file(program / "Templates" / "Bungalow1980.htp", src / "t.htp");
+    fs::copy_file(answers(), src / "w.txt");
+    for (const char* w : {"WTH910.Dir", "WTH910.DAT", "WTH910.DLY"}) fs::copy_file(program / w, src / w);
+    for (const char* made : {"--to-hse %R/src/h.hdf --save %R/src/h.hse", "--library %R/src/c.cod --save %R/src/c.txt",
+                             "--fuel-export %R/src/f.flc --save %R/src/f.CST"})
+        ASSERT_EQ(go(made).rc, 0) << made;
+    const std::string settings = read(user / "CONFIG.QOR");
+    ASSERT_FALSE(settings.empty());
+    struct Writer {
+        const char* args;   // %I the input, %T the file written
+        const char* input;  // "" for none
+        const char* ending;
+    };
+    const Writer writers[] = {
+        {"--calculate %I --report %T", "h.hdf", ".txt"},
+        {"--to-hse %I --save %T", "h.hdf", ".hse"},
+        {"--to-hdf %I --save %T", "h.hse", ".hdf"},
+        {"--house %I --save %T", "h.hse", ".hse"},
+        {"--import %I --save %T", "h.hdf", ".hdf"},
+        {"--weather-file %P/Reconcile/Ottawa2014.WTH --years 2 --meters %P/Reconcile/Reference.meters --reconcile %I "
+         "--save %T",
+         "h.hdf", ".hdf"},
+        {"--wizard %I --save %T", "w.txt", ".hdf"},
+        {"--library %I --save %T", "c.cod", ".txt"},
+        {"--make-library %I --save %T", "c.txt", ".cod"},
+        {"--fuel-export %I --save %T", "f.flc", ".CST"},
+        {"--fuel-import %I --save %T", "f.CST", ".flc"},
+        {"--weather-library %I --save %T", "WTH910.Dir", ".wea"},
+        {"--new-house --template %I --save %T", "t.htp", ".hse"},
+        {"--plot-demo %T", "", ".svg"},
+    };
+    enum Case { same, hard, link, config, ini, kept, linked, long_name };
+    const char* const names[] = {"same name", "hard link", "link to it", "CONFIG.QOR", "RUVOVAR.INI",
+                                 "write-protected", "a link", "long name"};
+    const char* const reads = ", which this run reads (the same file, under this name or another)";
+    struct Run {
+        std::size_t writer;
+        Case c;
+        fs::path target;
+    };
+    std::vector<Run> runs;
+    std::vector<std::string> args;
+    for (std::size_t w = 0; w < std::size(writers); ++w) {
+        // Each writer in a folder of its own, with a data folder of its own.
+        const fs::path f = root / ("w" + std::to_string(w)), mine = f / "U";
+        fs::create_directories(mine);
+        fs::copy_file(user / "CONFIG.QOR", mine / "CONFIG.QOR");
+        const std::string in = writers[w].input;
+        if (!in.empty()) {
+            for (const auto& e : fs::directory_iterator(src)) fs::copy_file(e.path(), f / e.path().filename());
+            fs::create_hard_link(f / in, f / ("hard-" + in));
+            fs::create_symlink(in, f / ("link-" + in));
+        }
+        write(f / (std::string("kept") + writers[w].ending), "mine");
+        fs::permissions(f / (std::string("kept") + writers[w].ending), fs::perms::owner_read | fs::perms::group_read);
+        write(f / "pointed", "pointed to");
+        fs::create_symlink("pointed", f / (std::string("linked") + writers[w].ending));
+        for (Case c : {same, hard, link, config, ini, kept, linked, long_name}) {
+            if (in.empty() && c <= link) continue;
+            // (A picture's name ends in ".svg": no settings file is one.)
+            if (writers[w].ending == std::string(".svg") && (c == config || c == ini)) continue;
+            fs::path target;
+            switch (c) {
+                case same: target = f / in; break;
+                case hard: target = f / ("hard-" + in); break;
+                case link: target = f / ("link-" + in); break;
+                case config: target = mine / "CONFIG.QOR"; break;
+                case ini: target = mine / "RUVOVAR.INI"; break;
+                case kept: target = f / (std::string("kept") + writers[w].ending); break;
+                case linked: target = f / (std::string("linked") + writers[w].ending); break;
+                case long_name: target = f / (std::string(236, 'n') + writers[w].ending); break;
+            }
+            std::string a = writers[w].args;
+            a.replace(a.find("%T"), 2, q(target));
+            if (const auto at = a.find("%I"); at != std::string::npos) a.replace(at, 2, q(f / in));
+            runs.push_back({w, c, target});
+            args.push_back(common(mine) + expand(a));
+        }
+    }
+    const std::vector<Outcome> outcomes = run_all(args);
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const Run& r = runs[k];
+        const Outcome& o = outcomes[k];
+        const fs::path f = root / ("w" + std::to_string(r.writer));
+        const std::string in = writers[r.writer].input;
+        const std::string what = std::string(writers[r.writer].args) + " | " + names[r.c] + "\n" + o.out;
+        if (r.c == linked) {
+            // The link replaced by the file written; the file it named kept.
+            EXPECT_EQ(o.rc, 0) << what;
+            EXPECT_FALSE(fs::is_symlink(r.target)) << what;
+            EXPECT_TRUE(fs::is_regular_file(r.target)) << what;
+            EXPECT_EQ(read(f / "pointed"), "pointed to") << what;
+            continue;
+        }
+        EXPECT_EQ(o.rc, 1) << what;
+        switch (r.c) {
+            case same:
+            case hard:
+            case link:
+                EXPECT_TRUE(has(o, "not saved: " + r.target.string() + " is ")) << what;
+                EXPECT_TRUE(has(o, reads)) << what;
+                break;
+            case config:
+            case ini:
+                EXPECT_TRUE(has(o, "not saved: " + r.target.string() + " is " + r.target.string() + reads)) << what;
+                break;
+            case kept:
+                EXPECT_TRUE(has(o, "not saved: " + r.target.string() + " is write-protected (Permission denied)"))
+                    << what;
+                EXPECT_EQ(read(r.target), "mine") << what;
+                break;
+            case long_name:
+                EXPECT_TRUE(has(o, " is too long to be written (236 characters before its extension, at most ")) << what;
+                EXPECT_FALSE(fs::exists(r.target)) << what;
+                break;
+            default: break;
+        }
+        // Nothing was written: the inputs, the settings and the folder as they were.
+        if (!in.empty()) EXPECT_EQ(read(f / in), read(src / in)) << what;
+        EXPECT_TRUE(fs::is_symlink(f / ("link-" + in)) || in.empty()) << what;
+        // (The settings a run of the writer that succeeded wrote itself.)
+        EXPECT_EQ(read(f / "U" / "CONFIG.QOR").substr(0, 40), settings.substr(0, 40)) << what;
+        EXPECT_NE(read(f / "U" / "CONFIG.QOR").find("\nALTPTH3"), std::string::npos) << what;
+        EXPECT_FALSE(fs::exists(f / "U" / "RUVOVAR.INI")) << what;
+    }
+    for (std::size_t w = 0; w < std::size(writers); ++w)
+        for (const auto& e : fs::recursive_directory_iterator(root / ("w" + std::to_string(w))))
+            EXPECT_EQ(e.path().string().find(".tmp~"), std::string::npos) << e.path();
 }
 
 }  // namespace

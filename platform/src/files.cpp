@@ -495,7 +495,9 @@ bool list_folder_cached(const std::string& dir, std::shared_ptr<const std::vecto
     // said to be missing.
     DIR* d = ::opendir(dir.c_str());
     if (!d) {
-        note_program_file_lost(dir, errno);
+        const int err = errno;
+        note_program_file_lost(dir, err);
+        errno = err;
         return false;
     }
     auto listed = std::make_shared<std::vector<std::string>>();
@@ -508,6 +510,7 @@ bool list_folder_cached(const std::string& dir, std::shared_ptr<const std::vecto
     if (const int err = errno; err != 0) {
         ::closedir(d);
         note_program_file_lost(dir, err);
+        errno = err;  // the reason, for a caller that tells it
         return false;
     }
     ::closedir(d);

@@ -7,6 +7,8 @@
 #include "test_common.h"
 
 #include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -346,8 +348,10 @@ TEST_F(OutputInput, LongNamesAreRefusedBeforeAnythingIsWrittenNamingTheUsersFile
         fs::copy_file(program / "Reference.hdf", "h.hdf");
         // A short name there: its whole path is past the system's limit,
         // whichever command reads it.
-        for (const std::string cmd : {"--calculate h.hdf", "--to-hse h.hdf", "--export-model h.hdf",
-                                      "--reconcile h.hdf", "--export values --export-house h.hdf"}) {
+        for (const std::string& cmd : std::vector<std::string>{"--calculate h.hdf", "--to-hse h.hdf", "--export-model h.hdf",
+                                      "--reconcile h.hdf", "--export values --export-house h.hdf",
+                                      "--new-house --template h.hdf --save " + q(root / "n.hse"),
+                                      "--weather-library h.hdf --save " + q(root / "w.wea")}) {
             const Outcome near = shell("timeout 120 \"" RUVOVAR_BIN "\" " + common(user) + "--language en " + cmd);
             EXPECT_EQ(near.rc, 1) << cmd << near.out;
             EXPECT_TRUE(has(near, "the path of h.hdf is too long for this system (" +
@@ -356,6 +360,20 @@ TEST_F(OutputInput, LongNamesAreRefusedBeforeAnythingIsWrittenNamingTheUsersFile
                 << cmd << near.out.substr(0, 300);
         }
         fs::current_path(here);
+    }
+    // One name of the path longer than the system takes (256 letters):
+    // the same answer from every option that reads a file (the template and
+    // the weather directory once stopped the program).
+    const std::string name(252, 'a');
+    for (const std::string& cmd : {"--new-house --template " + name + ".htp --save " + q(root / "n.hse"),
+                                  "--weather-library " + name + ".Dir --save " + q(root / "w.wea"),
+                                  "--calculate " + name + ".hdf", "--house " + name + ".hse",
+                                  "--library " + name + ".cod --save " + q(root / "c.txt")}) {
+        const Outcome r = shell("cd " + q(root) + " && timeout 120 \"" RUVOVAR_BIN "\" " + common(user) + cmd);
+        EXPECT_EQ(r.rc, 1) << cmd << r.out;
+        EXPECT_TRUE(has(r, "the name of " + name.substr(0, 10)) &&
+                    has(r, " is too long for this system (256 characters in one name of its path, at most 255)"))
+            << cmd << r.out.substr(0, 400);
     }
     const Outcome far = shell("cd " + q(deep) + " && timeout 120 \"" RUVOVAR_BIN "\" " + common(user) +
                               "--calculate " + relative);
@@ -627,6 +645,45 @@ TEST_F(OutputInput, EveryWriterFollowsTheOneRuleOfItsOutputs) {
     for (std::size_t w = 0; w < std::size(writers); ++w)
         for (const auto& e : fs::recursive_directory_iterator(root / ("w" + std::to_string(w))))
             EXPECT_EQ(e.path().string().find(".tmp~"), std::string::npos) << e.path();
+}
+
+
+// A folder on the way to the program folder that does not list (a disk
+// error): the library the wizard reads there is lost as a file that does
+// not read, the run stops naming it, and the settings keep the fuels they
+// counted (they were saved as the 5 of no library).
+TEST_F(OutputInput, AFolderThatDoesNotListLeavesTheSettingsAsTheyWere) {
+    if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
+    ASSERT_EQ(go("--wizard " + answers() + " --save %U/a.hdf").rc, 0);
+    const std::string settings = read(user / "CONFIG.QOR");
+    ASSERT_NE(settings.find(" 70 "), std::string::npos) << settings;
+    const Outcome r = traced("-e trace=getdents64 -e inject=getdents64:error=EIO -P " + q(root.parent_path()),
+                             "--wizard " + answers() + " --save %U/b.hdf");
+    EXPECT_EQ(r.rc, 1) << r.out;
+    EXPECT_TRUE(has(r, "could not be read (Input/output error); the run stops")) << r.out;
+    EXPECT_EQ(read(user / "CONFIG.QOR"), settings);
+    EXPECT_FALSE(fs::exists(user / "b.hdf"));
+}
+
+// A save killed before its rename left its temporary beside the file: the
+// next run that writes into that folder removes it; one of a live run (this
+// test's own process) and a file of the user's that only looks alike stay.
+TEST_F(OutputInput, TheNextRunRemovesATemporaryAKilledSaveLeft) {
+    const fs::path f = root / "elsewhere";
+    fs::create_directories(f);
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const fs::path stray = f / ("h.hse.ruvovar-" + std::to_string(gone) + "-AbC123.tmp~");
+    const fs::path live = f / ("o.hse.ruvovar-" + std::to_string(::getpid()) + "-AbC123.tmp~");
+    const fs::path mine = f / "notes.ruvovar-x.tmp~";
+    for (const fs::path& p : {stray, live, mine}) write(p, "left");
+    const Outcome r = go("--to-hse %P/Reference.hdf --save " + q(f / "other.hse"));
+    EXPECT_EQ(r.rc, 0) << r.out;
+    EXPECT_FALSE(fs::exists(stray));
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_TRUE(fs::exists(mine));
 }
 
 }  // namespace

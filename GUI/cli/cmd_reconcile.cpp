@@ -312,6 +312,8 @@ int reconcile(cli::Context& ctx) {
             outputs.add(*f, (user / name).string());
             written.push_back((user / name).string());
         }
+    // The gate again: the libraries the calculation loaded are files it read.
+    if (!cli::check_save_target(ctx, target)) return 1;
     if (!outputs.deliver()) return 1;
     std::printf("%s\n", cli::text(40368).c_str());
     for (const std::string& f : written) std::printf("  %s\n", f.c_str());

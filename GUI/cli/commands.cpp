@@ -318,6 +318,7 @@ bool use_user_folder(const Context& ctx) {
 // when it is none of them.
 static std::string read_by_run(const Context& ctx, const std::string& target) {
     namespace fs = std::filesystem;
+    static const char* const kSettings[] = {"CONFIG.QOR", "LANGUAGE.QOR", "RUVOVAR.INI", "UserProfiles.qor"};
     std::error_code ec;
     const fs::path named = fs::absolute(target, ec);
     // A settings file of the data folder, there yet or not (the run may
@@ -325,7 +326,7 @@ static std::string read_by_run(const Context& ctx, const std::string& target) {
     struct stat folder {}, user {};
     if (::stat(named.parent_path().c_str(), &folder) == 0 && ::stat(ctx.user_data.c_str(), &user) == 0 &&
         folder.st_dev == user.st_dev && folder.st_ino == user.st_ino)
-        for (const char* settings : {"CONFIG.QOR", "LANGUAGE.QOR", "RUVOVAR.INI", "UserProfiles.qor"})
+        for (const char* settings : kSettings)
             if (::strcasecmp(named.filename().c_str(), settings) == 0) return (fs::path(ctx.user_data) / settings).string();
     struct stat t {};
     if (::stat(target.c_str(), &t) != 0) return {};
@@ -344,7 +345,7 @@ static std::string read_by_run(const Context& ctx, const std::string& target) {
             at = end + 1;
         }
     }
-    for (const char* settings : {"CONFIG.QOR", "LANGUAGE.QOR", "RUVOVAR.INI", "UserProfiles.qor"})
+    for (const char* settings : kSettings)
         if (const std::string f = (fs::path(ctx.user_data) / settings).string(); same(f)) return f;
     return rt::file_read_as(target);
 }

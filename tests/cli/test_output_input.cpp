@@ -686,4 +686,27 @@ TEST_F(OutputInput, TheNextRunRemovesATemporaryAKilledSaveLeft) {
     EXPECT_TRUE(fs::exists(mine));
 }
 
+
+// A library the run loads while it works (the fuel-cost library the
+// settings name, which the wizard prices the house with) is a file it
+// reads: never the file it writes, under any name.
+TEST_F(OutputInput, ALibraryTheRunLoadsIsNeverItsOutput) {
+    ASSERT_EQ(go("--wizard " + answers() + " --save %U/a.hdf").rc, 0);
+    const fs::path lib = root / "mine.flc";
+    fs::copy_file(program / "StdLibs" / "FuelLib.flc", lib);
+    fs::create_hard_link(lib, root / "other-name.flc");
+    std::string settings = read(user / "CONFIG.QOR");
+    const std::size_t at = settings.find("FUELLIB");
+    ASSERT_NE(at, std::string::npos);
+    settings.replace(at, settings.find('\n', at) - at, "FUELLIB  " + lib.string());
+    write(user / "CONFIG.QOR", settings);
+    const std::string before = read(lib);
+    const Outcome r = go("--wizard " + answers() + " --save %R/other-name.flc");
+    EXPECT_EQ(r.rc, 1) << r.out;
+    EXPECT_TRUE(has(r, "not saved: " + (root / "other-name.flc").string() + " is " + lib.string() +
+                           ", which this run reads"))
+        << r.out;
+    EXPECT_EQ(read(lib), before);
+}
+
 }  // namespace

@@ -47,10 +47,11 @@ std::vector<std::string>& scratch_slot() {
 }
 
 // The permissions a new file gets: the old target's, else those the
-// user's file-creation mask leaves of read and write for all.
+// user's file-creation mask leaves of read and write for all (a link is
+// replaced by a new file: the file it points to lends it nothing).
 mode_t mode_for(const std::string& target) {
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+    if (::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
     // The mask as the process table gives it; setting it to read it back
     // (the other way) would change it for a moment for every thread.
     mode_t mask = 0;
@@ -917,7 +918,7 @@ bool replace_file(const std::string& temp, const std::string& target, std::strin
     // The file replaced keeps its permissions (one made private stays so),
     // whichever way the temporary was made.
     struct stat old {}, made {};
-    if (why.empty() && ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::stat(temp.c_str(), &made) == 0 &&
+    if (why.empty() && ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::stat(temp.c_str(), &made) == 0 &&
         (old.st_mode & 07777) != (made.st_mode & 07777) && ::chmod(temp.c_str(), old.st_mode & 07777) != 0)
         why = "cannot write " + temp + ": " + std::strerror(errno);
     if (why.empty() && durable && !flush(temp, false)) why = "cannot write " + temp + ": " + std::strerror(errno);

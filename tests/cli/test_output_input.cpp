@@ -692,7 +692,10 @@ TEST_F(OutputInput, TheNextRunRemovesATemporaryAKilledSaveLeft) {
 // reads: never the file it writes, under any name.
 TEST_F(OutputInput, ALibraryTheRunLoadsIsNeverItsOutput) {
     ASSERT_EQ(go("--wizard " + answers() + " --save %U/a.hdf").rc, 0);
-    const fs::path lib = root / "mine.flc";
+    // (The settings hold a library's name in 32 letters: a path of the
+    // case's folder that fits.)
+    const fs::path lib = root / "m.flc";
+    if (lib.string().size() > 32) GTEST_SKIP() << "the temporary folder's path is too long for the settings' field";
     fs::copy_file(program / "StdLibs" / "FuelLib.flc", lib);
     fs::create_hard_link(lib, root / "other-name.flc");
     std::string settings = read(user / "CONFIG.QOR");

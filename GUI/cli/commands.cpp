@@ -395,15 +395,6 @@ bool check_save_target(const Context& ctx, const std::string& target, bool updat
     return true;
 }
 
-// The same file under two names: a link, another spelling of its path, a
-// second hard link (device and inode compared; a target not yet there is
-// no file of the source's).
-bool same_file(const std::string& a, const std::string& b) {
-    struct stat sa {}, sb {};
-    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
 // Names of the system: one name of at most NAME_MAX bytes, a path of less
 // than PATH_MAX.  A delivered file is written first as its temporary
 // beside it, whose name adds ".ruvovar-<pid>-XXXXXX.tmp~" (at most 28

@@ -215,10 +215,6 @@ bool input_there(const std::string& given);
 // command reads (Option::reads).
 bool inputs_are_files(const Context& ctx);
 
-// True when `a` and `b` name one file that is there (through a link or
-// another spelling of its path): a command never writes over its input.
-bool same_file(const std::string& a, const std::string& b);
-
 // The one rule of long names, settled before a run writes anything: the
 // file `given` of the user's (a house, a name to save to) is a path the
 // system takes, and `target`, the file the run delivers named after it

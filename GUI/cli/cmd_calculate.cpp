@@ -388,6 +388,8 @@ int calculate(cli::Context& ctx) {
         }
         if (staged) outputs.add(workCopy, readable);
     }
+    // The gate again: a library the calculation loaded is a file it read.
+    if (!beside && !readable.empty() && !cli::check_save_target(ctx, readable)) return 1;
     if (!outputs.deliver()) return 1;
     print_summary(houseFile.empty() ? house : houseFile);
     std::printf("%s%s\n", pad(words().report, 10).c_str(), report.c_str());

@@ -225,8 +225,10 @@ int copy_house_codes(cli::Context& ctx) {
         return 2;
     }
     const std::string lib = ctx.value("--library"), housePath = ctx.value("--copy-house-codes");
-    if (!cli::check_save_target(ctx, fs::absolute(lib).string()) ||
-        !cli::check_save_target(ctx, fs::absolute(housePath).string()))
+    // Both are updated in place: the files read are the files written.
+    std::error_code ec;
+    if (!cli::check_save_target(ctx, fs::absolute(lib, ec).string(), true) ||
+        !cli::check_save_target(ctx, fs::absolute(housePath, ec).string(), true))
         return 1;
     // The library copied into is a code library that reads: a house file
     // or another library named there is said to be what it is, before the

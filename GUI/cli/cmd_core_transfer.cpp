@@ -76,7 +76,8 @@ bool read_house_file(const std::string& path, CHouseDoc& doc) {
         say(text(40511, {path, doc.GetLastError()}));
         return false;
     }
-    doc.SetPathName(fs::absolute(path).string());
+    std::error_code ec;
+    doc.SetPathName(fs::absolute(path, ec).string());
     doc.SetTitle(fs::path(path).filename().string());
     return true;
 }
@@ -119,10 +120,6 @@ int to_hse(Context& ctx) {
     if (!names_fit(ctx.has("--save") ? ctx.value("--save") : source, target) ||
         !house_data_file_named(source, ctx.value("--to-hse")))
         return 1;
-    if (same_file(target, source)) {
-        say(text(40873, {source}));
-        return 1;
-    }
     if (!check_save_target(ctx, target)) return 1;
     const std::string why = WriteHouseFileFromCore(source, target);
     if (!why.empty()) {
@@ -143,13 +140,9 @@ int to_hdf(Context& ctx) {
     const std::string target = target_of(ctx, source, ".hdf");
     if (!names_fit(ctx.has("--save") ? ctx.value("--save") : source, target)) return 1;
     // Settled before the house is read: never over the file converted.
-    if (same_file(target, source)) {
-        say(text(40873, {source}));
-        return 1;
-    }
+    if (!check_save_target(ctx, target)) return 1;
     CHouseDoc doc;
     if (!read_house_file(source, doc)) return 1;
-    if (!check_save_target(ctx, target)) return 1;
     // A multi-unit building's units are not kept by a house data file:
     // said in the run's language.
     if (doc.IsMURB()) {

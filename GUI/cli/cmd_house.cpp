@@ -113,7 +113,7 @@ int new_house(cli::Context& ctx) {
     std::error_code ec;
     NewHouseOptions o;
     o.templatePath = ctx.value("--template");
-    if (!o.templatePath.empty() && !fs::is_regular_file(o.templatePath)) {
+    if (!o.templatePath.empty() && !fs::is_regular_file(o.templatePath, ec)) {
         cli::say(cli::text(40524, {o.templatePath}));
         return 1;
     }

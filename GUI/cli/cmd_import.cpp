@@ -44,13 +44,14 @@ int import_house(cli::Context& ctx) {
     }
     // Where the house goes, settled before anything is imported.
     const bool named = ctx.has("--save");
-    const fs::path target = named ? full_path(ctx.value("--save"))
-                                  : full_path((fs::path(ctx.user_data) / source.stem()).string() + ".hdf");
+    // A link named is replaced by the house, as every writer replaces one
+    // (its own path, not the file it points to).
+    const fs::path target = fs::absolute(named ? ctx.value("--save")
+                                               : (fs::path(ctx.user_data) / source.stem()).string() + ".hdf",
+                                         ec)
+                                .lexically_normal();
     if (!cli::names_fit(named ? ctx.value("--save") : source.string(), target.string())) return 1;
-    if (fs::equivalent(target, source, ec) || target == source) {
-        cli::say(cli::text(40545));
-        return 1;
-    }
+    // (Never the file imported, nor one of it under another name.)
     if (!cli::check_save_target(ctx, target.string())) return 1;
     if (!named && fs::exists(target, ec)) {
         cli::say(cli::text(40546, {target}));

@@ -50,7 +50,8 @@ int weather_library(cli::Context& ctx) {
     std::string out;
     if (!target(ctx, out) || !cli::use_user_folder(ctx)) return 1;
     const std::string dir = full(ctx.value("--weather-library"));
-    if (!fs::is_regular_file(dir)) {
+    std::error_code ec;
+    if (!fs::is_regular_file(dir, ec)) {
         cli::say(cli::text(40559, {dir}));
         return 1;
     }
@@ -88,7 +89,8 @@ int fuel_export(cli::Context& ctx) {
     if (!cli::input_there(full(ctx.value("--fuel-export"))) || !doc.LoadFromFile(full(ctx.value("--fuel-export"))))
         return 1;
     if (!libcore::ExportLegacyFuelCosts(doc, out)) return 1;
-    if (!fs::is_regular_file(out)) {
+    std::error_code ec;
+    if (!fs::is_regular_file(out, ec)) {
         cli::say(cli::text(40515, {out}));
         return 1;
     }

@@ -160,12 +160,7 @@ int reconcile(cli::Context& ctx) {
     const std::string target = ctx.has("--save")
                                    ? fs::absolute(ctx.value("--save"), ec).lexically_normal().string()
                                    : (user / (fs::path(house).stem().string() + "-reconcile.hdf")).string();
-    // The same file under another name (a link, another spelling, a hard
-    // link) is refused too: device and inode, not the path's letters.
-    if (target == house || cli::same_file(target, house)) {
-        cli::say(cli::text(40577));
-        return 1;
-    }
+    // (Never the house itself, nor a file of it under another name.)
     if (!cli::check_save_target(ctx, target)) return 1;
     const cli::WorkFolder work(ctx);
     if (!work.ok()) return 1;
@@ -317,6 +312,8 @@ int reconcile(cli::Context& ctx) {
             outputs.add(*f, (user / name).string());
             written.push_back((user / name).string());
         }
+    // The gate again: the libraries the calculation loaded are files it read.
+    if (!cli::check_save_target(ctx, target)) return 1;
     if (!outputs.deliver()) return 1;
     std::printf("%s\n", cli::text(40368).c_str());
     for (const std::string& f : written) std::printf("  %s\n", f.c_str());

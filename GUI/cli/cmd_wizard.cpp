@@ -194,6 +194,11 @@ int wizard(cli::Context& ctx) {
         cli::say(cli::text(40555, {answers_path, refused}));
         return 2;
     }
+    // The gate again: the libraries the build loaded are files it read.
+    if (!cli::check_save_target(ctx, house)) {
+        fs::remove(trial, ec);
+        return 1;
+    }
     // The checked file replaces the target whole, flushed as every save.
     const std::error_code copied = rt::copy_file_whole(trial, house);
     fs::remove(trial, ec);

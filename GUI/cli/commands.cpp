@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 
 #include <limits.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -310,7 +311,7 @@ bool use_user_folder(const Context& ctx) {
         return false;
     }
     fs::create_directories(ctx.user_data, ec);
-    if (!fs::is_directory(ctx.user_data)) {
+    if (!fs::is_directory(ctx.user_data, ec)) {
         say(text(40594, {ctx.user_data}));
         return false;
     }
@@ -329,12 +330,65 @@ bool use_user_folder(const Context& ctx) {
     return true;
 }
 
-bool check_save_target(const Context& ctx, const std::string& target) {
+// The file of the run's that `target` is, by device and inode (a second
+// name, a link or another spelling of its path is the same file): the
+// files it was given to read, the settings files of the data folder and
+// every file it has read so far (the libraries its settings name); ""
+// when it is none of them.
+static std::string read_by_run(const Context& ctx, const std::string& target) {
+    namespace fs = std::filesystem;
+    static const char* const kSettings[] = {"CONFIG.QOR", "LANGUAGE.QOR", "RUVOVAR.INI", "UserProfiles.qor"};
+    std::error_code ec;
+    const fs::path named = fs::absolute(target, ec);
+    // A settings file of the data folder, there yet or not (the run may
+    // write it before its outputs are put in place).
+    struct stat folder {}, user {};
+    if (::stat(named.parent_path().c_str(), &folder) == 0 && ::stat(ctx.user_data.c_str(), &user) == 0 &&
+        folder.st_dev == user.st_dev && folder.st_ino == user.st_ino)
+        for (const char* settings : kSettings)
+            if (::strcasecmp(named.filename().c_str(), settings) == 0) return (fs::path(ctx.user_data) / settings).string();
+    struct stat t {};
+    if (::stat(target.c_str(), &t) != 0) return {};
+    auto same = [&](const std::string& f) {
+        struct stat st {};
+        return !f.empty() && ::stat(f.c_str(), &st) == 0 && st.st_dev == t.st_dev && st.st_ino == t.st_ino;
+    };
+    for (const Option& o : options()) {
+        if (!o.reads || !ctx.has(o.name)) continue;
+        const std::string value = ctx.value(o.name);
+        if (same(value)) return value;
+        // Houses listed with commas (--report-of A,B).
+        for (std::size_t at = 0; value.find(',') != std::string::npos && at <= value.size();) {
+            const std::size_t end = std::min(value.find(',', at), value.size());
+            if (same(value.substr(at, end - at))) return value.substr(at, end - at);
+            at = end + 1;
+        }
+    }
+    for (const char* settings : kSettings)
+        if (const std::string f = (fs::path(ctx.user_data) / settings).string(); same(f)) return f;
+    return rt::file_read_as(target);
+}
+
+bool check_save_target(const Context& ctx, const std::string& target, bool updates) {
     // Said in the user's language: the kinds in the order of 40725.
-    const rt::SaveProblem problem = rt::save_target_kind(target, ctx.data);
+    rt::SaveProblem problem = rt::save_target_kind(target, ctx.data);
+    // A file of the user's made read-only is theirs to keep, whoever runs
+    // (the system lets root replace it).
+    if (struct stat st {}; problem == rt::SaveProblem::none && ::lstat(target.c_str(), &st) == 0 &&
+                           S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0)
+        problem = rt::SaveProblem::write_protected;
     if (problem != rt::SaveProblem::none) {
         // Split before the name goes in (a name may hold a ";").
-        say(text(40596, {fill(items(40725, 6, {"%1"})[std::size_t(problem) - 1], {target})}));
+        say(text(40596, {fill(items(40725, 7, {"%1", rt::reason_text(EACCES)})[std::size_t(problem) - 1], {target})}));
+        return false;
+    }
+    // A name the system takes with its temporary beside it (most writers
+    // said so already, naming the file as the user gave it).
+    if (!names_fit(target, target)) return false;
+    // Never over a file the run reads: one rule for every writer, settled
+    // before anything is written.
+    if (const std::string input = updates ? std::string() : read_by_run(ctx, target); !input.empty()) {
+        say(text(40951, {target, input}));
         return false;
     }
     // The folder it goes into: there, a folder, and one the user may
@@ -354,16 +408,10 @@ bool check_save_target(const Context& ctx, const std::string& target) {
         say(text(40712, {target, folder.string()}));
         return false;
     }
+    // What a run killed while it saved there left beside its file goes
+    // (the data folder's are cleaned at every start).
+    rt::remove_stale_temporaries_in(folder.string());
     return true;
-}
-
-// The same file under two names: a link, another spelling of its path, a
-// second hard link (device and inode compared; a target not yet there is
-// no file of the source's).
-bool same_file(const std::string& a, const std::string& b) {
-    struct stat sa {}, sb {};
-    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 // Names of the system: one name of at most NAME_MAX bytes, a path of less
@@ -380,7 +428,19 @@ bool names_fit(const std::string& given, const std::string& target) {
         say(text(40874, {given, std::to_string(path), std::to_string(PATH_MAX - 1)}));
         return false;
     }
-    if (target.empty()) return true;
+    if (target.empty()) {
+        // A file to be read: each of its names within the system's limit
+        // (a longer one is no file the system can find).
+        for (std::size_t at = 0; at < given.size();) {
+            const std::size_t end = std::min(given.find('/', at), given.size());
+            if (end - at > NAME_MAX) {
+                say(text(40952, {given, std::to_string(end - at), std::to_string(NAME_MAX)}));
+                return false;
+            }
+            at = end + 1;
+        }
+        return true;
+    }
     const fs::path t = fs::absolute(target, ec);
     const std::size_t name = t.filename().string().size(), stem = fs::path(given).stem().string().size();
     if (name + kTemporary > NAME_MAX || t.string().size() + kTemporary >= PATH_MAX) {

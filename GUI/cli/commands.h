@@ -220,10 +220,6 @@ bool input_there(const std::string& given);
 // command reads (Option::reads).
 bool inputs_are_files(const Context& ctx);
 
-// True when `a` and `b` name one file that is there (through a link or
-// another spelling of its path): a command never writes over its input.
-bool same_file(const std::string& a, const std::string& b);
-
 // The one rule of long names, settled before a run writes anything: the
 // file `given` of the user's (a house, a name to save to) is a path the
 // system takes, and `target`, the file the run delivers named after it
@@ -236,10 +232,15 @@ bool names_fit(const std::string& given, const std::string& target);
 // is asked and says only that the file cannot be opened.
 bool core_takes_name(const std::string& file);
 
-// The check every command makes before it writes a file a user names
-// (rt::save_target_problem against the program folder): false, with a
-// message, when the file may not be written.
-bool check_save_target(const Context& ctx, const std::string& target);
+// The one gate of every file a command writes that a user names, passed
+// before anything is written: false, with a message, when the file may not
+// be written (rt::save_target_problem against the program folder: a
+// write-protected file too, a link being replaced, never followed), or
+// when it is a file the run reads (an input, a settings file of the data
+// folder, a library loaded: by device and inode), unless the command
+// `updates` that file in place by design.  Temporaries that killed runs
+// left in the target's folder are removed.
+bool check_save_target(const Context& ctx, const std::string& target, bool updates = false);
 
 // The core's settings file of the user's data folder (CONFIG.QOR) left
 // as it is while the object lives: a command that sets core settings for

@@ -48,10 +48,11 @@ std::vector<std::string>& scratch_slot() {
 }
 
 // The permissions a new file gets: the old target's, else those the
-// user's file-creation mask leaves of read and write for all.
+// user's file-creation mask leaves of read and write for all (a link is
+// replaced by a new file: the file it points to lends it nothing).
 mode_t mode_for(const std::string& target) {
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+    if (::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
     // The mask as the process table gives it; setting it to read it back
     // (the other way) would change it for a moment for every thread.
     mode_t mask = 0;
@@ -354,6 +355,7 @@ bool read_regular_file(const std::string& path, std::size_t limit, std::string& 
         ::close(fd);
         return fail(path + phrase(Phrase::not_regular), err);
     }
+    note_file_read(st, path);
     if (static_cast<unsigned long long>(st.st_size) > limit) {
         ::close(fd);
         return fail(path + phrase(Phrase::too_large) + std::to_string(limit) + phrase(Phrase::bytes), EFBIG);
@@ -510,7 +512,9 @@ bool list_folder_cached(const std::string& dir, std::shared_ptr<const std::vecto
     // said to be missing.
     DIR* d = ::opendir(dir.c_str());
     if (!d) {
-        note_program_file_lost(dir, errno);
+        const int err = errno;
+        note_program_file_lost(dir, err);
+        errno = err;
         return false;
     }
     auto listed = std::make_shared<std::vector<std::string>>();
@@ -523,6 +527,7 @@ bool list_folder_cached(const std::string& dir, std::shared_ptr<const std::vecto
     if (const int err = errno; err != 0) {
         ::closedir(d);
         note_program_file_lost(dir, err);
+        errno = err;  // the reason, for a caller that tells it
         return false;
     }
     ::closedir(d);
@@ -678,6 +683,12 @@ SaveProblem save_target_kind(const std::string& target, const std::string& progr
     // link into the system's trees).
     std::error_code ec;
     if (output_folder_refused(folder_of(fs::absolute(target, ec).string()))) return SaveProblem::in_system_folder;
+    // A file made write-protected is kept, whichever writer would replace
+    // it (a rename needs only its folder's permission); a link is replaced
+    // by the new file, whatever it points to.
+    if (::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(target.c_str(), W_OK) != 0 &&
+        (errno == EACCES || errno == EPERM))
+        return SaveProblem::write_protected;
     return SaveProblem::none;
 }
 
@@ -690,6 +701,7 @@ std::string save_target_problem(const std::string& target, const std::string& pr
     case SaveProblem::is_folder: return target + " is a folder";
     case SaveProblem::not_regular: return target + " exists and is not a regular file";
     case SaveProblem::in_system_folder: return target + " lies in a folder of the system's, which is never written";
+    case SaveProblem::write_protected: return target + " is write-protected: " + reason_text(EACCES);
     }
     return {};
 }
@@ -922,7 +934,7 @@ bool replace_file(const std::string& temp, const std::string& target, std::strin
     // The file replaced keeps its permissions (one made private stays so),
     // whichever way the temporary was made.
     struct stat old {}, made {};
-    if (why.empty() && ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::stat(temp.c_str(), &made) == 0 &&
+    if (why.empty() && ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::stat(temp.c_str(), &made) == 0 &&
         (old.st_mode & 07777) != (made.st_mode & 07777) && ::chmod(temp.c_str(), old.st_mode & 07777) != 0)
         why = phrase(Phrase::cannot_write) + temp + ": " + reason_text(errno);
     if (why.empty() && durable && !flush(temp, false)) why = phrase(Phrase::cannot_write) + temp + ": " + reason_text(errno);
@@ -1090,5 +1102,34 @@ int remove_stale_temporaries(const std::string& folder) {
     }
     return removed;
 }
+
+int remove_stale_temporaries_in(const std::string& folder) {
+    return remove_stale_below(folder, read_run_locks(folder), 0);
+}
+
+namespace {
+struct ReadFile {
+    dev_t dev;
+    ino_t ino;
+    bool operator<(const ReadFile& o) const { return dev != o.dev ? dev < o.dev : ino < o.ino; }
+};
+std::map<ReadFile, std::string>& files_read() {
+    static std::map<ReadFile, std::string> all;
+    return all;
+}
+}  // namespace
+
+void note_file_read(const struct stat& st, const std::string& path) {
+    files_read().emplace(ReadFile{st.st_dev, st.st_ino}, path);
+}
+
+std::string file_read_as(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    const auto it = files_read().find(ReadFile{st.st_dev, st.st_ino});
+    return it == files_read().end() ? std::string() : it->second;
+}
+
+void reset_files_read() { files_read().clear(); }
 
 }  // namespace rt

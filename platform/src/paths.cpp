@@ -96,11 +96,25 @@ std::optional<std::string> find_case_variant(const std::string& dir, std::string
 
 // The real name of `comp` in folder `dir`: the exact name when it exists,
 // else the first case variant in sorted order.
-std::optional<std::string> find_entry(const std::string& dir, std::string_view comp) {
+// `listed` as for find_case_variant (true when no listing was needed).
+std::optional<std::string> find_entry(const std::string& dir, std::string_view comp, bool* listed = nullptr) {
     std::string exact = join(dir == "." ? std::string() : dir, comp);
     struct stat st {};
+    if (listed) *listed = true;
     if (::lstat(exact.c_str(), &st) == 0) return std::string(comp);
-    return find_case_variant(dir, comp);
+    return find_case_variant(dir, comp, nullptr, listed);
+}
+
+// A folder on the way to a file of the program folder (`stored`, in any
+// case) that is there and did not list (`err`, a disk error): the file is
+// lost as one that does not read is, never taken for one that is missing
+// (which a caller may stand in for, and save settings from).
+void lost_on_the_way(const std::string& stored, int err) {
+    const std::string& folder = protected_folder();
+    if (folder.empty() || err == 0 || err == ENOENT || err == ENOTDIR) return;
+    if (stored.size() > folder.size() && stored[folder.size()] == '/' &&
+        same_ignoring_case(std::string_view(stored).substr(0, folder.size()), folder))
+        note_program_file_lost(folder + stored.substr(folder.size()), err);
 }
 
 }  // namespace
@@ -193,6 +207,10 @@ std::string resolve_path_state(std::string_view stored, struct stat* state, Foun
             }
         }
     }
+    // The whole name as the system would take it (a drive letter mapped),
+    // for the program folder's files lost on the way.
+    std::string whole(rest.substr(std::min(rest.find_first_not_of('/'), rest.size())));
+    whole = base.empty() ? whole : join(base, whole);
     bool searching = true;
     while (!rest.empty()) {
         auto cut = rest.find('/');
@@ -203,7 +221,10 @@ std::string resolve_path_state(std::string_view stored, struct stat* state, Foun
             base = join(base, comp);
             continue;
         }
-        auto real = find_entry(base.empty() ? std::string(".") : base, comp);
+        bool listed = true;
+        errno = 0;
+        auto real = find_entry(base.empty() ? std::string(".") : base, comp, &listed);
+        if (!real && !listed) lost_on_the_way(whole, errno);
         // Past a component that does not exist nothing more can be found.
         if (!real) searching = false;
         base = join(base, real ? std::string_view(*real) : comp);

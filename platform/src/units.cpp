@@ -570,6 +570,7 @@ int unit_open(int unit, const OpenSpec& how) {
     u.action = how.action;
     u.recl = how.recl;
     int fd = -1;
+    bool read_before = false;
     if (how.status == OpenStatus::Scratch) {
         if (how.action == Action::Read) return IOSTAT_BAD_OPEN;
         fd = open_scratch(u.name);
@@ -612,6 +613,8 @@ int unit_open(int unit, const OpenSpec& how) {
             }
         }
         fd = open_file(how, exists, u.action);
+        read_before = exists && u.action != Action::Write &&
+                      (how.status == OpenStatus::Old || how.status == OpenStatus::Unknown);
         if (fd < 0) {
             // The open's reason stays in errno for the caller to tell.
             const int err = errno;
@@ -631,6 +634,8 @@ int unit_open(int unit, const OpenSpec& how) {
     }
     // The no-blocking flag stays: reads and writes of a regular file do not
     // depend on it (as for the files read whole through rt::read_regular_file).
+    // A file there before, opened to be read (not one made or emptied).
+    if (read_before) note_file_read(st, u.name);
     u.fd = fd;
     u.gather = u.action != Action::Read && (u.scratch || own_temporary(u.name));
     u.dev = st.st_dev;

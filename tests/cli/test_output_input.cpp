@@ -7,6 +7,8 @@
 #include "test_common.h"
 
 #include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -189,8 +191,8 @@ TEST_F(OutputInput, ConversionNeverWritesOverItsInput) {
         fs::create_hard_link(input, user / (std::string("hard.") + ext));
     }
     const std::string hdf = read(user / "q.hdf"), hse = read(user / "q.hse");
-    const char* converted = "is not saved over the file it was converted from";
-    const char* reconciled = "the working copy is not saved over the house it is made from";
+    const char* converted = ", which this run reads (the same file, under this name or another)";
+    const char* reconciled = converted;
 #define RECONCILE "--weather-file %P/Reconcile/Ottawa2014.WTH --years 2 --meters %P/Reconcile/Reference.meters --reconcile "
     for (auto [args, said] : std::initializer_list<std::pair<const char*, const char*>>{
              {"--to-hse %U/q.hdf --save %U/q.hdf", converted},
@@ -346,8 +348,10 @@ TEST_F(OutputInput, LongNamesAreRefusedBeforeAnythingIsWrittenNamingTheUsersFile
         fs::copy_file(program / "Reference.hdf", "h.hdf");
         // A short name there: its whole path is past the system's limit,
         // whichever command reads it.
-        for (const std::string cmd : {"--calculate h.hdf", "--to-hse h.hdf", "--export-model h.hdf",
-                                      "--reconcile h.hdf", "--export values --export-house h.hdf"}) {
+        for (const std::string& cmd : std::vector<std::string>{"--calculate h.hdf", "--to-hse h.hdf", "--export-model h.hdf",
+                                      "--reconcile h.hdf", "--export values --export-house h.hdf",
+                                      "--new-house --template h.hdf --save " + q(root / "n.hse"),
+                                      "--weather-library h.hdf --save " + q(root / "w.wea")}) {
             const Outcome near = shell("timeout 120 \"" RUVOVAR_BIN "\" " + common(user) + "--language en " + cmd);
             EXPECT_EQ(near.rc, 1) << cmd << near.out;
             EXPECT_TRUE(has(near, "the path of h.hdf is too long for this system (" +
@@ -356,6 +360,20 @@ TEST_F(OutputInput, LongNamesAreRefusedBeforeAnythingIsWrittenNamingTheUsersFile
                 << cmd << near.out.substr(0, 300);
         }
         fs::current_path(here);
+    }
+    // One name of the path longer than the system takes (256 letters):
+    // the same answer from every option that reads a file (the template and
+    // the weather directory once stopped the program).
+    const std::string name(252, 'a');
+    for (const std::string& cmd : {"--new-house --template " + name + ".htp --save " + q(root / "n.hse"),
+                                  "--weather-library " + name + ".Dir --save " + q(root / "w.wea"),
+                                  "--calculate " + name + ".hdf", "--house " + name + ".hse",
+                                  "--library " + name + ".cod --save " + q(root / "c.txt")}) {
+        const Outcome r = shell("cd " + q(root) + " && timeout 120 \"" RUVOVAR_BIN "\" " + common(user) + cmd);
+        EXPECT_EQ(r.rc, 1) << cmd << r.out;
+        EXPECT_TRUE(has(r, "the name of " + name.substr(0, 10)) &&
+                    has(r, " is too long for this system (256 characters in one name of its path, at most 255)"))
+            << cmd << r.out.substr(0, 400);
     }
     const Outcome far = shell("cd " + q(deep) + " && timeout 120 \"" RUVOVAR_BIN "\" " + common(user) +
                               "--calculate " + relative);
@@ -483,6 +501,215 @@ TEST_F(OutputInput, AWeatherReportThatCannotBeReadBackFailsItsRun) {
         EXPECT_FALSE(fs::exists(user / "Weather.Rpt"));
         if (error == "ENOENT") EXPECT_TRUE(has(last, "ruvovar: Boo, not able to find Report file")) << last.out;
     }
+}
+
+
+// One rule for every file a command writes, said before anything is
+// written: never a file the run reads (under its own name, a second name
+// or through a link; the data folder's settings files, there or not), never
+// a write-protected file; a link named is replaced (the file it points to
+// is kept); a name too long for its temporary is refused.  Each writer x
+// each kind of target.
+TEST_F(OutputInput, EveryWriterFollowsTheOneRuleOfItsOutputs) {
+    // The inputs, made once.
+    const fs::path src = root / "src";
+    fs::create_directories(src);
+    fs::copy_file(program / "Reference.hdf", src / "h.hdf");
+    fs::copy_file(program / "StdLibs" / "codeLib.cod", src / "c.cod");
+    fs::copy_file(program / "StdLibs" / "FuelLib.flc", src / "f.flc");
+    fs::copy_file(program / "Templates" / "Bungalow1980.htp", src / "t.htp");
+    fs::copy_file(answers(), src / "w.txt");
+    for (const char* w : {"WTH910.Dir", "WTH910.DAT", "WTH910.DLY"}) fs::copy_file(program / w, src / w);
+    for (const char* made : {"--to-hse %R/src/h.hdf --save %R/src/h.hse", "--library %R/src/c.cod --save %R/src/c.txt",
+                             "--fuel-export %R/src/f.flc --save %R/src/f.CST"})
+        ASSERT_EQ(go(made).rc, 0) << made;
+    const std::string settings = read(user / "CONFIG.QOR");
+    ASSERT_FALSE(settings.empty());
+    struct Writer {
+        const char* args;   // %I the input, %T the file written
+        const char* input;  // "" for none
+        const char* ending;
+    };
+    const Writer writers[] = {
+        {"--calculate %I --report %T", "h.hdf", ".txt"},
+        {"--to-hse %I --save %T", "h.hdf", ".hse"},
+        {"--to-hdf %I --save %T", "h.hse", ".hdf"},
+        {"--house %I --save %T", "h.hse", ".hse"},
+        {"--import %I --save %T", "h.hdf", ".hdf"},
+        {"--weather-file %P/Reconcile/Ottawa2014.WTH --years 2 --meters %P/Reconcile/Reference.meters --reconcile %I "
+         "--save %T",
+         "h.hdf", ".hdf"},
+        {"--wizard %I --save %T", "w.txt", ".hdf"},
+        {"--library %I --save %T", "c.cod", ".txt"},
+        {"--make-library %I --save %T", "c.txt", ".cod"},
+        {"--fuel-export %I --save %T", "f.flc", ".CST"},
+        {"--fuel-import %I --save %T", "f.CST", ".flc"},
+        {"--weather-library %I --save %T", "WTH910.Dir", ".wea"},
+        {"--new-house --template %I --save %T", "t.htp", ".hse"},
+        {"--plot-demo %T", "", ".svg"},
+    };
+    enum Case { same, hard, link, config, ini, kept, linked, long_name };
+    const char* const names[] = {"same name", "hard link", "link to it", "CONFIG.QOR", "RUVOVAR.INI",
+                                 "write-protected", "a link", "long name"};
+    const char* const reads = ", which this run reads (the same file, under this name or another)";
+    struct Run {
+        std::size_t writer;
+        Case c;
+        fs::path target;
+    };
+    std::vector<Run> runs;
+    std::vector<std::string> args;
+    for (std::size_t w = 0; w < std::size(writers); ++w) {
+        // Each writer in a folder of its own, with a data folder of its own.
+        const fs::path f = root / ("w" + std::to_string(w)), mine = f / "U";
+        fs::create_directories(mine);
+        fs::copy_file(user / "CONFIG.QOR", mine / "CONFIG.QOR");
+        const std::string in = writers[w].input;
+        if (!in.empty()) {
+            for (const auto& e : fs::directory_iterator(src)) fs::copy_file(e.path(), f / e.path().filename());
+            fs::create_hard_link(f / in, f / ("hard-" + in));
+            fs::create_symlink(in, f / ("link-" + in));
+        }
+        write(f / (std::string("kept") + writers[w].ending), "mine");
+        fs::permissions(f / (std::string("kept") + writers[w].ending), fs::perms::owner_read | fs::perms::group_read);
+        write(f / "pointed", "pointed to");
+        fs::create_symlink("pointed", f / (std::string("linked") + writers[w].ending));
+        for (Case c : {same, hard, link, config, ini, kept, linked, long_name}) {
+            if (in.empty() && c <= link) continue;
+            // (A picture's name ends in ".svg": no settings file is one.)
+            if (writers[w].ending == std::string(".svg") && (c == config || c == ini)) continue;
+            fs::path target;
+            switch (c) {
+                case same: target = f / in; break;
+                case hard: target = f / ("hard-" + in); break;
+                case link: target = f / ("link-" + in); break;
+                case config: target = mine / "CONFIG.QOR"; break;
+                case ini: target = mine / "RUVOVAR.INI"; break;
+                case kept: target = f / (std::string("kept") + writers[w].ending); break;
+                case linked: target = f / (std::string("linked") + writers[w].ending); break;
+                case long_name: target = f / (std::string(236, 'n') + writers[w].ending); break;
+            }
+            std::string a = writers[w].args;
+            a.replace(a.find("%T"), 2, q(target));
+            if (const auto at = a.find("%I"); at != std::string::npos) a.replace(at, 2, q(f / in));
+            runs.push_back({w, c, target});
+            args.push_back(common(mine) + expand(a));
+        }
+    }
+    const std::vector<Outcome> outcomes = run_all(args);
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const Run& r = runs[k];
+        const Outcome& o = outcomes[k];
+        const fs::path f = root / ("w" + std::to_string(r.writer));
+        const std::string in = writers[r.writer].input;
+        const std::string what = std::string(writers[r.writer].args) + " | " + names[r.c] + "\n" + o.out;
+        if (r.c == linked) {
+            // The link replaced by the file written; the file it named kept.
+            EXPECT_EQ(o.rc, 0) << what;
+            EXPECT_FALSE(fs::is_symlink(r.target)) << what;
+            EXPECT_TRUE(fs::is_regular_file(r.target)) << what;
+            EXPECT_EQ(read(f / "pointed"), "pointed to") << what;
+            continue;
+        }
+        EXPECT_EQ(o.rc, 1) << what;
+        switch (r.c) {
+            case same:
+            case hard:
+            case link:
+                EXPECT_TRUE(has(o, "not saved: " + r.target.string() + " is ")) << what;
+                EXPECT_TRUE(has(o, reads)) << what;
+                break;
+            case config:
+            case ini:
+                EXPECT_TRUE(has(o, "not saved: " + r.target.string() + " is " + r.target.string() + reads)) << what;
+                break;
+            case kept:
+                EXPECT_TRUE(has(o, "not saved: " + r.target.string() + " is write-protected (Permission denied)"))
+                    << what;
+                EXPECT_EQ(read(r.target), "mine") << what;
+                break;
+            case long_name:
+                EXPECT_TRUE(has(o, " is too long to be written (236 characters before its extension, at most ")) << what;
+                EXPECT_FALSE(fs::exists(r.target)) << what;
+                break;
+            default: break;
+        }
+        // Nothing was written: the inputs, the settings and the folder as they were.
+        if (!in.empty()) EXPECT_EQ(read(f / in), read(src / in)) << what;
+        EXPECT_TRUE(fs::is_symlink(f / ("link-" + in)) || in.empty()) << what;
+        // (The settings a run of the writer that succeeded wrote itself.)
+        EXPECT_EQ(read(f / "U" / "CONFIG.QOR").substr(0, 40), settings.substr(0, 40)) << what;
+        EXPECT_NE(read(f / "U" / "CONFIG.QOR").find("\nALTPTH3"), std::string::npos) << what;
+        EXPECT_FALSE(fs::exists(f / "U" / "RUVOVAR.INI")) << what;
+    }
+    for (std::size_t w = 0; w < std::size(writers); ++w)
+        for (const auto& e : fs::recursive_directory_iterator(root / ("w" + std::to_string(w))))
+            EXPECT_EQ(e.path().string().find(".tmp~"), std::string::npos) << e.path();
+}
+
+
+// A folder on the way to the program folder that does not list (a disk
+// error): the library the wizard reads there is lost as a file that does
+// not read, the run stops naming it, and the settings keep the fuels they
+// counted (they were saved as the 5 of no library).
+TEST_F(OutputInput, AFolderThatDoesNotListLeavesTheSettingsAsTheyWere) {
+    if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
+    ASSERT_EQ(go("--wizard " + answers() + " --save %U/a.hdf").rc, 0);
+    const std::string settings = read(user / "CONFIG.QOR");
+    ASSERT_NE(settings.find(" 70 "), std::string::npos) << settings;
+    const Outcome r = traced("-e trace=getdents64 -e inject=getdents64:error=EIO -P " + q(root.parent_path()),
+                             "--wizard " + answers() + " --save %U/b.hdf");
+    EXPECT_EQ(r.rc, 1) << r.out;
+    EXPECT_TRUE(has(r, "could not be read (Input/output error); the run stops")) << r.out;
+    EXPECT_EQ(read(user / "CONFIG.QOR"), settings);
+    EXPECT_FALSE(fs::exists(user / "b.hdf"));
+}
+
+// A save killed before its rename left its temporary beside the file: the
+// next run that writes into that folder removes it; one of a live run (this
+// test's own process) and a file of the user's that only looks alike stay.
+TEST_F(OutputInput, TheNextRunRemovesATemporaryAKilledSaveLeft) {
+    const fs::path f = root / "elsewhere";
+    fs::create_directories(f);
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const fs::path stray = f / ("h.hse.ruvovar-" + std::to_string(gone) + "-AbC123.tmp~");
+    const fs::path live = f / ("o.hse.ruvovar-" + std::to_string(::getpid()) + "-AbC123.tmp~");
+    const fs::path mine = f / "notes.ruvovar-x.tmp~";
+    for (const fs::path& p : {stray, live, mine}) write(p, "left");
+    const Outcome r = go("--to-hse %P/Reference.hdf --save " + q(f / "other.hse"));
+    EXPECT_EQ(r.rc, 0) << r.out;
+    EXPECT_FALSE(fs::exists(stray));
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_TRUE(fs::exists(mine));
+}
+
+
+// A library the run loads while it works (the fuel-cost library the
+// settings name, which the wizard prices the house with) is a file it
+// reads: never the file it writes, under any name.
+TEST_F(OutputInput, ALibraryTheRunLoadsIsNeverItsOutput) {
+    ASSERT_EQ(go("--wizard " + answers() + " --save %U/a.hdf").rc, 0);
+    // (The settings hold a library's name in 32 letters: a path of the
+    // case's folder that fits.)
+    const fs::path lib = root / "m.flc";
+    if (lib.string().size() > 32) GTEST_SKIP() << "the temporary folder's path is too long for the settings' field";
+    fs::copy_file(program / "StdLibs" / "FuelLib.flc", lib);
+    fs::create_hard_link(lib, root / "other-name.flc");
+    std::string settings = read(user / "CONFIG.QOR");
+    const std::size_t at = settings.find("FUELLIB");
+    ASSERT_NE(at, std::string::npos);
+    settings.replace(at, settings.find('\n', at) - at, "FUELLIB  " + lib.string());
+    write(user / "CONFIG.QOR", settings);
+    const std::string before = read(lib);
+    const Outcome r = go("--wizard " + answers() + " --save %R/other-name.flc");
+    EXPECT_EQ(r.rc, 1) << r.out;
+    EXPECT_TRUE(has(r, "not saved: " + (root / "other-name.flc").string() + " is " + lib.string() +
+                           ", which this run reads"))
+        << r.out;
+    EXPECT_EQ(read(lib), before);
 }
 
 }  // namespace

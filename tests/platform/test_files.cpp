@@ -24,6 +24,7 @@
 
 #include "rt/files.h"
 #include "rt/paths.h"
+#include "rt/units.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -581,6 +582,54 @@ TEST(Folders, OutputFoldersThroughLinksIntoTheSystemAreRefused) {
     for (const auto& e : fs::directory_iterator("/etc"))
         EXPECT_EQ(e.path().filename().string().find("ruvovar-test-never-written"), std::string::npos) << e.path();
     EXPECT_EQ(rt::save_target_kind((d.path / "mine.htm").string(), ""), rt::SaveProblem::none);
+}
+
+// The files a run has read, told by the file itself: under a second name
+// or through a link too; a file opened on a unit to be read counts, one a
+// unit makes does not; a file never read is none of them.
+TEST(FilesRead, AreKnownByTheFileNotTheName) {
+    Folder d;
+    rt::reset_files_read();
+    const fs::path read = d.path / "in.txt", unit = d.path / "unit.txt", made = d.path / "made.txt";
+    for (const fs::path& p : {read, unit}) std::ofstream(p) << "bytes";
+    fs::create_hard_link(read, d.path / "second.txt");
+    fs::create_symlink("in.txt", d.path / "link.txt");
+    std::string bytes;
+    ASSERT_TRUE(rt::read_regular_file(read.string(), 100, bytes));
+    for (const char* name : {"in.txt", "second.txt", "link.txt"})
+        EXPECT_EQ(rt::file_read_as((d.path / name).string()), read.string()) << name;
+    EXPECT_EQ(rt::file_read_as(unit.string()), "");
+    ASSERT_EQ(rt::unit_open(71, {.file = unit.string(), .status = rt::OpenStatus::Old, .action = rt::Action::Read}), 0);
+    rt::unit_close(71);
+    EXPECT_EQ(rt::file_read_as(unit.string()), unit.string());
+    ASSERT_EQ(rt::unit_open(72, {.file = made.string(), .status = rt::OpenStatus::Replace, .action = rt::Action::Write}), 0);
+    rt::unit_close(72);
+    EXPECT_EQ(rt::file_read_as(made.string()), "");
+    EXPECT_EQ(rt::file_read_as((d.path / "none.txt").string()), "");
+    rt::reset_files_read();
+    EXPECT_EQ(rt::file_read_as(read.string()), "");
+}
+
+// A file the process may not write is never replaced, by any writer; a
+// link to it is (the link goes, the file stays).  (Root writes any file:
+// the case needs another user.)
+TEST(FilesRead, AWriteProtectedFileIsKeptALinkToItReplaced) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    Folder d;
+    const fs::path kept = d.path / "kept.txt", link = d.path / "link.txt";
+    std::ofstream(kept) << "mine";
+    fs::permissions(kept, fs::perms::owner_read);
+    fs::create_symlink("kept.txt", link);
+    EXPECT_EQ(rt::save_target_kind(kept.string(), ""), rt::SaveProblem::write_protected);
+    errno = 0;
+    EXPECT_FALSE(rt::write_file_atomic(kept.string(), "new"));
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_EQ(rt::save_target_kind(link.string(), ""), rt::SaveProblem::none);
+    EXPECT_TRUE(rt::write_file_atomic(link.string(), "new"));
+    EXPECT_FALSE(fs::is_symlink(link));
+    std::string bytes;
+    ASSERT_TRUE(rt::read_regular_file(kept.string(), 100, bytes));
+    EXPECT_EQ(bytes, "mine");
 }
 
 // The system's reasons in the language set: French where the user reads

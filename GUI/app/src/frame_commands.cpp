@@ -257,13 +257,14 @@ void install_command_parts(std::function<CCoreBridge&()> bridge) {
         const std::size_t slash = stem.find_last_of("/\\");
         if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) stem.resize(dot);
         std::string name = stem + ".hdf";
-        for (int i = 1; fs::exists(name) && i < 10000; ++i) name = stem + "-" + std::to_string(i) + ".hdf";
+        std::error_code ec;
+        for (int i = 1; fs::exists(name, ec) && i < 10000; ++i) name = stem + "-" + std::to_string(i) + ".hdf";
         CCoreBridge& b = bridge();
         if (!b.Calculate(doc, 1, 1)) return std::string();
         qor::FILNAM.HFILE1 = std::string_view(name);
         rt::int32 st = 1;
         qor::HSEHND(3, st);
-        return st != 0 && fs::exists(name) ? name : std::string();
+        return st != 0 && fs::exists(name, ec) ? name : std::string();
     };
     set_house_command_steps(s);
     set_active_house_step([]() -> IBridgeDocument* {

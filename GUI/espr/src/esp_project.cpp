@@ -182,7 +182,7 @@ bool EspProject::EnsureUserFolder() {
     }
     std::error_code ec;
     fs::create_directories(names().BaseFolder, ec);
-    if (!fs::is_directory(names().BaseFolder)) {
+    if (!fs::is_directory(names().BaseFolder, ec)) {
         SetError(EsprText(33276, {names().BaseFolder}) + (ec ? ": " + ec.message() : std::string()));
         return false;
     }

@@ -208,7 +208,7 @@ std::string ReportFolder() {
     }
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (!fs::is_directory(folder)) {
+    if (!fs::is_directory(folder, ec)) {
         // Said with the reason; the report being made is not written.
         const std::string said = archive_format::message(41194, "cannot write \"%1\": %2",
                                                          {folder, rt::reason_text(ec ? ec.value() : ENOTDIR)});
@@ -221,7 +221,8 @@ std::string ReportFolder() {
 
 bool SelectReportTemplate(CHTMLReport& report, const std::string& templateName) {
     const std::string path = TemplateFolder() + templateName;
-    if (!fs::is_regular_file(path) || report.SelectTemplate(path.c_str(), -1) == 0) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec) || report.SelectTemplate(path.c_str(), -1) == 0) {
         host::message_box("The report template " + path + " cannot be read; no report was made.", "Ruvovar");
         return false;
     }

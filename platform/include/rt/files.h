@@ -127,10 +127,21 @@ bool output_folder_refused(const std::string& folder);
 // Why `target` may not be written, or "" when it may: it lies in the
 // program folder `program_folder` (when that is not empty), or it exists
 // and is not a regular file, or it is a folder name, or the folder it goes
-// into is refused (output_folder_refused).
+// into is refused (output_folder_refused), or it is a regular file (not a
+// link: a link is replaced, its file left alone) that this process may not
+// write (write-protected: never replaced, though its folder would let it).
 std::string save_target_problem(const std::string& target, const std::string& program_folder);
 // The same finding as a kind, for a caller that says it in its own words.
-enum class SaveProblem { none, unnamed, names_folder, in_program_folder, is_folder, not_regular, in_system_folder };
+enum class SaveProblem {
+    none,
+    unnamed,
+    names_folder,
+    in_program_folder,
+    is_folder,
+    not_regular,
+    in_system_folder,
+    write_protected
+};
 SaveProblem save_target_kind(const std::string& target, const std::string& program_folder);
 // The error number a write refused for `problem` leaves in errno, as the
 // system would give it (EISDIR, EEXIST, ENOENT, EACCES; 0 for none).
@@ -231,5 +242,18 @@ bool run_is_over(const std::string& lock_folder, std::string_view pid, std::time
 // `folder` itself when no other run holds its lock there; returns how many
 // were removed.
 int remove_stale_temporaries(const std::string& folder);
+// The same in `folder` alone (no folder below it, no "LocalTmp.HDF"): the
+// folder of a file a run is to write outside the data folder, where a run
+// killed while it saved there left its temporary.
+int remove_stale_temporaries_in(const std::string& folder);
+
+// The files this process has read (rt::read_regular_file and the numbered
+// units' reads tell them here): each by its device and inode, with the
+// name it was first read under.  files_read_as(path) is that name when
+// `path` (through links) is one of them, "" when it is none; a run never
+// writes over a file it has read.  reset_files_read forgets them all.
+void note_file_read(const struct stat& st, const std::string& path);
+std::string file_read_as(const std::string& path);
+void reset_files_read();
 
 }  // namespace rt

@@ -4,6 +4,7 @@
 #include "test_common.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <random>
 #include <regex>
@@ -549,25 +550,34 @@ TEST_F(WoodFigures, TheResultsRecordPricesEachKindOfWoodAsTheCalculationDoes) {
     }
 }
 
-// A walkout's full report in feet gives each of its basement rows the loss
-// of the metric page converted (MJ x 0.000947817 = million Btu) and the
-// same share of the house's loss: no loss moves between the foundation
-// walls and the floor headers.
-TEST_F(OneFigure, AWalkoutsBasementRowsInFeetAreTheMetricOnesConverted) {
+// A walkout heated by a gas furnace with a pilot light: its full report in
+// feet gives each of its basement rows the loss of the metric page
+// converted (MJ x 0.000947817 = million Btu) and the same share of the
+// house's loss (no loss moves between the foundation walls and the floor
+// headers), and the pilot light in the thousand Btu a day its label
+// names (MJ/d x 0.947817).
+TEST_F(OneFigure, AWalkoutsFullReportInFeetGivesTheMetricFiguresConverted) {
     std::string a = read(std::string(RUVOVAR_SOURCE_DATA) + "/wizard/bungalow_basement.txt");
-    const std::size_t at = a.find("\ni 8 2\n");
-    ASSERT_NE(at, std::string::npos);
-    a.replace(at, 7, "\ni 8 5\n");
+    for (const auto& [from, to] : {std::pair{"\ni 8 2\n", "\ni 8 5\n"}, std::pair{"\ni 12 3\n", "\ni 12 1\n"}}) {
+        const std::size_t at = a.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        a.replace(at, std::strlen(from), to);
+    }
     const fs::path txt = user / "Walkout.txt", hdf = user / "Walkout.hdf";
     write(txt, a);
     ASSERT_EQ(run(both() + "--language en --wizard " + q(txt) + " --save " + q(hdf)).rc, 0);
     const std::regex row(R"(<td>([^<]*)</td><td class="n">[^<]*</td><td class="n">[^<]*</td><td class="n">[^<]*</td>)"
                          R"(<td class="n">([0-9.]+)</td><td class="n">([0-9.]+)</td>)");
-    // The basement zone's rows: name, loss and share.
+    const std::regex pilot(R"(<td>Pilot light \((MJ/d|kBtu/d)\)</td><td>([0-9.]+)</td>)");
+    double pilotLight = 0;
+    // The basement zone's rows: name, loss and share; the pilot light.
     auto rows = [&](const char* units) {
         EXPECT_EQ(run(both() + "--language en --units " + std::string(units) + " --report full --report-of " + q(hdf)).rc,
                   0);
         const std::string html = read(user / "Reports" / "Walkout-full.htm");
+        std::smatch m;
+        EXPECT_TRUE(std::regex_search(html, m, pilot)) << units;
+        pilotLight = m.empty() ? 0.0 : std::stod(m[2]);
         const std::size_t from = html.find("<td>Foundation walls</td>"), to = html.find("Zone total", from);
         EXPECT_NE(from, std::string::npos) << units;
         std::vector<std::tuple<std::string, double, double>> out;
@@ -578,10 +588,13 @@ TEST_F(OneFigure, AWalkoutsBasementRowsInFeetAreTheMetricOnesConverted) {
         return out;
     };
     const auto metric = rows("metric");
+    const double metricPilot = pilotLight;
+    ASSERT_GT(metricPilot, 0.0);
     ASSERT_GE(metric.size(), 3u);
     EXPECT_EQ(std::get<0>(metric.front()), "Foundation walls");
     for (const char* units : {"imperial", "us"}) {
         const auto feet = rows(units);
+        EXPECT_NEAR(pilotLight, metricPilot * 0.947817, 0.0051 + metricPilot * 1e-5) << units;
         ASSERT_EQ(feet.size(), metric.size()) << units;
         for (std::size_t i = 0; i < metric.size(); ++i) {
             const auto& [name, loss, share] = metric[i];

@@ -178,7 +178,7 @@ float rate_factor(int fuel, int code, float a, float b) {
 // The kind of wood (fuel code 5 to 8) that device d of the core's fuel
 // block burns: the kind the transfer gave the core for the two water
 // heaters, the two supplementary heaters and, for every other device, the
-// main heating; a kind the core does not know it burns as hardwood (5).
+// main heating; a kind the core does not know it burns as plain wood (5).
 int wood_code_of_device(int d) {
     const int slot = d == 3 ? 158 : d == 4 ? 159 : d == 8 ? 160 : d == 9 ? 161 : 157;
     switch (qor::RAWDAT.GENDES(slot)) {

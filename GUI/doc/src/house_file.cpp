@@ -60,7 +60,7 @@ CString stored_library_name(const CString& path) {
     const fs::path root = fs::weakly_canonical(fs::path(rt::resolve_path(folder)), ec);
     if (ec || root.empty()) return path;
     const fs::path rel = file.lexically_relative(root);
-    if (rel.empty() || *rel.begin() == ".." || rel.is_absolute()) return path;
+    if (rel.empty() || rel == "." || *rel.begin() == ".." || rel.is_absolute()) return path;
     return CString(file.filename().string());
 }
 

@@ -68,12 +68,15 @@ namespace {
 
 // The above-grade parts of basement i (W/K): windows, windows in doors,
 // doors, floor headers (rim joists), pony walls and the wall itself.  The
-// warnings are shown only when `warn` is set.
+// warnings are shown only when `warn` is set.  A report may hold the house
+// in imperial units: fa and fr then take its areas (ft2) and resistances
+// (R) to m2 and RSI, so that every part is the calculation's W/K (the
+// foundation's conductances are W/K in every unit system).
 struct AboveGrade {
     rt::real4 UAWIN = 0, UADOORWIN = 0, UADOOR = 0, UAHDR = 0, UAPONY = 0, UAWALL = 0;
 };
 
-AboveGrade above_grade(int i, bool dg, bool warn) {
+AboveGrade above_grade(int i, bool dg, bool warn, rt::real4 fa = 1.0f, rt::real4 fr = 1.0f) {
     auto& F = BSMT96;
     auto& P = SUMMR1.CMPPTR;
     AboveGrade g;
@@ -84,7 +87,9 @@ AboveGrade above_grade(int i, bool dg, bool warn) {
     rt::real4& UAPONY = g.UAPONY;
     rt::real4& UAWALL = g.UAWALL;
     // 1. Walkout wall.
-    const rt::real4 AWO = F.IFNDATN(i, 4) == 2 ? F.RFNDATN(i, 1) * (F.RFNDATN(i, 28) + 2.0f * F.RFNDATN(i, 30)) : 0.0f;
+    const rt::real4 AWO =
+        F.IFNDATN(i, 4) == 2 ? F.RFNDATN(i, 1) * (F.RFNDATN(i, 28) + 2.0f * F.RFNDATN(i, 30)) * fa : 0.0f;
+    const auto ua = [&](rt::real4 area, rt::real4 r) { return qor::ua(area * fa, r * fr); };
     auto door_here = [&](int h) {
         return h >= 1 && h <= 64 && (P(9, h, 1) == 10 || P(9, h, 1) == 15) && P(9, h, 2) == i;
     };
@@ -95,17 +100,17 @@ AboveGrade above_grade(int i, bool dg, bool warn) {
         for (int j = 1; j <= entries(17 + k); ++j) {
             if (P(k, j, 3) < 2) continue;
             const int t = P(k, j, 1), h = P(k, j, 2);
-            const rt::real4 a = CALDAT.ELAREA(17 + k, j), r = CALDAT.ELRVAL(17 + k, j);
+            const rt::real4 a = CALDAT.ELAREA(17 + k, j), r = CALDAT.ELRVAL(17 + k, j), am = a * fa;
             if (t == 10 && h == i) {
                 UAWIN += ua(a, r);
-                OPEN += a;
+                OPEN += am;
                 if (dg) fnd::diag(" Window in BWAG", {double(k), double(j), a, r});
             } else if (t == 15 && h == i) {
                 UAWIN += ua(a, r);
                 if (dg) fnd::diag(" Window in Pony", {double(k), double(j), a, r});
             } else if (t == 3 && door_here(h)) {
                 UADOORWIN += ua(a, r);
-                OPEN += a;
+                OPEN += am;
                 if (dg) fnd::diag(" xWindow in Door", {double(k), double(j), a, r});
             }
         }
@@ -115,7 +120,7 @@ AboveGrade above_grade(int i, bool dg, bool warn) {
     for (int j = 1; j <= entries(3); ++j) {
         if (!door_here(j)) continue;
         UADOOR += ua(CALDAT.ELANET(3, j), CALDAT.ELRVAL(3, j));
-        OPEN += CALDAT.ELANET(3, j);
+        OPEN += CALDAT.ELANET(3, j) * fa;
     }
 
     // 4. Floor headers.
@@ -129,8 +134,8 @@ AboveGrade above_grade(int i, bool dg, bool warn) {
     // 5. Pony walls.
     for (int j = 1; j <= entries(15); ++j) {
         if (RAWDAT.LOCPONY(j) != i) continue;
-        const rt::real4 openings = CALDAT.ELAREA(15, j) - CALDAT.ELANET(6, j);
-        rt::real4 n = F.RFNDATN(i, 56) - openings;
+        const rt::real4 openings = (CALDAT.ELAREA(15, j) - CALDAT.ELANET(6, j)) * fa;
+        rt::real4 n = F.RFNDATN(i, 56) * fa - openings;
         if (n < 0.0f && warn) {
             const std::string U = area_unit(factor);
             fnd::warn("Warning: Pony wall #" + i3(j) + " in foundation #" + i3(i) +
@@ -141,7 +146,7 @@ AboveGrade above_grade(int i, bool dg, bool warn) {
                       U + "     BasementU_Values");
         }
         if (n < 0.0f) n = 0.0f;
-        UAPONY += ua(n, CALDAT.ELRVAL(15, j));
+        UAPONY += qor::ua(n, CALDAT.ELRVAL(15, j) * fr);
         if (dg) fnd::diag(" Pony wall", {double(j), n, CALDAT.ELRVAL(15, j), UAPONY});
     }
 
@@ -156,12 +161,12 @@ AboveGrade above_grade(int i, bool dg, bool warn) {
     // insulation: a shallow band would otherwise lose more per square
     // metre than the bare wall in the air, and the open side, counted on
     // the band, more the deeper the walkout is buried.
-    const rt::real4 A = F.RFNDATN(i, 33);
-    const rt::real4 ATT = A - F.RFNDATN(i, 54);
+    const rt::real4 A = F.RFNDATN(i, 33) * fa;
+    const rt::real4 ATT = A - F.RFNDATN(i, 54) * fa;
     // The wall's own resistance: the one the check gives its entry, else
     // its interior and exterior parts.
-    rt::real4 Rwall = CALDAT.ELRVAL(10, std::clamp<int>(F.IFNDATN(i, 10), 1, 64));
-    if (!(Rwall > 0.0f)) Rwall = F.RFNDATN(i, 15) + F.RFNDATN(i, 19);
+    rt::real4 Rwall = CALDAT.ELRVAL(10, std::clamp<int>(F.IFNDATN(i, 10), 1, 64)) * fr;
+    if (!(Rwall > 0.0f)) Rwall = (F.RFNDATN(i, 15) + F.RFNDATN(i, 19)) * fr;
     const rt::real4 Rair = std::max(Rwall, 0.0f) + kAirFilms;
     const auto in_air = [&](rt::real4 net, rt::real4 share) {
         return std::min(share, net / Rair);
@@ -185,7 +190,7 @@ AboveGrade above_grade(int i, bool dg, bool warn) {
         UAWALL = F.RFNDATN(i, 20) + wall;
     } else {
         UAWALL = F.RFNDATN(i, 20) +
-                 in_air(std::max(F.RFNDATN(i, 54), 0.0f), F.RFNDATN(i, 24) * F.RFNDATN(i, 10));
+                 in_air(std::max(F.RFNDATN(i, 54) * fa, 0.0f), F.RFNDATN(i, 24) * F.RFNDATN(i, 10));
     }
     if (dg) {
         fnd::diag(" Bsm1 uWin, uDoor, uDoorWin", {UAWIN, UADOOR, UADOORWIN});
@@ -199,18 +204,18 @@ AboveGrade above_grade(int i, bool dg, bool warn) {
 
 void basement_above_grade_parts(rt::real4& wall, rt::real4& header, rt::real4& pony) {
     wall = header = pony = 0.0f;
-    // A report may hold the house in imperial units: the headers' and pony
-    // walls' areas and resistances are then ft2 and R while the wall's
-    // conductance stays the calculation's W/K, so they are taken back to
-    // W/K (ft2 to m2 over R to RSI) before they are set beside it.
-    const rt::real4 ua = JUSTIFYDLG.IU == 2 ? CONDAT.CVRT(1, 2) / CONDAT.CVRT(1, 4) : 1.0f;
+    // A report may hold the house in imperial units (ft2 and R): every part
+    // is taken in the calculation's W/K, the wall's own conductance being
+    // W/K in every unit system.
+    const bool imperial = JUSTIFYDLG.IU == 2;
+    const rt::real4 fa = imperial ? CONDAT.CVRT(1, 2) : 1.0f, fr = imperial ? CONDAT.CVRT(1, 4) : 1.0f;
     for (int i = 1; i <= 24; ++i) {
         const int t = BSMT96.IFNDATN(i, 1);
         if (t != 2 && t != 7) continue;
-        const AboveGrade g = above_grade(i, false, false);
+        const AboveGrade g = above_grade(i, false, false, fa, fr);
         wall += g.UAWALL;
-        header += g.UAHDR * ua;
-        pony += g.UAPONY * ua;
+        header += g.UAHDR;
+        pony += g.UAPONY;
     }
 }
 

@@ -4,9 +4,11 @@
 #include "test_common.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <random>
 #include <regex>
+#include <tuple>
 #include <vector>
 
 #include "cli_support.h"
@@ -254,7 +256,7 @@ double to_metric(double v, const std::string& unit, const std::string& units) {
     static const std::map<std::string, double> f = {
         {"m3", 1},           {"cu. m", 1},        {"kWh", 1},         {"L", 1},          {"Litres", 1},
         {"W", 1},            {"Watts", 1},        {"ft3", 0.0283168}, {"MCF", 28.3168},  {"Btu/h", 0.293071},
-        {"Mil. Btu", 293.071}, {"Imp. Gal", 4.54609}, {"US Gal", 3.78541}};
+        {"MBtu", 293.071}, {"Imp. Gal", 4.54609}, {"US Gal", 3.78541}};
     if (unit == "gal") return v * (units == "us" ? 3.78541 : 4.54609);
     const auto it = f.find(unit);
     if (it == f.end()) {
@@ -483,6 +485,123 @@ TEST_F(WoodFigures, UpgradeReportGivesEachHouseItsOwnCords) {
             << html.substr(0, 400);
         EXPECT_EQ(m[1], c.before);
         EXPECT_EQ(m[2], c.after);
+    }
+}
+}  // namespace
+
+namespace {
+// The bundled row house's answers with heating `heating` (i 11 and i 12)
+// and hot water `water` (i 13 and i 14) in place of its own, and `more`.
+std::string answers_with(const std::string& all, const std::string& heating, const std::string& water,
+                         const std::string& more) {
+    std::string a = all;
+    for (const char* k : {"i 11 ", "i 12 ", "i 13 ", "i 14 "}) {
+        const std::size_t at = a.find(std::string("\n") + k);
+        EXPECT_NE(at, std::string::npos) << k;
+        if (at != std::string::npos) a.erase(at + 1, a.find('\n', at + 1) - at);
+    }
+    return a + heating + water + more;
+}
+
+// The house file's results record prices its wood as the calculation
+// does: a wood water heater over gas heating of each kind of wood (the
+// wizard's 1 to 4) and none (a gas water heater), and hardwood heating
+// with a pellet water heater, each kind at its own price.  The record's
+// wood cost is the calculation's and its total the sum of the
+// calculation's fuel costs.
+TEST_F(WoodFigures, TheResultsRecordPricesEachKindOfWoodAsTheCalculationDoes) {
+    const std::string gas = "i 11 2\ni 12 1\n", woodWater = "i 13 5\ni 14 3\n", gasWater = "i 13 2\ni 14 2\n";
+    const struct {
+        const char* name;
+        std::string heating, water, more;
+    } cases[] = {{"Hardwood", gas, woodWater, "i 28 1\n"}, {"Softwood", gas, woodWater, "i 28 2\n"},
+                 {"Plain", gas, woodWater, "i 28 3\n"},    {"Pellets", gas, woodWater, "i 28 4\n"},
+                 {"NoWood", gas, gasWater, ""},            {"TwoWoods", "i 11 5\ni 12 1\n", woodWater, "i 27 1\ni 28 4\n"}};
+    const std::string all = read(answers());
+    const std::regex fuel(R"(\n  (Electricity|Natural gas|Oil|Propane|Wood)\s+[0-9.]+ \S+\s+([0-9.]+) \$)");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path txt = user / (std::string(c.name) + ".txt"), hdf = user / (std::string(c.name) + ".hdf"),
+                       hse = user / (std::string(c.name) + ".hse");
+        write(txt, answers_with(all, c.heating, c.water, c.more));
+        ASSERT_EQ(run(en() + "--wizard " + q(txt) + " --save " + q(hdf)).rc, 0);
+        ASSERT_EQ(run(en() + "--to-hse " + q(hdf) + " --save " + q(hse)).rc, 0);
+        const Outcome o = run(en() + "--calculate " + q(hse));
+        ASSERT_EQ(o.rc, 0) << o.out;
+        const std::size_t at = o.out.find("Results record of the house file's own run");
+        ASSERT_NE(at, std::string::npos) << o.out;
+        const std::string calculation = o.out.substr(0, at), record = o.out.substr(at);
+        double sum = 0, woodCost = -1;
+        for (std::sregex_iterator it(calculation.begin(), calculation.end(), fuel), end; it != end; ++it) {
+            sum += std::stod((*it)[2]);
+            if ((*it)[1] == "Wood") woodCost = std::stod((*it)[2]);
+        }
+        std::smatch m;
+        const bool recordWood = std::regex_search(record, m, std::regex(R"(\n  Wood\s+[0-9.]+ GJ\s+([0-9.]+) \$)"));
+        if (std::string(c.name) == "NoWood") {
+            EXPECT_EQ(woodCost, -1) << o.out;
+        } else {
+            ASSERT_GT(woodCost, 0) << o.out;
+            ASSERT_TRUE(recordWood) << o.out;
+            EXPECT_NEAR(std::stod(m[1]), woodCost, 0.011) << o.out;
+        }
+        ASSERT_TRUE(std::regex_search(record, m, std::regex(R"(\n  Total\s+[0-9.]+ GJ\s+([0-9.]+) \$)"))) << o.out;
+        EXPECT_NEAR(std::stod(m[1]), sum, 0.03) << o.out;
+    }
+}
+
+// A walkout heated by a gas furnace with a pilot light: its full report in
+// feet gives each of its basement rows the loss of the metric page
+// converted (MJ x 0.000947817 = million Btu) and the same share of the
+// house's loss (no loss moves between the foundation walls and the floor
+// headers), and the pilot light in the thousand Btu a day its label
+// names (MJ/d x 0.947817).
+TEST_F(OneFigure, AWalkoutsFullReportInFeetGivesTheMetricFiguresConverted) {
+    std::string a = read(std::string(RUVOVAR_SOURCE_DATA) + "/wizard/bungalow_basement.txt");
+    for (const auto& [from, to] : {std::pair{"\ni 8 2\n", "\ni 8 5\n"}, std::pair{"\ni 12 3\n", "\ni 12 1\n"}}) {
+        const std::size_t at = a.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        a.replace(at, std::strlen(from), to);
+    }
+    const fs::path txt = user / "Walkout.txt", hdf = user / "Walkout.hdf";
+    write(txt, a);
+    ASSERT_EQ(run(both() + "--language en --wizard " + q(txt) + " --save " + q(hdf)).rc, 0);
+    const std::regex row(R"(<td>([^<]*)</td><td class="n">[^<]*</td><td class="n">[^<]*</td><td class="n">[^<]*</td>)"
+                         R"(<td class="n">([0-9.]+)</td><td class="n">([0-9.]+)</td>)");
+    const std::regex pilot(R"(<td>Pilot light \((MJ/d|kBtu/d)\)</td><td>([0-9.]+)</td>)");
+    double pilotLight = 0;
+    // The basement zone's rows: name, loss and share; the pilot light.
+    auto rows = [&](const char* units) {
+        EXPECT_EQ(run(both() + "--language en --units " + std::string(units) + " --report full --report-of " + q(hdf)).rc,
+                  0);
+        const std::string html = read(user / "Reports" / "Walkout-full.htm");
+        std::smatch m;
+        EXPECT_TRUE(std::regex_search(html, m, pilot)) << units;
+        pilotLight = m.empty() ? 0.0 : std::stod(m[2]);
+        const std::size_t from = html.find("<td>Foundation walls</td>"), to = html.find("Zone total", from);
+        EXPECT_NE(from, std::string::npos) << units;
+        std::vector<std::tuple<std::string, double, double>> out;
+        if (from == std::string::npos) return out;
+        const std::string zone = html.substr(from, to - from);
+        for (std::sregex_iterator it(zone.begin(), zone.end(), row), end; it != end; ++it)
+            out.emplace_back((*it)[1], std::stod((*it)[2]), std::stod((*it)[3]));
+        return out;
+    };
+    const auto metric = rows("metric");
+    const double metricPilot = pilotLight;
+    ASSERT_GT(metricPilot, 0.0);
+    ASSERT_GE(metric.size(), 3u);
+    EXPECT_EQ(std::get<0>(metric.front()), "Foundation walls");
+    for (const char* units : {"imperial", "us"}) {
+        const auto feet = rows(units);
+        EXPECT_NEAR(pilotLight, metricPilot * 0.947817, 0.0051 + metricPilot * 1e-5) << units;
+        ASSERT_EQ(feet.size(), metric.size()) << units;
+        for (std::size_t i = 0; i < metric.size(); ++i) {
+            const auto& [name, loss, share] = metric[i];
+            EXPECT_EQ(std::get<0>(feet[i]), name) << units;
+            EXPECT_NEAR(std::get<1>(feet[i]), loss * 0.000947817, 0.0051 + loss * 1e-6) << units << " " << name;
+            EXPECT_NEAR(std::get<2>(feet[i]), share, 0.011) << units << " " << name;
+        }
     }
 }
 }  // namespace

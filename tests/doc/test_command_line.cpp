@@ -208,6 +208,49 @@ TEST_F(CommandLine, ConversionsSayWhatTheyCannotKeepAndFiguresSayWhichRunTheyAre
     EXPECT_NE(r.out.find("\n  Emissions ", record), std::string::npos) << r.out;
 }
 
+// The bundled houses name their libraries by file name alone: a copy of
+// the program folder opens them on its own libraries, unmodified, and
+// writes them back as they were; a library outside the program folder
+// keeps its whole path.
+TEST_F(CommandLine, BundledHousesReadTheLibrariesOfTheProgramFolderThatOpensThem) {
+    const fs::path copy = dir / "copy";
+    for (const char* f : {"Reference.hse", "TwoUnit.hse", "WTH910.Dir", "Dat/FuelLib.FLC", "StdLibs/FuelLib.flc"}) {
+        fs::create_directories((copy / f).parent_path());
+        fs::copy_file(fs::path(data_folder()) / f, copy / f);
+    }
+    settings.programFolder = copy.string() + "/";
+    useSettings();
+    for (const char* house : {"Reference.hse", "TwoUnit.hse"}) {
+        SCOPED_TRACE(house);
+        const Bytes bytes = read_file(copy / house);
+        for (const char* name : {"WTH910.Dir", "FuelLib."}) {
+            const std::string text(bytes.begin(), bytes.end());
+            const std::size_t at = text.find(name);
+            ASSERT_NE(at, std::string::npos) << name;
+            ASSERT_GT(at, 0u) << name;
+            // The name stands alone: its length byte before it, no folder.
+            EXPECT_NE(text[at - 1], '/') << name;
+            EXPECT_NE(text[at - 1], '\\') << name;
+        }
+        CHouseDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument((copy / house).string()));
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_TRUE(shown().empty());
+        EXPECT_EQ(fs::path(std::string(doc.m_weatherPath)), copy / "WTH910.Dir");
+        EXPECT_EQ(fs::path(std::string(doc.m_fuelCostPath)).parent_path().parent_path(), copy);
+        EXPECT_TRUE(fs::is_regular_file(std::string(doc.m_fuelCostPath)));
+        EXPECT_TRUE(doc.StoreBytes() == bytes);
+        // Elsewhere, a library is named by its path.
+        const fs::path other = dir / "elsewhere" / "Mine.flc";
+        fs::create_directories(other.parent_path());
+        fs::copy_file(copy / "StdLibs/FuelLib.flc", other, fs::copy_options::overwrite_existing);
+        doc.m_fuelCostPath = other.string();
+        const Bytes mine = doc.StoreBytes();
+        const std::string text(mine.begin(), mine.end());
+        EXPECT_NE(text.find(other.string()), std::string::npos);
+    }
+}
+
 // A new house, with the defaults and from each bundled template, names the
 // bundled weather directory and fuel library, asks nothing, loads and
 // stores to the same bytes, and calculates once its envelope is entered.

@@ -37,6 +37,10 @@ std::vector<double> figures_after(const std::string& text, const std::string& la
 // is less), over the unit's volume: (0.30 - B) x 7062.93 / 60 cfm (the
 // printed B to 0.005 ach, 0.59 cfm).
 TEST_F(MurbImperial, UnitFlowsInCfm) {
+    // The bundled house names its libraries by name: it is read with the
+    // program folder that holds them.
+    settings.programFolder = data_folder() + "/";
+    useSettings();
     CHouseDoc doc;
     ASSERT_TRUE(doc.LoadHouseFile(data_folder() + "/TwoUnit.hse"));
     ASSERT_EQ(doc.GetUnitSystem(), units::kMetric);

@@ -227,6 +227,79 @@ TEST_F(CommandsTest, BlockCostsChargeAUnitsFuelToTheUnitAlone) {
     }
 }
 
+// Wood bought by the cord at 100 $ (no minimum charge) over gas heating:
+// the house's wood is that of its water heater, whose source names the
+// kind (5 plain wood; 8, 9 and 10 the heating codes 6, 7 and 8), so
+// 27912 MJ is 27912 / a cords of that kind: 27912 / 13956 = 2 (200 $),
+// / 17738 = 1.573571 (157.357 $), / 10753 = 2.595741 (259.574 $),
+// / 19800 = 1.409697 (140.970 $).
+TEST_F(CommandsTest, AWoodWaterHeaterBuysItsWoodByTheCordOfItsKind) {
+    useRates(doc, library("a.flc", {rate(9, 4, 2, 0, {1000, 100})}), {0, 0, 0, 0, 9});
+    CHeatCoolData* h = doc.GetHeatCoolData();
+    CHotWaterData* w = doc.GetHotWaterData();
+    ASSERT_TRUE(h && w);
+    h->fuel = 2;
+    h->supplementary1Present = h->supplementary2Present = 0;
+    struct Case {
+        int source;
+        float cords, cost;
+    };
+    for (const Case c : {Case{5, 2.0f, 200.0f}, Case{8, 1.573571f, 157.357f}, Case{9, 2.595741f, 259.574f},
+                         Case{10, 1.409697f, 140.970f}}) {
+        w->energySource[0] = c.source, w->energySource[1] = 7, w->tankVolume[0] = 151;
+        CResultSet rs;
+        rs.m_house = &doc;
+        rs.m_fuelEnergy[4] = rs.m_monthlyFuelEnergy[4][0] = rs.m_monthlyByFuel[4][0] = 27912;
+        rs.ComputeFuelCosts();
+        EXPECT_NEAR(rs.m_fuelQuantity[4], c.cords, c.cords * 1e-5f) << c.source;
+        EXPECT_NEAR(rs.m_annualCost[4], c.cost, c.cost * 1e-5f) << c.source;
+        EXPECT_NEAR(rs.m_totalCost, c.cost, c.cost * 1e-5f) << c.source;
+        rs.ComputeFuelQuantities(&doc);
+        EXPECT_NEAR(rs.m_purchaseQuantity[4], c.cords, c.cords * 1e-5f) << c.source;
+    }
+}
+
+// A house burning two kinds of wood buys each at its own heat content: the
+// calculation's heating (device 1) burns hardwood (the core's kind 1,
+// code 6: 17738 MJ a cord, 30500 MJ a tonne) and its water heater (device
+// 3) pellets (kind 4, code 8: 19800 and 24000), 17738 and 19800 MJ in
+// January.  By the cord at 100 $: 1 + 1 = 2 cords, 200 $ (the heating's
+// kind for both would give 37538 / 17738 = 2.116 cords); by the tonne at
+// 100 $: 17738 / 30500 + 19800 / 24000 = 0.581574 + 0.825 = 1.406574 t,
+// 140.657 $.
+TEST_F(CommandsTest, TwoKindsOfWoodAreEachBoughtAtTheirOwnHeatContent) {
+    CHeatCoolData* h = doc.GetHeatCoolData();
+    CHotWaterData* w = doc.GetHotWaterData();
+    ASSERT_TRUE(h && w);
+    h->fuel = 6, h->capacity = 20;
+    w->energySource[0] = 10, w->energySource[1] = 7, w->tankVolume[0] = 151;
+    auto& F = qor::FUELC01;
+    F.NUMDEV = 3;
+    F.DEVFT(1) = 5, F.DEVFT(2) = 0, F.DEVFT(3) = 5;
+    F.ECONMN(1, 1) = 17738, F.ECONMN(3, 1) = 19800;
+    qor::RAWDAT.GENDES(157) = 1, qor::RAWDAT.GENDES(158) = 4;
+    struct Case {
+        int units;
+        float quantity, cost;
+    };
+    for (const Case c : {Case{2, 2.0f, 200.0f}, Case{4, 1.406574f, 140.657f}}) {
+        useRates(doc, library("a.flc", {rate(9, 4, c.units, 0, {1000, 100})}), {0, 0, 0, 0, 9});
+        CResultSet rs;
+        rs.m_house = &doc;
+        rs.CollectRunFuelEnergy();
+        ASSERT_NEAR(rs.m_fuelEnergy[4], 37538.0f, 0.01f);
+        rs.ComputeFuelCosts();
+        EXPECT_NEAR(rs.m_fuelQuantity[4], c.quantity, 1e-5f) << c.units;
+        EXPECT_NEAR(rs.m_annualCost[4], c.cost, 1e-3f) << c.units;
+        rs.ComputeFuelQuantities(&doc);
+        EXPECT_NEAR(rs.m_purchaseQuantity[4], 2.0f, 1e-5f);  // cords
+    }
+    F.NUMDEV = 0;
+    F.DEVFT(1) = F.DEVFT(3) = 0;
+    F.ECONMN(1, 1) = F.ECONMN(3, 1) = 0;
+    qor::RAWDAT.GENDES(157) = qor::RAWDAT.GENDES(158) = 0;
+}
+
 TEST_F(CommandsTest, EachHouseGetsItsOwnCostsWhicheverIsActive) {
     CHouseDoc other;
     other.BuildNewHouse(NewHouseOptions{});

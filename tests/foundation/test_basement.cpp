@@ -222,6 +222,47 @@ TEST_F(BasementU, AboveGradePartsByTheirOwnConductances) {
     EXPECT_EQ(boxes(), 0);
 }
 
+// A report holds the house in feet (areas ft2, resistances R, the
+// foundation's conductances W/K as ever): the above-grade parts are the
+// same W/K as in metres.  The walkout of the case above with a band of
+// 10 m2 (Sag 4 W/K) and its open side of 28.8 m2 at RSI 1.76 + 0.15:
+// 3 + 4 + 28.8 / 1.91 = 22.0785 W/K of wall; the header 7.2 m2 at RSI 3:
+// 2.4 W/K.
+TEST_F(BasementU, AWalkoutHeldInFeetHasTheSameAboveGradeParts) {
+    RAWDAT.NTRIES(18) = 0;
+    RAWDAT.NTRIES(3) = 0;
+    auto& F = BSMT96;
+    F.IFNDATN(1, 1) = 7;
+    F.IFNDATN(1, 4) = 2;
+    F.RFNDATN(1, 28) = 6.0f;
+    F.RFNDATN(1, 30) = 3.0f;
+    F.RFNDATN(1, 20) = 3.0f;
+    F.RFNDATN(1, 15) = 0.0f;
+    F.RFNDATN(1, 19) = 1.76f;
+    F.RFNDATN(1, 33) = F.RFNDATN(1, 54) = 38.8f;
+    F.RFNDATN(1, 10) = 4.0f;
+    rt::real4 wall = 0, header = 0, pony = 0;
+    basement_above_grade_parts(wall, header, pony);
+    EXPECT_NEAR(wall, 3.0f + 4.0f + 28.8f / 1.91f, 1e-3f);
+    EXPECT_NEAR(header, 2.4f, 1e-5f);
+    // The same walkout in feet.
+    const float ft = 3.2808399f, ft2 = 10.76391f, r = 5.678263f;
+    for (int k : {1, 2, 3, 28, 30}) F.RFNDATN(1, k) *= ft;
+    for (int k : {33, 34, 54}) F.RFNDATN(1, k) *= ft2;
+    F.RFNDATN(1, 19) *= r;
+    CALDAT.ELAREA(14, 1) *= ft2;
+    CALDAT.ELRVAL(14, 1) *= r;
+    CONDAT.CVRT(1, 2) = 0.09290304f;
+    CONDAT.CVRT(1, 4) = 0.1761101f;
+    JUSTIFYDLG.IU = 2;
+    basement_above_grade_parts(wall, header, pony);
+    JUSTIFYDLG.IU = 1;
+    EXPECT_NEAR(wall, 3.0f + 4.0f + 28.8f / 1.91f, 1e-3f);
+    EXPECT_NEAR(header, 2.4f, 1e-4f);
+    EXPECT_FLOAT_EQ(pony, 0.0f);
+    EXPECT_EQ(boxes(), 0);
+}
+
 TEST_F(BasementU, WarningsOfWallsTooSmallForTheirAttachments) {
     // Openings and attachments larger than the above-grade wall.
     BSMT96.RFNDATN(1, 54) = 1.0f;   // 20.6 m2 attached

@@ -210,10 +210,10 @@ TEST_F(ReportUnits, ComparisonReportInEveryUnitSystem) {
         near(figure(w.page[u], "Exhaust air change, ach"), ach, 0.001, "air change in other units");
         near(figure(w.page[u], "Envelope surface area, ft2"), figure(w.page[0], "Envelope surface area, m2") * kFt2,
              0.1, "envelope area");
-        near(figure(w.page[u], "Electricity (Mil. Btu)"), figure(w.page[0], "Electricity (kWh)") * kBtuPerKWh * 1e-6,
+        near(figure(w.page[u], "Electricity (MBtu)"), figure(w.page[0], "Electricity (kWh)") * kBtuPerKWh * 1e-6,
              0.1, "electricity");
         near(figure(w.page[u], "Natural gas (MCF)"), figure(w.page[0], "Natural gas (m3)") * kFt3 * 1e-3, 0.1, "gas");
-        near(figure(w.page[u], "Lights, appliances and other electricity, Mil. Btu"),
+        near(figure(w.page[u], "Lights, appliances and other electricity, MBtu"),
              figure(w.page[0], "Lights, appliances and other electricity, kWh") * kBtuPerKWh * 1e-6, 0.1, "base loads");
         // The oil house's oil in imperial, then US gallons.
         near(figure(w.page[u], u == 1 ? "Oil (Imp. Gal)" : "Oil (US Gal)", 2),

@@ -63,10 +63,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The weather and fuel libraries of the data folder the house is
-    // written into, named by their full paths as the house files the
-    // program itself writes name them: opened, the house finds both where
-    // it says (nothing to replace, so it opens unmodified) and its costs
-    // are priced with the library's rates.
+    // written into; the house names them by their file names alone, as
+    // every bundled house does (the writer so names a library of the
+    // program folder): opened, the house finds both in the program folder
+    // that opens it (nothing to replace, so it opens unmodified) and its
+    // costs are priced with the library's rates.
     std::error_code ec;
     const std::filesystem::path out = std::filesystem::absolute(argv[2], ec);
     const std::string weatherLibrary = (out.parent_path() / "WTH910.Dir").string();
@@ -215,6 +216,10 @@ int main(int argc, char** argv) {
     // The building's ventilation requirement counted from its units (two
     // of the smallest kind), as the program counts it when units change.
     if (CVentData* v = doc.UpdateMurbVentRequirement()) v->ComputeRequiredFlow(0);
+    // Written into the program folder of those libraries.
+    DocSettings written = CurrentDocSettings();
+    written.programFolder = out.parent_path().string() + "/";
+    set_doc_settings(written);
     if (!doc.OnSaveDocument(argv[2])) {
         std::fprintf(stderr, "twounit: cannot write %s: %s\n", argv[2], doc.GetLastError().c_str());
         return 1;

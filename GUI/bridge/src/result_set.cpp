@@ -140,25 +140,6 @@ void wood_values(int kind, float& a, float& b) {
     }
 }
 
-// The house's main wood fuel kind (5-8, 0 when none): the largest of the
-// heating and hot-water supplies that burn a fuel above 4.
-int wood_kind(IBridgeDocument& d) {
-    int kind = 0;
-    float best = -1;
-    auto offer = [&](float cap, int fuel) {
-        if (fuel <= 4) return;
-        if (kind == 0 || cap > best) best = cap, kind = fuel;
-    };
-    if (CHeatCoolData* h = d.GetHeatCoolData()) {
-        offer(capacity_kw(h->capacity, h->capacityInKw), h->fuel);
-        if (h->supplementary1Present) offer(0, h->supplementaryCode2[0]);
-        if (h->supplementary2Present) offer(0, h->supplementaryCode2[1]);
-    }
-    for (CRoomData* r : live_rooms(d))
-        if (r->m_ownHeating) offer(capacity_kw(r->m_heatingCapacity, r->m_capacityInKw), r->m_heatingWords1to3[1]);
-    return kind >= 5 && kind <= 8 ? kind : 0;
-}
-
 // Factor from MJ to the units of a rate, by fuel index (order B) and the
 // rate's units code; 0 for a code the fuel does not have.
 float rate_factor(int fuel, int code, float a, float b) {
@@ -194,6 +175,39 @@ float rate_factor(int fuel, int code, float a, float b) {
     return 0.0f;
 }
 
+// The kind of wood (fuel code 5 to 8) that device d of the core's fuel
+// block burns: the kind the transfer gave the core for the two water
+// heaters, the two supplementary heaters and, for every other device, the
+// main heating; a kind the core does not know it burns as plain wood (5).
+int wood_code_of_device(int d) {
+    const int slot = d == 3 ? 158 : d == 4 ? 159 : d == 8 ? 160 : d == 9 ? 161 : 157;
+    switch (qor::RAWDAT.GENDES(slot)) {
+        case 1: return 6;
+        case 2: return 7;
+        case 4: return 8;
+        default: return 5;
+    }
+}
+
+// A month's wood in the units of a rate: each kind's share by its own heat
+// content (factor(a, b) of its values), what no kind claims by the values
+// (a, b) of the house's main kind.
+template <class Factor>
+float wood_in_units(float total, const float (&byKind)[4], float a, float b, Factor factor) {
+    float known = 0, q = 0;
+    for (int k = 0; k < 4; ++k) {
+        if (byKind[k] == 0) continue;
+        float ak = 1, bk = 1;
+        wood_values(5 + k, ak, bk);
+        q += factor(ak, bk) * byKind[k];
+        known += byKind[k];
+    }
+    // What rounding leaves of the kinds' sum is no wood.
+    const float rest = total - known;
+    if (rest > 1e-5f * std::fabs(total)) q += factor(a, b) * rest;
+    return q;
+}
+
 // The four-block rule for one month's quantity q with rate values R0-R9.
 float block_cost(float q, const float R[10]) {
     const float L[5] = {R[0], R[2], R[4], R[6], R[8]};
@@ -217,6 +231,26 @@ const CResultSet* unit_run(CResultSet::Runs runs, int runCount, int j) {
 int run_count_of(IBridgeDocument& d) { return 3 + static_cast<int>(live_rooms(d).size()); }
 
 }  // namespace
+
+// The house's main wood fuel kind (5-8, 0 when none) as a document that
+// does not know its water heaters sees it: the largest of the heating
+// supplies that burn a fuel above 4.
+int IBridgeDocument::GetMainWoodFuelKind() {
+    int kind = 0;
+    float best = -1;
+    auto offer = [&](float cap, int fuel) {
+        if (fuel <= 4) return;
+        if (kind == 0 || cap > best) best = cap, kind = fuel;
+    };
+    if (CHeatCoolData* h = GetHeatCoolData()) {
+        offer(capacity_kw(h->capacity, h->capacityInKw), h->fuel);
+        if (h->supplementary1Present) offer(0, h->supplementaryCode2[0]);
+        if (h->supplementary2Present) offer(0, h->supplementaryCode2[1]);
+    }
+    for (CRoomData* r : live_rooms(*this))
+        if (r->m_ownHeating) offer(capacity_kw(r->m_heatingCapacity, r->m_capacityInKw), r->m_heatingWords1to3[1]);
+    return kind >= 5 && kind <= 8 ? kind : 0;
+}
 
 void set_active_house_step(std::function<IBridgeDocument*()> step) { active_house_step() = std::move(step); }
 
@@ -739,11 +773,19 @@ void CResultSet::CombineEnergyByFuel(IBridgeDocument* doc, Runs runs) {
             return;
         m_fuelCodeEnergy[b] += E;
         m_fuelEnergy[kBtoA[b]] += E;
+        // The kind of the wood: heating codes 5 to 8, hot-water sources 5
+        // and 8 to 10 (the heating codes 5 to 8); other codes name none.
+        const int wood = use == Use::HotWater && code >= 8 ? code - 2 : code;
+        const int k = b == 4 && wood >= 5 && wood <= 8 ? wood - 5 : -1;
         for (int m = 0; m < 12; ++m) {
             const float v = monthly ? monthly[m] : DaysInMonth(m + 1) * E / 365.0f;
             m_monthlyFuelEnergy[b][m] += v;
             m_monthlyByFuel[kBtoA[b]][m] += v;
             if (unit >= 0) m_unitMonthlyFuelEnergy[b][unit][m] += v;
+            if (k >= 0) {
+                m_monthlyWoodByKind[k][m] += v;
+                if (unit >= 0) m_unitMonthlyWoodByKind[k][unit][m] += v;
+            }
         }
         if (unit >= 0) m_unitFuelCodeEnergy[b][unit] += E;
         if (use == Use::Heating && b <= 3) (b == 0 ? m_spaceHeatingElectric : m_spaceHeatingFossil) += E;
@@ -954,16 +996,19 @@ void CResultSet::CollectRunFuelEnergy() {
         m_fuelEnergy[i] = m_fuelCodeEnergy[i] = 0;
         for (int m = 0; m < 12; ++m) m_monthlyFuelEnergy[i][m] = m_monthlyByFuel[i][m] = 0;
     }
+    std::fill(&m_monthlyWoodByKind[0][0], &m_monthlyWoodByKind[0][0] + 48, 0.0f);
     m_spaceHeatingElectric = m_spaceHeatingFossil = m_hotWaterElectric = m_hotWaterFossil = 0;
     for (int s = 1; s <= slots; ++s) {
         const int f = qor::FUELC01.DEVFT(s);
         if (f < 1 || f > 5) continue;
         const float k = (s >= 5 && s <= 7) ? 3.6f : 1.0f;
         const int b = f - 1;
+        const int wood = b == 4 ? wood_code_of_device(s) - 5 : -1;
         float year = 0;
         for (int m = 1; m <= 12; ++m) {
             const float v = qor::FUELC01.ECONMN(s, m) * k;
             m_monthlyFuelEnergy[b][m - 1] += v;
+            if (wood >= 0) m_monthlyWoodByKind[wood][m - 1] += v;
             m_monthlyByFuel[kBtoA[b]][m - 1] += v;
             year += v;
         }
@@ -1006,7 +1051,7 @@ void CResultSet::ComputeFuelCosts(IBridgeDocument* doc) {
     }
     // ComputeRateQuantities.
     float a = 1, b = 1;
-    wood_values(d ? wood_kind(*d) : 0, a, b);
+    wood_values(d ? d->GetMainWoodFuelKind() : 0, a, b);
     const int units = d && m_runCount > 3 ? std::min(m_runCount - 3, 32) : 0;
     for (int i = 0; i < 5; ++i) {
         m_fuelQuantity[i] = 0;
@@ -1017,14 +1062,25 @@ void CResultSet::ComputeFuelCosts(IBridgeDocument* doc) {
         for (int m = 0; m < 12; ++m) {
             // A units code the fuel does not have gives no quantity (not the
             // factor of the month before).
-            const float c = rate_factor(i, m_rateUnits[i][m], a, b);
+            const int code = m_rateUnits[i][m];
+            const float c = rate_factor(i, code, a, b);
+            const auto factor = [&](float ak, float bk) { return rate_factor(4, code, ak, bk); };
+            float kinds[4] = {}, unitKinds[4] = {};
+            if (i == 4)
+                for (int k = 0; k < 4; ++k) kinds[k] = m_monthlyWoodByKind[k][m];
+            // Wood by the kinds it is made of; the other fuels by their factor.
+            const auto quantity = [&](float energy, const float (&byKind)[4]) {
+                return i == 4 ? wood_in_units(energy, byKind, a, b, factor) : c * energy;
+            };
             const int A = kBtoA[i];
-            m_monthlyByFuel[5 + A][m] = c * m_monthlyByFuel[A][m];
+            m_monthlyByFuel[5 + A][m] = quantity(m_monthlyByFuel[A][m], kinds);
             m_rateQuantity[A] += m_monthlyByFuel[5 + A][m];
-            m_monthlyFuelQuantity[i][m] = c * m_monthlyFuelEnergy[i][m];
+            m_monthlyFuelQuantity[i][m] = quantity(m_monthlyFuelEnergy[i][m], kinds);
             m_fuelQuantity[i] += m_monthlyFuelQuantity[i][m];
             for (int j = 0; j < units; ++j) {
-                m_unitMonthlyFuelQuantity[i][j][m] = c * m_unitMonthlyFuelEnergy[i][j][m];
+                if (i == 4)
+                    for (int k = 0; k < 4; ++k) unitKinds[k] = m_unitMonthlyWoodByKind[k][j][m];
+                m_unitMonthlyFuelQuantity[i][j][m] = quantity(m_unitMonthlyFuelEnergy[i][j][m], unitKinds);
                 m_unitFuelQuantity[i][j] += m_unitMonthlyFuelQuantity[i][j][m];
             }
         }
@@ -1076,7 +1132,7 @@ void CResultSet::ComputeFuelQuantities(IBridgeDocument* doc) {
     IBridgeDocument* d = HouseFor(doc);
     const int us = d ? d->GetUnitSystem() : units::kMetric;
     float a = 1, b = 1;
-    wood_values(d ? wood_kind(*d) : 0, a, b);
+    wood_values(d ? d->GetMainWoodFuelKind() : 0, a, b);
     float f[5];  // order B
     f[0] = 0.277778f;
     // The wood in cords in every unit system: a cord is no tonne, and no
@@ -1090,17 +1146,32 @@ void CResultSet::ComputeFuelQuantities(IBridgeDocument* doc) {
         f[2] = 0.00685735f, f[1] = 0.000947817f, f[3] = 0.0103192f;
     }
     const int units = m_runCount > 3 ? std::min(m_runCount - 3, 32) : 0;
+    // Wood in the cords of the kinds it is made of.
+    const auto cords = [](float ak, float) { return 1.0f / ak; };
+    const auto quantity = [&](int i, float energy, const float (&byKind)[4]) {
+        return i == 4 ? wood_in_units(energy, byKind, a, b, cords) : energy * f[i];
+    };
+    float year[4] = {};
+    for (int k = 0; k < 4; ++k)
+        for (int m = 0; m < 12; ++m) year[k] += m_monthlyWoodByKind[k][m];
     for (int i = 0; i < 5; ++i) {
-        m_purchaseQuantity[kBtoA[i]] = m_fuelEnergy[kBtoA[i]] * f[i];
+        const float none[4] = {};
+        m_purchaseQuantity[kBtoA[i]] = quantity(i, m_fuelEnergy[kBtoA[i]], i == 4 ? year : none);
         m_fuelQuantityDefault[i] = 0;
         for (int m = 0; m < 12; ++m) {
-            m_monthlyFuelQuantityDefault[i][m] = m_monthlyFuelEnergy[i][m] * f[i];
+            float kinds[4] = {};
+            if (i == 4)
+                for (int k = 0; k < 4; ++k) kinds[k] = m_monthlyWoodByKind[k][m];
+            m_monthlyFuelQuantityDefault[i][m] = quantity(i, m_monthlyFuelEnergy[i][m], kinds);
             m_fuelQuantityDefault[i] += m_monthlyFuelQuantityDefault[i][m];
         }
         for (int j = 0; j < units; ++j) {
             m_unitFuelQuantityDefault[i][j] = 0;
             for (int m = 0; m < 12; ++m) {
-                m_unitMonthlyFuelQuantityDefault[i][j][m] = m_unitMonthlyFuelEnergy[i][j][m] * f[i];
+                float kinds[4] = {};
+                if (i == 4)
+                    for (int k = 0; k < 4; ++k) kinds[k] = m_unitMonthlyWoodByKind[k][j][m];
+                m_unitMonthlyFuelQuantityDefault[i][j][m] = quantity(i, m_unitMonthlyFuelEnergy[i][j][m], kinds);
                 m_unitFuelQuantityDefault[i][j] += m_unitMonthlyFuelQuantityDefault[i][j][m];
             }
         }

@@ -250,8 +250,28 @@ void CHouseDoc::ResolveLibraryPaths() {
             if (upper(file_name_of(f)) == name) return f;
         return {};
     };
+    // A library named by its file name alone is the program folder's: the
+    // house names it so, and finding it changes nothing of the house.
+    auto program_library = [&](CString& path) {
+        if (path.empty() || std::string(path).find_first_of("\\/:") != std::string::npos) return false;
+        // The file of that very name first (the program folder may hold
+        // copies of a library under names that differ only in case).
+        std::string found;
+        for (const std::string& f : FindFilesUnder(programFolder, path))
+            if (f.size() >= path.size() && f.compare(f.size() - path.size(), path.size(), path) == 0 &&
+                (f.size() == path.size() || f[f.size() - path.size() - 1] == '/')) {
+                found = f;
+                break;
+            }
+        if (found.empty()) found = find_by_name(path);
+        if (found.empty()) return false;
+        path = found;
+        return true;
+    };
+    const bool weatherNamed = program_library(m_weatherPath), fuelNamed = program_library(m_fuelCostPath);
+    program_library(m_economicsPath);
     // Weather library.
-    if (!rt::file_exists(m_weatherPath)) {
+    if (!weatherNamed && !rt::file_exists(m_weatherPath)) {
         std::string found = find_by_name(m_weatherPath);
         if (!found.empty()) {
             m_weatherPath = found;
@@ -290,7 +310,7 @@ void CHouseDoc::ResolveLibraryPaths() {
         }
     }
     // Fuel-cost library.
-    if (!rt::file_exists(m_fuelCostPath)) {
+    if (!fuelNamed && !rt::file_exists(m_fuelCostPath)) {
         std::string found = find_by_name(m_fuelCostPath);
         if (!found.empty()) {
             m_fuelCostPath = found;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "doc/doc_env.h"
@@ -45,6 +46,24 @@ bool names_house_file_version(const std::vector<std::uint8_t>& bytes) {
     return std::isfinite(v) && v >= 1.0f && v < 100.0f;
 }
 
+// A library file of the program folder under its file name alone, as the
+// bundled houses name theirs: the house then reads the library of the
+// program that opens it (a copy of the program folder reads its own).  A
+// library anywhere else keeps its path.
+CString stored_library_name(const CString& path) {
+    namespace fs = std::filesystem;
+    const std::string folder = CurrentDocSettings().programFolder;
+    if (folder.empty() || path.empty()) return path;
+    std::error_code ec;
+    const fs::path file = fs::weakly_canonical(fs::path(rt::resolve_path(path)), ec);
+    if (ec) return path;
+    const fs::path root = fs::weakly_canonical(fs::path(rt::resolve_path(folder)), ec);
+    if (ec || root.empty()) return path;
+    const fs::path rel = file.lexically_relative(root);
+    if (rel.empty() || rel == "." || *rel.begin() == ".." || rel.is_absolute()) return path;
+    return CString(file.filename().string());
+}
+
 bool marker_file_present(const std::string& programFolder) {
     if (programFolder.empty()) return false;
     return rt::file_exists(programFolder + "ExportSpecial.dat");
@@ -66,7 +85,8 @@ void CHouseDoc::Serialize(CArchive& ar) {
         ar << v;
         ar << static_cast<std::uint16_t>(m_unitSystem);
         m_objectList.Serialize(ar);
-        ar << m_weatherPath << m_fuelCostPath << m_economicsPath;
+        ar << stored_library_name(m_weatherPath) << stored_library_name(m_fuelCostPath)
+           << stored_library_name(m_economicsPath);
         ar << m_nextWindow << m_nextWall << m_nextDoor << m_nextCeiling << m_nextFoundation << m_nextFloor;
         if (v > 1.0f) ar << m_nextFloorHeader << m_programMode;
         if (v > 1.7f) ar << m_spareCounter;

@@ -16,6 +16,7 @@
 #include "classlib/archive_format.h"
 #include "docview/format.h"
 #include "docview/resources.h"
+#include "model/report_units.h"
 #include "qor/blocks/all.h"
 #include "qor/house.h"
 #include "qor/services.h"
@@ -541,7 +542,6 @@ std::string CReportBase::GetUnitLabel(int quantity) const {
         {3, "mm", "po", "in"},
         {5, "Watts", "Watts", "Watts"},
         {10, "&deg;C", "&deg;F", "&deg;F"},
-        {12, "kWh", "Mil. Btu", "Mil. Btu"},
         {13, "m<SUP>3</SUP>", "MCF", "MCF"},
         {18, "cm<SUP>2</SUP>", "po<SUP>2</SUP>", "in<SUP>2</SUP>"},
         {21, "cm<SUP>2</SUP>/m<SUP>2</SUP>", "po<SUP>2</SUP>/pi<SUP>2</SUP>", "in<SUP>2</SUP>/ft<SUP>2</SUP>"},
@@ -551,6 +551,8 @@ std::string CReportBase::GetUnitLabel(int quantity) const {
         {27, "%/&deg;C", "%/&deg;F", "%/&deg;F"},
     };
     if (quantity == 11) return metric ? "Litres" : (m_units == 1 ? "Imp. Gal" : "US Gal");
+    // Energy in kWh: million Btu under the one name the unit table gives it.
+    if (quantity == 12) return units::figure_label(units::Quantity::EnergyKWh, m_units);
     for (const auto& f : fixed)
         if (f.q == quantity) return metric ? f.m : (french ? f.fr : f.en);
     return label;

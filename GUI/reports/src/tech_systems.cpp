@@ -44,6 +44,17 @@ std::string RadiantLocationText(int i) {
     return i >= 0 && i < 6 ? dv::load_string(ids[i]) : std::string(" ");
 }
 
+// A pilot light's consumption held in unit system `from` (MJ/d; Btu/h in
+// the other systems, as the calculation and the house records hold it) in
+// the unit the report labels it with (MJ/d, thousand Btu/d).
+float PilotFigure(const CReportBase& r, float value, int from) {
+    const float mj = from == units::kMetric
+                         ? value
+                         : ConvertUnit(9, std::int16_t(GetConversionDirection(from, units::kMetric)),
+                                              value);
+    return float(to_report(r, units::Quantity::DailyEnergy, mj));
+}
+
 struct SpaceHeatingValues {
     bool murb = false;
     int F = 1, E = 0, C = 0, S = 0, K = 0, M = 0, capSource = 0, effKind = 0;
@@ -344,7 +355,7 @@ void CFullHouseReport::AddSpaceHeatingSection() {
     v.V1 = RAWDAT.GENDAT(55);
     v.V2 = RAWDAT.GENDAT(56);
     v.sizeFactor = RAWDAT.GENDAT(117);
-    v.pilot = HEATPM.PLECON;
+    v.pilot = PilotFigure(*this, HEATPM.PLECON, Units());
     v.effKind = RAWDAT.GENDES(85);
     v.effEntered = RAWDAT.GENDAT(67);
     v.sse = RAWDAT.SPDWEF(4);
@@ -428,7 +439,7 @@ void CFullHouseReport::AddHotWaterSection() {
         h.tank = RAWDAT.DHWDAT(8 + i);
         h.insulation = RAWDAT.GENDAT(7 + i);
         h.tankLocation = RAWDAT.NDHWTYP(6 + i);
-        h.pilot = RAWDAT.DHWDAT(4 + i);
+        h.pilot = PilotFigure(*this, RAWDAT.DHWDAT(4 + i), Units());
         h.flue = RAWDAT.DHWDAT(6 + i);
         if ((v.first && n == 0) || (v.second && n == 1))
             h.equipment = h.F >= 1 && h.F <= 6 ? CoreEquipmentName(CONDAT.DHWPUL(h.F), h.E) : std::string(" ");
@@ -470,7 +481,7 @@ void CMurbTechReport::AddSpaceHeatingSection() {
     v.V1 = RAWDAT.GENDAT(55);
     v.V2 = RAWDAT.GENDAT(56);
     v.sizeFactor = hc->sizeFactor;
-    v.pilot = hc->pilotLight;
+    v.pilot = PilotFigure(*this, hc->pilotLight, info.doc->GetUnitSystem());
     v.effKind = kind1 ? 1 : hc->efficiencyKind + 1;
     v.effEntered = kind1 ? hc->baseboardEfficiency : hc->efficiency;
     v.sse = rs.m_statusValues[3];

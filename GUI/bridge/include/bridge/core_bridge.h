@@ -63,6 +63,10 @@ public:
     }
     // The house record's window parameter for the core's window routine.
     virtual float GetWindowCalcParameter() { return 2.79f; }
+    // The fuel code (5 to 8) of the kind of wood the house burns most of,
+    // 0 when none; the default reads the heating systems and the units'
+    // own heating (result_set.cpp).
+    virtual int GetMainWoodFuelKind();
 };
 
 class CCoreBridge;

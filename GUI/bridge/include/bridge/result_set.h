@@ -134,6 +134,12 @@ public:
     float m_monthlyByFuel[10][12] = {};
     float m_monthlyFuelEnergy[5][12] = {};
     float m_unitMonthlyFuelEnergy[5][32][12] = {};
+    // The wood of m_monthlyFuelEnergy[4] (MJ) by its kind, fuel codes 5 to 8,
+    // for the house and for each unit: each kind is bought at its own heat
+    // content; wood of no known kind is left out of them (and bought at the
+    // house's main kind).
+    float m_monthlyWoodByKind[4][12] = {};
+    float m_unitMonthlyWoodByKind[4][32][12] = {};
     float m_monthlyFuelQuantity[5][12] = {};
     float m_unitMonthlyFuelQuantity[5][32][12] = {};
     float m_monthlyFuelQuantityDefault[5][12] = {};

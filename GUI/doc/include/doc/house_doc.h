@@ -330,7 +330,7 @@ public:
     // The fuel code (5 to 8) of the largest heating or hot-water supply of
     // the house and its units that burns wood; 0 when none does
     // (house_doc_tools.cpp).
-    int GetMainWoodFuelKind();
+    int GetMainWoodFuelKind() override;
     // The export command (29810): its file dialog, then the export of the
     // chosen files (house_core_transfer.cpp).
     void OnExportMultipleFiles();

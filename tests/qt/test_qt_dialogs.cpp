@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "model/house_object_list.h"
@@ -26,6 +27,7 @@
 #include "model/units.h"
 #include "rt/paths.h"
 #include <QLabel>
+#include <QMenuBar>
 #include <QListView>
 #include <QRadioButton>
 #include <QCheckBox>
@@ -188,7 +190,11 @@ struct Session : Program {
     // Runs `act`, answering the modal window it opens (Cancel, or OK, on a
     // dialog; a file dialog is always cancelled); the window's title, or
     // "" when none opened.
-    std::string answered(const std::function<void()>& act, Answer answer) {
+    // The code the last code selector showed as it opened (its code field).
+    std::string selector_code;
+
+    std::string answered(const std::function<void()>& act, Answer answer,
+                         const std::function<void(QDialog*)>& touch = {}) {
         std::string title;
         std::set<QDialog*> touched;
         QTimer timer;
@@ -196,12 +202,19 @@ struct Session : Program {
         QObject::connect(&timer, &QTimer::timeout, [&] {
             auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!d || !d->isVisible()) return;
-            if (title.empty()) title = d->windowTitle().toStdString();
+            if (title.empty()) {
+                title = d->windowTitle().toStdString();
+                auto* code = visible<QLineEdit>(d, 1144);
+                selector_code = code ? code->text().toStdString() : std::string();
+            }
             if (qobject_cast<QFileDialog*>(d)) return d->reject();
-            if (answer == Answer::Retouched && !touched.count(d)) {
+            if ((answer == Answer::Retouched || touch) && !touched.count(d)) {
                 touched.insert(d);
                 timer.stop();
-                go_through(d);
+                if (touch)
+                    touch(d);
+                else
+                    go_through(d);
                 timer.start();
                 return;
             }
@@ -225,8 +238,8 @@ struct Session : Program {
         return title;
     }
 
-    // Every dialog the page in front opens from its buttons ("...") and,
-    // when cancelled, from its code lists ("Code library...").
+    // Every dialog the page in front opens from its buttons ("...") and
+    // from its code lists ("Code library...").
     void open_dialogs_of_page(const std::string& where, Answer answer) {
         QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
         ASSERT_NE(sub, nullptr);
@@ -241,9 +254,9 @@ struct Session : Program {
             if (!title.empty()) opened.push_back(label + " " + title);
             note_changes(label);
         }
-        // The code selector is cancelled only: its OK takes the code it
-        // shows, a choice of the user's.
-        if (answer != Answer::Cancel) return;
+        // The code selector opens on the code the list shows, and OK with
+        // nothing changed in it (or after going through it) keeps that code
+        // as Cancel does.
         std::vector<QPointer<QComboBox>> combos;
         for (QComboBox* c : sub->findChildren<QComboBox*>())
             if (c->isVisible() && c->isEnabled()) combos.emplace_back(c);
@@ -255,11 +268,15 @@ struct Session : Program {
                 if (static_cast<int>(list->GetItemData(i)) == app::CPopupList::kChooseCode) at = i;
             if (at < 0) continue;
             const std::string shown = c->currentText().toStdString();
+            const std::string code = list->CodeOfItem(list->GetCurSel());
             const std::string label = where + " [" + c->objectName().toStdString() + " " + shown + "]";
-            const std::string title = answered([&] { emit c->activated(at); }, Answer::Cancel);
+            const std::string title = answered([&] { emit c->activated(at); }, answer);
             if (title.empty()) ADD_FAILURE() << label << ": no code selector came";
-            opened.push_back(label + " " + title);
-            if (c) EXPECT_EQ(c->currentText().toStdString(), shown) << label << ": Cancel changed the list";
+            // (A code the selector's lists cannot show, as a code of zeros,
+            // opens as the code they make of it.)
+            opened.push_back(label + " " + title + (code.empty() ? "" : " on " + code) +
+                             (selector_code == code ? "" : " shown as " + selector_code));
+            if (c) EXPECT_EQ(c->currentText().toStdString(), shown) << label << ": the selector changed the list";
             note_changes(label);
         }
     }
@@ -299,8 +316,9 @@ struct Session : Program {
 struct EditorDialogs : Session, ::testing::WithParamInterface<HouseCase> {};
 
 // Every dialog of every page cancelled, then (a copy of the house again)
-// every dialog but the code selector confirmed with OK untouched: each
-// house saved is its plain save's bytes.
+// every dialog confirmed with OK untouched, and then gone through and
+// confirmed, the code selector of every code list among them: each house
+// saved is its plain save's bytes.
 TEST_P(EditorDialogs, CancelAndUntouchedOkChangeNothing) {
     host::ScopedScript boxes;
     const fs::path from = house_file(GetParam().name);
@@ -393,6 +411,68 @@ TEST_F(CodeSelector, CancelKeepsAUserSpecifiedValue) {
         const std::string out = calculate_with_cli((root / "cli").string(), house.string());
         EXPECT_NE(out.find("Natural gas"), std::string::npos) << out;
         EXPECT_EQ(out.find("insulation value must be"), std::string::npos) << out;
+        ASSERT_NO_FATAL_FAILURE(save_and_close());
+    }
+    for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
+}
+
+// The code selector opened from a component's code list shows the
+// component's code, its positions chosen (the code field is made of them);
+// OK with nothing changed keeps the list and the house as they were, and
+// OK after a position changed takes the new code (House1's wall, window and
+// floor header).
+TEST_F(CodeSelector, OpensOnTheComponentsCodeAndOkUnchangedKeepsIt) {
+    host::ScopedScript boxes;
+    struct Case {
+        const char* item;
+        unsigned list;
+        const char* code;
+    };
+    const Case cases[] = {{"MainWall-01", 1034, "1203201911"}, {"E windows0001", 1078, "313212"},
+                          {"MWhdr-02", 1034, "1800550330"}};
+    const fs::path from = house_file("House1.Hdf");
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        const fs::path house = root / "user" / ("Codes" + std::to_string(++n) + ".hse");
+        fs::copy_file(from, house);
+        ASSERT_NO_FATAL_FAILURE(open(house));
+        QTreeWidget* tree = house_tree(mw);
+        all_items(tree);
+        QTreeWidgetItem* item = find_item(tree, QString::fromUtf8(c.item));
+        ASSERT_NE(item, nullptr);
+        click_item(tree, item);
+        qthost::refresh_all();
+        QWidget* sub = mw->mdiArea()->activeSubWindow();
+        auto* combo = visible<QComboBox>(sub, c.list);
+        ASSERT_NE(combo, nullptr);
+        ASSERT_EQ(combo->currentText().toStdString(), c.code);
+        auto* list = dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(combo));
+        ASSERT_NE(list, nullptr);
+        int at = -1;
+        for (int i = 0; i < list->GetCount(); ++i)
+            if (static_cast<int>(list->GetItemData(i)) == app::CPopupList::kChooseCode) at = i;
+        ASSERT_GE(at, 0) << "no Code library... item";
+        EXPECT_EQ(answered([&] { emit combo->activated(at); }, Answer::Ok), "Construction code");
+        EXPECT_EQ(selector_code, c.code) << "the selector did not open on the component's code";
+        EXPECT_EQ(combo->currentText().toStdString(), c.code);
+        EXPECT_FALSE(active_house()->IsModified()) << "OK unchanged changed the house";
+
+        // The next choice of the first position that has one: a code of
+        // the user's.
+        std::string chosen;
+        answered([&] { emit combo->activated(at); }, Answer::Ok, [&](QDialog* d) {
+            for (unsigned id = 1134; id <= 1143 && chosen.empty(); ++id) {
+                auto* position = visible<QComboBox>(d, id);
+                if (!position || !position->isEnabled() || position->count() < 2) continue;
+                emit position->activated((position->currentIndex() + 1) % position->count());
+                qthost::refresh_all();
+                chosen = visible<QLineEdit>(d, 1144)->text().toStdString();
+            }
+        });
+        EXPECT_NE(chosen, c.code);
+        EXPECT_EQ(combo->currentText().toStdString(), chosen) << "OK after a change did not take the code";
+        EXPECT_TRUE(active_house()->IsModified());
         ASSERT_NO_FATAL_FAILURE(save_and_close());
     }
     for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
@@ -507,6 +587,47 @@ TEST_F(Libraries, ALanguagePickedInPreferencesIsSaved) {
     std::ifstream ini(root / "user" / "RUVOVAR.INI");
     const std::string text((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("LANGUAGE=F"), std::string::npos) << text;
+}
+
+// A shell in French (LANG, no language saved, none given) starts French
+// windows, and the run saves no language: the next start follows the shell
+// again.  A language saved wins over the shell's.
+struct ShellLanguage : Program {
+    std::optional<std::string> lang_was;
+    void SetUp() override {
+        if (const char* v = std::getenv("LANG")) lang_was = v;
+        setenv("LANG", "fr_CA.UTF-8", 1);
+        language = -1;
+        Program::SetUp();
+    }
+    void TearDown() override {
+        Program::TearDown();
+        if (lang_was)
+            setenv("LANG", lang_was->c_str(), 1);
+        else
+            unsetenv("LANG");
+    }
+    std::string menus() const {
+        QStringList titles;
+        for (QAction* a : mw->menuBar()->actions()) titles << a->text();
+        return titles.join(QLatin1Char(',')).toStdString();
+    }
+};
+
+TEST_F(ShellLanguage, AFrenchShellStartsFrenchWindowsAndSavesNothing) {
+    EXPECT_NE(menus().find("&Rapports"), std::string::npos) << menus();
+    stop();
+    const fs::path ini = root / "user" / "RUVOVAR.INI";
+    ASSERT_TRUE(fs::exists(ini));
+    EXPECT_EQ(text_of(ini).find("LANGUAGE="), std::string::npos) << text_of(ini);
+    ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_NE(menus().find("&Rapports"), std::string::npos) << menus();
+    stop();
+    std::ofstream(ini) << "[RUVOVAR]\nLANGUAGE=E\n";
+    ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_NE(menus().find("&Reports"), std::string::npos) << menus();
+    stop();
+    EXPECT_NE(text_of(ini).find("LANGUAGE=E"), std::string::npos) << text_of(ini);
 }
 
 // The desktop program itself: a run with --lang fr leaves the setting as

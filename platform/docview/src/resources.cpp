@@ -174,6 +174,17 @@ std::string load_string(unsigned id, bool* found) {
 Language language() { return current_language(); }
 void set_language(Language lang) { current_language() = lang; }
 
+int environment_language() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
+        const char* v = std::getenv(var);
+        if (!v || !*v) continue;
+        if (!std::strncmp(v, "fr", 2)) return French;
+        if (!std::strncmp(v, "en", 2)) return English;
+        return -1;
+    }
+    return -1;
+}
+
 const char* control_kind_name(ControlKind k) {
     for (auto& [kind, name] : kKinds)
         if (kind == k) return name;

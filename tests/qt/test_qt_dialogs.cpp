@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 
+#include "model/baseload_data.h"
 #include "model/house_object_list.h"
 #include "model/heatcool_data.h"
 #include "model/vent_data.h"
@@ -250,8 +251,13 @@ struct Session : Program {
         for (const QPointer<QPushButton>& b : buttons) {
             if (!b || !b->isVisible() || !b->isEnabled()) continue;
             const std::string label = where + " [" + b->text().toStdString() + "]";
+            const bool marked = active_house()->IsModified();
             const std::string title = answered([&] { QTest::mouseClick(b, Qt::LeftButton); }, answer);
             if (!title.empty()) opened.push_back(label + " " + title);
+            // (Nor is the house marked changed: its window would ask to
+            // save it for nothing.)
+            if (!title.empty() && !marked)
+                EXPECT_FALSE(active_house()->IsModified()) << label << " " << title << ": the house is marked changed";
             note_changes(label);
         }
         // The code selector opens on the code the list shows, and OK with
@@ -270,6 +276,7 @@ struct Session : Program {
             const std::string shown = c->currentText().toStdString();
             const std::string code = list->CodeOfItem(list->GetCurSel());
             const std::string label = where + " [" + c->objectName().toStdString() + " " + shown + "]";
+            const bool marked = active_house()->IsModified();
             const std::string title = answered([&] { emit c->activated(at); }, answer);
             if (title.empty()) ADD_FAILURE() << label << ": no code selector came";
             // (A code the selector's lists cannot show, as a code of zeros,
@@ -277,6 +284,7 @@ struct Session : Program {
             opened.push_back(label + " " + title + (code.empty() ? "" : " on " + code) +
                              (selector_code == code ? "" : " shown as " + selector_code));
             if (c) EXPECT_EQ(c->currentText().toStdString(), shown) << label << ": the selector changed the list";
+            if (!marked) EXPECT_FALSE(active_house()->IsModified()) << label << ": the house is marked changed";
             note_changes(label);
         }
     }
@@ -317,8 +325,8 @@ struct EditorDialogs : Session, ::testing::WithParamInterface<HouseCase> {};
 
 // Every dialog of every page cancelled, then (a copy of the house again)
 // every dialog confirmed with OK untouched, and then gone through and
-// confirmed, the code selector of every code list among them: each house
-// saved is its plain save's bytes.
+// confirmed, the code selector of every code list among them: none marks
+// the house changed, and each house saved is its plain save's bytes.
 TEST_P(EditorDialogs, CancelAndUntouchedOkChangeNothing) {
     host::ScopedScript boxes;
     const fs::path from = house_file(GetParam().name);
@@ -1512,6 +1520,97 @@ TEST_F(FixedSchedule, AShownPageWritesNothingItOnlyShowed) {
         if (ok) EXPECT_FALSE(active_house()->IsModified());
         key(Qt::Key_W);
     }
+}
+
+
+using StandardLoads = Session;
+
+// In the standard's program modes the base loads page shows the values the
+// calculation takes, greyed, as the temperatures are: a house whose record
+// holds a hot water load of the user's (200 L) shows the standard's 225,
+// which cannot be typed over.  Only looked at, the page leaves the record
+// as it is, whether it is left by the tree or by a tab, or Return is
+// pressed in a field.  A house that holds the standard's values is not
+// marked changed by Calculate (the reference house).
+TEST_F(StandardLoads, TheStandardsFieldsAreGreyedAndCalculateChangesNothing) {
+    host::ScopedScript boxes;
+    CHouseDoc model;
+    ASSERT_TRUE(model.LoadHouseFile(house_file("Reference.hse").string()));
+    ASSERT_EQ(model.GetUnitSystem(), units::kMetric);
+    model.m_programMode = 1;
+    CBaseloadData* b = model.GetBaseloadData();
+    ASSERT_NE(b, nullptr);
+    b->hotWaterLoadLocked = 1;
+    b->hotWaterLoad = 200;
+    b->occupants[0] = 3;
+    const fs::path own = root / "user" / "OwnLoad.hse";
+    write_house(model, own);
+
+    auto base_loads = [&] {
+        QTreeWidget* tree = house_tree(mw);
+        for (QTreeWidgetItem* it : all_items(tree))
+            if (it->text(0).contains(QStringLiteral("load"), Qt::CaseInsensitive) && !it->parent()->parent()) {
+                click_item(tree, it);
+                qthost::refresh_all();
+                return;
+            }
+        ADD_FAILURE() << "no base loads in the tree";
+    };
+    auto record = [&] { return active_house()->GetBaseloadData(); };
+    for (const char* how : {"the tree", "Return"}) {
+        SCOPED_TRACE(how);
+        ASSERT_NO_FATAL_FAILURE(open(own));
+        base_loads();
+        QWidget* sub = mw->mdiArea()->activeSubWindow();
+        QLineEdit* hw = visible<QLineEdit>(sub, 1259);
+        ASSERT_NE(hw, nullptr);
+        EXPECT_FALSE(hw->isEnabled()) << "the hot water load can be typed";
+        EXPECT_NEAR(number(hw->text()), 225.0, 0.005) << hw->text().toStdString();
+        // The occupants, the time at home, the tank temperature and the
+        // loads: the standard's, greyed.
+        for (unsigned id : {1414u, 1254u, 1257u, 1415u, 1256u, 1258u, 1208u, 1416u, 1247u, 1249u, 1265u, 1264u}) {
+            QLineEdit* e = visible<QLineEdit>(sub, id);
+            ASSERT_NE(e, nullptr) << id;
+            EXPECT_FALSE(e->isEnabled()) << id;
+        }
+        EXPECT_EQ(number(visible<QLineEdit>(sub, 1414)->text()), 2.0);
+        EXPECT_NEAR(number(visible<QLineEdit>(sub, 1208)->text()), 55.0, 0.005);
+        if (std::string(how) == "Return") {
+            // (Return in the first field that takes the focus: the
+            // appliance deduction's, shown only.)
+            QLineEdit* field = nullptr;
+            for (QLineEdit* e : sub->findChildren<QLineEdit*>())
+                if (!field && e->isVisible() && e->isEnabled() && !qobject_cast<QComboBox*>(e->parentWidget())) field = e;
+            ASSERT_NE(field, nullptr) << "no field takes the focus";
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_Return);
+            qthost::refresh_all();
+        } else {
+            choose_item(mw, QStringLiteral("House"));
+            base_loads();
+            for (auto [bar, i] : editor_tabs(mw)) click_tab(bar, i);
+            choose_item(mw, QStringLiteral("House"));
+        }
+        EXPECT_FALSE(active_house()->IsModified());
+        EXPECT_EQ(record()->hotWaterLoad, 200.0f);
+        EXPECT_EQ(record()->hotWaterLoadLocked, 1);
+        EXPECT_EQ(record()->occupants[0], 3);
+        key(Qt::Key_W);
+    }
+
+    // The standard's values held: Calculate changes nothing.
+    b->SetDefaults(&model);
+    const fs::path standard = root / "user" / "StandardLoad.hse";
+    write_house(model, standard);
+    ASSERT_NO_FATAL_FAILURE(open(standard));
+    base_loads();
+    EXPECT_NE(calculate(), QStringLiteral("none"));
+    EXPECT_FALSE(active_house()->IsModified()) << "Calculate marked the house changed";
+    EXPECT_NEAR(record()->hotWaterLoad, 225.0f, 1e-3);
+    key(Qt::Key_W);
+    // (The house's ventilation is short of the standard's: Calculate warns.)
+    for (const host::Message& m : boxes.h.shown)
+        if (m.text.find("ventilation") == std::string::npos) ADD_FAILURE() << "a box came: " << m.text;
 }
 
 }  // namespace

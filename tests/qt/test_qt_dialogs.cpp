@@ -1,9 +1,10 @@
 // The dialogs of the editor pages change nothing unless the user changes
-// something in them: for each house (the bundled houses' conversions and a
-// wizard house in feet over a crawl space) every dialog that a page's
-// buttons and code lists open is cancelled, and in a second round
-// confirmed with OK untouched; the house saved after each round is the
-// bytes of its plain save.  And what Cancel in the code selector leaves on
+// something in them: for each house (the bundled houses' conversions and
+// wizard houses: in feet over a crawl space, on a slab, over a walkout)
+// every dialog that a page's buttons and code lists open (the code
+// selector among them) is cancelled, in a second round confirmed with OK
+// untouched and in a third gone through and confirmed; the house saved
+// after each round is the bytes of its plain save.  And what Cancel in the code selector leaves on
 // the page, the library windows' question, the economics copy reopened
 // from the menu, a language chosen for one run, the desktop program's
 // options of one run, and values only shown (an unedited wall, a page that
@@ -148,6 +149,8 @@ struct Session : Program {
         if (name == "feet") return wizard_house_in_feet(cli);
         if (name == "feet basement") return wizard_house_in_feet(cli, true);
         if (name == "slab") return wizard_house(cli, "two_storey_slab");
+        if (name == "walkout")
+            return wizard_house(cli, std::string(RUVOVAR_SOURCE_DATA) + "/../scripts/espr-houses/halifax-walkout-3-gas.txt");
         if (fs::path(name).extension() == ".hse") {
             const fs::path copy = cli / name;
             if (!fs::exists(copy)) fs::copy_file(fs::path(RUVOVAR_DATA) / name, copy);
@@ -366,7 +369,7 @@ TEST_P(EditorDialogs, CancelAndUntouchedOkChangeNothing) {
 INSTANTIATE_TEST_SUITE_P(Houses, EditorDialogs,
                          ::testing::Values(HouseCase{"House1.Hdf"}, HouseCase{"OldBrick.Hdf"}, HouseCase{"RptTest.Hdf"},
                                            HouseCase{"Crawl1v.Hdf"}, HouseCase{"feet"}, HouseCase{"Reference.hse"},
-                                           HouseCase{"slab"}, HouseCase{"QuickUpgrade.hdf"}),
+                                           HouseCase{"slab"}, HouseCase{"walkout"}, HouseCase{"QuickUpgrade.hdf"}),
                          [](const ::testing::TestParamInfo<HouseCase>& i) {
                              return fs::path(i.param.name).stem().string();
                          });

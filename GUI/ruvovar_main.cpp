@@ -18,6 +18,7 @@
 #include "app/program_parts.h"
 #include "cli/commands.h"
 #include "docview/host.h"
+#include "docview/resources.h"
 #include "docview/settings.h"
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
@@ -235,8 +236,9 @@ char saved_language(const std::string& user_data) {
     return v && (*v == "E" || *v == "F") ? (*v)[0] : ' ';
 }
 
-// The language asked for: --language, else the LANG of the environment
-// (French for fr*, English for en*), else the language last chosen in the
+// The language asked for: --language, else the environment's (the first
+// of LC_ALL, LC_MESSAGES, LANG and LANGUAGE set: French for fr*, English
+// for en*), else the language last chosen in the
 // desktop (the profile of the user's data folder `user_data`); ' ' leaves
 // the core's own (English unless its language file says otherwise).
 bool language_letter(const cli::Context& ctx, const std::string& user_data, char& letter, bool quiet = false) {
@@ -251,13 +253,9 @@ bool language_letter(const cli::Context& ctx, const std::string& user_data, char
         }
         return true;
     }
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* v = std::getenv(var);
-        if (!v || !*v) continue;
-        if (!std::strncmp(v, "fr", 2)) letter = 'F';
-        else if (!std::strncmp(v, "en", 2)) letter = 'E';
-        break;
-    }
+    const int env = dv::environment_language();
+    if (env == dv::French) letter = 'F';
+    else if (env == dv::English) letter = 'E';
     if (letter == ' ') letter = saved_language(user_data);
     return true;
 }

@@ -212,13 +212,14 @@ TEST_F(PopupList, FavouritesDrawRedAndLibraryCodesBlue) {
 
 TEST_F(PopupList, CodeSelectorAddsOrEditsItems) {
     struct Selector : Folder {
-        bool ok = true;
+        bool ok = true, unchanged = false;
         CodeSelection seen;
         bool ChooseCode(CodeSelection& s) override {
             seen = s;
             s.name = "1203400000";
             s.text = ok ? "Wall R20" : "";
             s.favourite_ref = "";
+            s.unchanged = unchanged;
             return ok;
         }
     } sel;
@@ -233,6 +234,16 @@ TEST_F(PopupList, CodeSelectorAddsOrEditsItems) {
     EXPECT_EQ(list.GetLBText(2), "Wall R20");
     EXPECT_EQ(list.Keys()[2], "1203400000");
     EXPECT_EQ(list.GetSelectedKind(), int(CPopupList::kChosenCode));
+    EXPECT_EQ(sel.seen.name, "");  // "Old" stands for no code
+    // Picked again, the selector opens on the code shown; OK with nothing
+    // changed in it is no choice.
+    sel.unchanged = true;
+    list.SelectFromUser(0);
+    EXPECT_EQ(sel.seen.name, "1203400000");
+    EXPECT_FALSE(sel.seen.edit);
+    EXPECT_EQ(list.GetCurSel(), 2);
+    EXPECT_EQ(list.GetCount(), 3);
+    sel.unchanged = false;
     sel.ok = false;  // Cancel goes back to the last selection
     list.SelectIndex(1);
     list.SelectFromUser(0);

@@ -91,6 +91,48 @@ TEST(Formatter, NumbersTakeTheDecimalSignOfTheLanguage) {
     EXPECT_EQ(number_text("%.2f", 1234.5), "1234.50");
 }
 
+// The environment's language: the first of LC_ALL, LC_MESSAGES, LANG and
+// LANGUAGE that is set and not empty decides, even when it names neither
+// language.
+TEST(Resources, TheEnvironmentsLanguageIsItsFirstVariableSet) {
+    const char* vars[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+    std::map<std::string, std::string> was;
+    for (const char* v : vars)
+        if (const char* x = std::getenv(v)) was[v] = x;
+    struct Case {
+        const char *lc_all, *lc_messages, *lang, *language;
+        int want;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "fr_CA.UTF-8", nullptr, dv::French},
+        {nullptr, nullptr, "en_GB.UTF-8", "fr", dv::English},
+        {"fr_FR.UTF-8", "en_CA.UTF-8", "en_GB.UTF-8", nullptr, dv::French},
+        {"", "fr_FR.UTF-8", "en_GB.UTF-8", nullptr, dv::French},
+        {nullptr, nullptr, nullptr, "fr:en", dv::French},
+        {nullptr, nullptr, "C.UTF-8", "fr", -1},
+        {nullptr, nullptr, nullptr, nullptr, -1},
+        {"de_DE.UTF-8", nullptr, "fr_CA.UTF-8", nullptr, -1},
+    };
+    for (const Case& c : cases) {
+        const char* values[] = {c.lc_all, c.lc_messages, c.lang, c.language};
+        for (int i = 0; i < 4; ++i) {
+            if (values[i])
+                setenv(vars[i], values[i], 1);
+            else
+                unsetenv(vars[i]);
+        }
+        EXPECT_EQ(dv::environment_language(), c.want)
+            << (c.lc_all ? c.lc_all : "-") << " " << (c.lc_messages ? c.lc_messages : "-") << " "
+            << (c.lang ? c.lang : "-") << " " << (c.language ? c.language : "-");
+    }
+    for (const char* v : vars) {
+        if (was.count(v))
+            setenv(v, was[v].c_str(), 1);
+        else
+            unsetenv(v);
+    }
+}
+
 TEST(Resources, ReadsEveryKind) {
     ResourceSet s;
     std::string err;

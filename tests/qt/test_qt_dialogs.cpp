@@ -1,9 +1,10 @@
 // The dialogs of the editor pages change nothing unless the user changes
-// something in them: for each house (the bundled houses' conversions and a
-// wizard house in feet over a crawl space) every dialog that a page's
-// buttons and code lists open is cancelled, and in a second round
-// confirmed with OK untouched; the house saved after each round is the
-// bytes of its plain save.  And what Cancel in the code selector leaves on
+// something in them: for each house (the bundled houses' conversions and
+// wizard houses: in feet over a crawl space, on a slab, over a walkout)
+// every dialog that a page's buttons and code lists open (the code
+// selector among them) is cancelled, in a second round confirmed with OK
+// untouched and in a third gone through and confirmed; the house saved
+// after each round is the bytes of its plain save.  And what Cancel in the code selector leaves on
 // the page, the library windows' question, the economics copy reopened
 // from the menu, a language chosen for one run, the desktop program's
 // options of one run, and values only shown (an unedited wall, a page that
@@ -13,8 +14,10 @@
 #include <QPointer>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 
+#include "model/baseload_data.h"
 #include "model/house_object_list.h"
 #include "model/heatcool_data.h"
 #include "model/vent_data.h"
@@ -26,6 +29,7 @@
 #include "model/units.h"
 #include "rt/paths.h"
 #include <QLabel>
+#include <QMenuBar>
 #include <QListView>
 #include <QRadioButton>
 #include <QCheckBox>
@@ -145,6 +149,8 @@ struct Session : Program {
         if (name == "feet") return wizard_house_in_feet(cli);
         if (name == "feet basement") return wizard_house_in_feet(cli, true);
         if (name == "slab") return wizard_house(cli, "two_storey_slab");
+        if (name == "walkout")
+            return wizard_house(cli, std::string(RUVOVAR_SOURCE_DATA) + "/../scripts/espr-houses/halifax-walkout-3-gas.txt");
         if (fs::path(name).extension() == ".hse") {
             const fs::path copy = cli / name;
             if (!fs::exists(copy)) fs::copy_file(fs::path(RUVOVAR_DATA) / name, copy);
@@ -188,7 +194,11 @@ struct Session : Program {
     // Runs `act`, answering the modal window it opens (Cancel, or OK, on a
     // dialog; a file dialog is always cancelled); the window's title, or
     // "" when none opened.
-    std::string answered(const std::function<void()>& act, Answer answer) {
+    // The code the last code selector showed as it opened (its code field).
+    std::string selector_code;
+
+    std::string answered(const std::function<void()>& act, Answer answer,
+                         const std::function<void(QDialog*)>& touch = {}) {
         std::string title;
         std::set<QDialog*> touched;
         QTimer timer;
@@ -196,12 +206,19 @@ struct Session : Program {
         QObject::connect(&timer, &QTimer::timeout, [&] {
             auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!d || !d->isVisible()) return;
-            if (title.empty()) title = d->windowTitle().toStdString();
+            if (title.empty()) {
+                title = d->windowTitle().toStdString();
+                auto* code = visible<QLineEdit>(d, 1144);
+                selector_code = code ? code->text().toStdString() : std::string();
+            }
             if (qobject_cast<QFileDialog*>(d)) return d->reject();
-            if (answer == Answer::Retouched && !touched.count(d)) {
+            if ((answer == Answer::Retouched || touch) && !touched.count(d)) {
                 touched.insert(d);
                 timer.stop();
-                go_through(d);
+                if (touch)
+                    touch(d);
+                else
+                    go_through(d);
                 timer.start();
                 return;
             }
@@ -225,8 +242,8 @@ struct Session : Program {
         return title;
     }
 
-    // Every dialog the page in front opens from its buttons ("...") and,
-    // when cancelled, from its code lists ("Code library...").
+    // Every dialog the page in front opens from its buttons ("...") and
+    // from its code lists ("Code library...").
     void open_dialogs_of_page(const std::string& where, Answer answer) {
         QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
         ASSERT_NE(sub, nullptr);
@@ -237,13 +254,18 @@ struct Session : Program {
         for (const QPointer<QPushButton>& b : buttons) {
             if (!b || !b->isVisible() || !b->isEnabled()) continue;
             const std::string label = where + " [" + b->text().toStdString() + "]";
+            const bool marked = active_house()->IsModified();
             const std::string title = answered([&] { QTest::mouseClick(b, Qt::LeftButton); }, answer);
             if (!title.empty()) opened.push_back(label + " " + title);
+            // (Nor is the house marked changed: its window would ask to
+            // save it for nothing.)
+            if (!title.empty() && !marked)
+                EXPECT_FALSE(active_house()->IsModified()) << label << " " << title << ": the house is marked changed";
             note_changes(label);
         }
-        // The code selector is cancelled only: its OK takes the code it
-        // shows, a choice of the user's.
-        if (answer != Answer::Cancel) return;
+        // The code selector opens on the code the list shows, and OK with
+        // nothing changed in it (or after going through it) keeps that code
+        // as Cancel does.
         std::vector<QPointer<QComboBox>> combos;
         for (QComboBox* c : sub->findChildren<QComboBox*>())
             if (c->isVisible() && c->isEnabled()) combos.emplace_back(c);
@@ -255,11 +277,17 @@ struct Session : Program {
                 if (static_cast<int>(list->GetItemData(i)) == app::CPopupList::kChooseCode) at = i;
             if (at < 0) continue;
             const std::string shown = c->currentText().toStdString();
+            const std::string code = list->CodeOfItem(list->GetCurSel());
             const std::string label = where + " [" + c->objectName().toStdString() + " " + shown + "]";
-            const std::string title = answered([&] { emit c->activated(at); }, Answer::Cancel);
+            const bool marked = active_house()->IsModified();
+            const std::string title = answered([&] { emit c->activated(at); }, answer);
             if (title.empty()) ADD_FAILURE() << label << ": no code selector came";
-            opened.push_back(label + " " + title);
-            if (c) EXPECT_EQ(c->currentText().toStdString(), shown) << label << ": Cancel changed the list";
+            // (A code the selector's lists cannot show, as a code of zeros,
+            // opens as the code they make of it.)
+            opened.push_back(label + " " + title + (code.empty() ? "" : " on " + code) +
+                             (selector_code == code ? "" : " shown as " + selector_code));
+            if (c) EXPECT_EQ(c->currentText().toStdString(), shown) << label << ": the selector changed the list";
+            if (!marked) EXPECT_FALSE(active_house()->IsModified()) << label << ": the house is marked changed";
             note_changes(label);
         }
     }
@@ -299,8 +327,9 @@ struct Session : Program {
 struct EditorDialogs : Session, ::testing::WithParamInterface<HouseCase> {};
 
 // Every dialog of every page cancelled, then (a copy of the house again)
-// every dialog but the code selector confirmed with OK untouched: each
-// house saved is its plain save's bytes.
+// every dialog confirmed with OK untouched, and then gone through and
+// confirmed, the code selector of every code list among them: none marks
+// the house changed, and each house saved is its plain save's bytes.
 TEST_P(EditorDialogs, CancelAndUntouchedOkChangeNothing) {
     host::ScopedScript boxes;
     const fs::path from = house_file(GetParam().name);
@@ -340,7 +369,7 @@ TEST_P(EditorDialogs, CancelAndUntouchedOkChangeNothing) {
 INSTANTIATE_TEST_SUITE_P(Houses, EditorDialogs,
                          ::testing::Values(HouseCase{"House1.Hdf"}, HouseCase{"OldBrick.Hdf"}, HouseCase{"RptTest.Hdf"},
                                            HouseCase{"Crawl1v.Hdf"}, HouseCase{"feet"}, HouseCase{"Reference.hse"},
-                                           HouseCase{"slab"}, HouseCase{"QuickUpgrade.hdf"}),
+                                           HouseCase{"slab"}, HouseCase{"walkout"}, HouseCase{"QuickUpgrade.hdf"}),
                          [](const ::testing::TestParamInfo<HouseCase>& i) {
                              return fs::path(i.param.name).stem().string();
                          });
@@ -393,6 +422,68 @@ TEST_F(CodeSelector, CancelKeepsAUserSpecifiedValue) {
         const std::string out = calculate_with_cli((root / "cli").string(), house.string());
         EXPECT_NE(out.find("Natural gas"), std::string::npos) << out;
         EXPECT_EQ(out.find("insulation value must be"), std::string::npos) << out;
+        ASSERT_NO_FATAL_FAILURE(save_and_close());
+    }
+    for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
+}
+
+// The code selector opened from a component's code list shows the
+// component's code, its positions chosen (the code field is made of them);
+// OK with nothing changed keeps the list and the house as they were, and
+// OK after a position changed takes the new code (House1's wall, window and
+// floor header).
+TEST_F(CodeSelector, OpensOnTheComponentsCodeAndOkUnchangedKeepsIt) {
+    host::ScopedScript boxes;
+    struct Case {
+        const char* item;
+        unsigned list;
+        const char* code;
+    };
+    const Case cases[] = {{"MainWall-01", 1034, "1203201911"}, {"E windows0001", 1078, "313212"},
+                          {"MWhdr-02", 1034, "1800550330"}};
+    const fs::path from = house_file("House1.Hdf");
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        const fs::path house = root / "user" / ("Codes" + std::to_string(++n) + ".hse");
+        fs::copy_file(from, house);
+        ASSERT_NO_FATAL_FAILURE(open(house));
+        QTreeWidget* tree = house_tree(mw);
+        all_items(tree);
+        QTreeWidgetItem* item = find_item(tree, QString::fromUtf8(c.item));
+        ASSERT_NE(item, nullptr);
+        click_item(tree, item);
+        qthost::refresh_all();
+        QWidget* sub = mw->mdiArea()->activeSubWindow();
+        auto* combo = visible<QComboBox>(sub, c.list);
+        ASSERT_NE(combo, nullptr);
+        ASSERT_EQ(combo->currentText().toStdString(), c.code);
+        auto* list = dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(combo));
+        ASSERT_NE(list, nullptr);
+        int at = -1;
+        for (int i = 0; i < list->GetCount(); ++i)
+            if (static_cast<int>(list->GetItemData(i)) == app::CPopupList::kChooseCode) at = i;
+        ASSERT_GE(at, 0) << "no Code library... item";
+        EXPECT_EQ(answered([&] { emit combo->activated(at); }, Answer::Ok), "Construction code");
+        EXPECT_EQ(selector_code, c.code) << "the selector did not open on the component's code";
+        EXPECT_EQ(combo->currentText().toStdString(), c.code);
+        EXPECT_FALSE(active_house()->IsModified()) << "OK unchanged changed the house";
+
+        // The next choice of the first position that has one: a code of
+        // the user's.
+        std::string chosen;
+        answered([&] { emit combo->activated(at); }, Answer::Ok, [&](QDialog* d) {
+            for (unsigned id = 1134; id <= 1143 && chosen.empty(); ++id) {
+                auto* position = visible<QComboBox>(d, id);
+                if (!position || !position->isEnabled() || position->count() < 2) continue;
+                emit position->activated((position->currentIndex() + 1) % position->count());
+                qthost::refresh_all();
+                chosen = visible<QLineEdit>(d, 1144)->text().toStdString();
+            }
+        });
+        EXPECT_NE(chosen, c.code);
+        EXPECT_EQ(combo->currentText().toStdString(), chosen) << "OK after a change did not take the code";
+        EXPECT_TRUE(active_house()->IsModified());
         ASSERT_NO_FATAL_FAILURE(save_and_close());
     }
     for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
@@ -507,6 +598,47 @@ TEST_F(Libraries, ALanguagePickedInPreferencesIsSaved) {
     std::ifstream ini(root / "user" / "RUVOVAR.INI");
     const std::string text((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("LANGUAGE=F"), std::string::npos) << text;
+}
+
+// A shell in French (LANG, no language saved, none given) starts French
+// windows, and the run saves no language: the next start follows the shell
+// again.  A language saved wins over the shell's.
+struct ShellLanguage : Program {
+    std::optional<std::string> lang_was;
+    void SetUp() override {
+        if (const char* v = std::getenv("LANG")) lang_was = v;
+        setenv("LANG", "fr_CA.UTF-8", 1);
+        language = -1;
+        Program::SetUp();
+    }
+    void TearDown() override {
+        Program::TearDown();
+        if (lang_was)
+            setenv("LANG", lang_was->c_str(), 1);
+        else
+            unsetenv("LANG");
+    }
+    std::string menus() const {
+        QStringList titles;
+        for (QAction* a : mw->menuBar()->actions()) titles << a->text();
+        return titles.join(QLatin1Char(',')).toStdString();
+    }
+};
+
+TEST_F(ShellLanguage, AFrenchShellStartsFrenchWindowsAndSavesNothing) {
+    EXPECT_NE(menus().find("&Rapports"), std::string::npos) << menus();
+    stop();
+    const fs::path ini = root / "user" / "RUVOVAR.INI";
+    ASSERT_TRUE(fs::exists(ini));
+    EXPECT_EQ(text_of(ini).find("LANGUAGE="), std::string::npos) << text_of(ini);
+    ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_NE(menus().find("&Rapports"), std::string::npos) << menus();
+    stop();
+    std::ofstream(ini) << "[RUVOVAR]\nLANGUAGE=E\n";
+    ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_NE(menus().find("&Reports"), std::string::npos) << menus();
+    stop();
+    EXPECT_NE(text_of(ini).find("LANGUAGE=E"), std::string::npos) << text_of(ini);
 }
 
 // The desktop program itself: a run with --lang fr leaves the setting as
@@ -1391,6 +1523,97 @@ TEST_F(FixedSchedule, AShownPageWritesNothingItOnlyShowed) {
         if (ok) EXPECT_FALSE(active_house()->IsModified());
         key(Qt::Key_W);
     }
+}
+
+
+using StandardLoads = Session;
+
+// In the standard's program modes the base loads page shows the values the
+// calculation takes, greyed, as the temperatures are: a house whose record
+// holds a hot water load of the user's (200 L) shows the standard's 225,
+// which cannot be typed over.  Only looked at, the page leaves the record
+// as it is, whether it is left by the tree or by a tab, or Return is
+// pressed in a field.  A house that holds the standard's values is not
+// marked changed by Calculate (the reference house).
+TEST_F(StandardLoads, TheStandardsFieldsAreGreyedAndCalculateChangesNothing) {
+    host::ScopedScript boxes;
+    CHouseDoc model;
+    ASSERT_TRUE(model.LoadHouseFile(house_file("Reference.hse").string()));
+    ASSERT_EQ(model.GetUnitSystem(), units::kMetric);
+    model.m_programMode = 1;
+    CBaseloadData* b = model.GetBaseloadData();
+    ASSERT_NE(b, nullptr);
+    b->hotWaterLoadLocked = 1;
+    b->hotWaterLoad = 200;
+    b->occupants[0] = 3;
+    const fs::path own = root / "user" / "OwnLoad.hse";
+    write_house(model, own);
+
+    auto base_loads = [&] {
+        QTreeWidget* tree = house_tree(mw);
+        for (QTreeWidgetItem* it : all_items(tree))
+            if (it->text(0).contains(QStringLiteral("load"), Qt::CaseInsensitive) && !it->parent()->parent()) {
+                click_item(tree, it);
+                qthost::refresh_all();
+                return;
+            }
+        ADD_FAILURE() << "no base loads in the tree";
+    };
+    auto record = [&] { return active_house()->GetBaseloadData(); };
+    for (const char* how : {"the tree", "Return"}) {
+        SCOPED_TRACE(how);
+        ASSERT_NO_FATAL_FAILURE(open(own));
+        base_loads();
+        QWidget* sub = mw->mdiArea()->activeSubWindow();
+        QLineEdit* hw = visible<QLineEdit>(sub, 1259);
+        ASSERT_NE(hw, nullptr);
+        EXPECT_FALSE(hw->isEnabled()) << "the hot water load can be typed";
+        EXPECT_NEAR(number(hw->text()), 225.0, 0.005) << hw->text().toStdString();
+        // The occupants, the time at home, the tank temperature and the
+        // loads: the standard's, greyed.
+        for (unsigned id : {1414u, 1254u, 1257u, 1415u, 1256u, 1258u, 1208u, 1416u, 1247u, 1249u, 1265u, 1264u}) {
+            QLineEdit* e = visible<QLineEdit>(sub, id);
+            ASSERT_NE(e, nullptr) << id;
+            EXPECT_FALSE(e->isEnabled()) << id;
+        }
+        EXPECT_EQ(number(visible<QLineEdit>(sub, 1414)->text()), 2.0);
+        EXPECT_NEAR(number(visible<QLineEdit>(sub, 1208)->text()), 55.0, 0.005);
+        if (std::string(how) == "Return") {
+            // (Return in the first field that takes the focus: the
+            // appliance deduction's, shown only.)
+            QLineEdit* field = nullptr;
+            for (QLineEdit* e : sub->findChildren<QLineEdit*>())
+                if (!field && e->isVisible() && e->isEnabled() && !qobject_cast<QComboBox*>(e->parentWidget())) field = e;
+            ASSERT_NE(field, nullptr) << "no field takes the focus";
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_Return);
+            qthost::refresh_all();
+        } else {
+            choose_item(mw, QStringLiteral("House"));
+            base_loads();
+            for (auto [bar, i] : editor_tabs(mw)) click_tab(bar, i);
+            choose_item(mw, QStringLiteral("House"));
+        }
+        EXPECT_FALSE(active_house()->IsModified());
+        EXPECT_EQ(record()->hotWaterLoad, 200.0f);
+        EXPECT_EQ(record()->hotWaterLoadLocked, 1);
+        EXPECT_EQ(record()->occupants[0], 3);
+        key(Qt::Key_W);
+    }
+
+    // The standard's values held: Calculate changes nothing.
+    b->SetDefaults(&model);
+    const fs::path standard = root / "user" / "StandardLoad.hse";
+    write_house(model, standard);
+    ASSERT_NO_FATAL_FAILURE(open(standard));
+    base_loads();
+    EXPECT_NE(calculate(), QStringLiteral("none"));
+    EXPECT_FALSE(active_house()->IsModified()) << "Calculate marked the house changed";
+    EXPECT_NEAR(record()->hotWaterLoad, 225.0f, 1e-3);
+    key(Qt::Key_W);
+    // (The house's ventilation is short of the standard's: Calculate warns.)
+    for (const host::Message& m : boxes.h.shown)
+        if (m.text.find("ventilation") == std::string::npos) ADD_FAILURE() << "a box came: " << m.text;
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ bool CRuvovarApp::InitInstance() {
     CSplashWnd::EnableSplashScreen(m_startOptions.splash);
     LoadSettings();
     if (m_startOptions.language == 0 || m_startOptions.language == 1) {
-        m_nSettingsLanguage = m_nLanguage;
+        if (m_nSettingsLanguage != kNoSavedLanguage) m_nSettingsLanguage = m_nLanguage;
         m_nLanguage = m_startOptions.language;
     }
     LoadLanguageDll();

@@ -365,9 +365,18 @@ void CRuvovarApp::LoadSettings() {
     r.yes_no(R, "SHOW_CODES", "Y", m_bShowCodes, true);
     r.yes_no(R, "MAX_APP", "Y", m_bMaxApp, true);
     r.yes_no(R, "USE_WIZARD", "N", m_bUseWizard, true);
-    const std::string lang = r.str(R, "LANGUAGE", "E");
+    // Without a language saved the windows take the environment's (as the
+    // command line does), and none is saved until the user picks one.
+    const std::string lang = r.str(R, "LANGUAGE", "");
     if (lang == "E") m_nLanguage = 0;
     if (lang == "F") m_nLanguage = 1;
+    if (lang.empty()) {
+        const int env = dv::environment_language();
+        m_nLanguage = env == dv::French ? 1 : 0;
+        m_nSettingsLanguage = kNoSavedLanguage;
+    } else if (m_nSettingsLanguage == kNoSavedLanguage) {
+        m_nSettingsLanguage = -1;
+    }
     // Read after the language: its default follows the language just read.
     m_strReportTextFile =
         r.path(R, "REPTEXT_FILE", pf + (m_nLanguage == 1 ? "StdLibs\\RapportTexte.rpl" : "StdLibs\\ReportText.rpl"));
@@ -481,7 +490,8 @@ void CRuvovarApp::PutSettings(
     put(R, "USE_WIZARD", yn(m_bUseWizard));
     // A language the start chose for its run is not saved as the setting.
     const int language = m_nSettingsLanguage >= 0 ? m_nSettingsLanguage : m_nLanguage;
-    if (language == 0 || language == 1) put(R, "LANGUAGE", language == 0 ? "E" : "F");
+    if (m_nSettingsLanguage != kNoSavedLanguage && (language == 0 || language == 1))
+        put(R, "LANGUAGE", language == 0 ? "E" : "F");
     put(R, "REPTEXT_FILE", rt::native_separators(m_strReportTextFile));
     if (m_nUnits >= 0 && m_nUnits <= 2) put(R, "UNITS", std::string(1, "MIU"[m_nUnits]));
     if (m_nReportUnits >= 0 && m_nReportUnits <= 3) put(R, "REP_UNITS", std::string(1, "MIUS"[m_nReportUnits]));

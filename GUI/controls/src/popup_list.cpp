@@ -356,6 +356,17 @@ void CPopupList::UpdatePicture() {
     pic->SetPicture(id);
 }
 
+std::string CPopupList::CodeOfItem(int index) const {
+    if (index < 0 || index >= GetCount() || index >= static_cast<int>(m_keys.size())) return {};
+    const std::string& key = m_keys[static_cast<std::size_t>(index)];
+    const int kind = static_cast<int>(GetItemData(index));
+    if (kind == kChosenCode) return key;
+    // A favourite stands for the code the library holds under it; a library
+    // code (layers of its own) has no code the selector can show.
+    if (kind == kFavourite && key.size() > 1 && key[0] == 'F') return services().GetFavouriteCodeName(key, m_nCodeType);
+    return {};
+}
+
 bool CPopupList::ChooseCode(int edit) {
     CodeSelection sel;
     sel.code_type = m_nCodeType;
@@ -365,8 +376,13 @@ bool CPopupList::ChooseCode(int edit) {
         if (!key.empty() && key[0] == 'F') sel.favourite_ref = key;
         sel.name = GetSelectedKeyString(1);
         sel.text = GetSelectedText();
+    } else {
+        // Picking opens the selector on the code the list showed: the
+        // component's own, selected and shown.
+        sel.name = CodeOfItem(GetSelBeforeChoice());
     }
-    if (!services().ChooseCode(sel)) {
+    // OK with nothing changed in the selector keeps the list as Cancel does.
+    if (!services().ChooseCode(sel) || sel.unchanged) {
         SelectIndex(GetSelBeforeChoice());
         return false;
     }

@@ -5,6 +5,7 @@
 #include "rt/std_common.h"
 
 #include <cmath>
+#include <optional>
 
 #include "doc/house_doc.h"
 #include "doc/house_template_doc.h"
@@ -83,23 +84,44 @@ bool CBaseloadPage::OnInitDialog() {
     return true;
 }
 
+bool CBaseloadPage::StandardMode() const {
+    const int mode = Mode();
+    return House() && (mode == 1 || mode == 4);
+}
+
+// In the standard's modes the calculation replaces the occupants, the
+// temperatures and the loads with the standard's (the record's defaults
+// reset before each run): those fields show the standard's values, greyed,
+// as the temperatures and the air tightness do on their pages.
+void CBaseloadPage::GreyStandardFields() {
+    if (!StandardMode()) return;
+    for (unsigned id : {unsigned(IDC_SOURCE), 1096u, 1097u, unsigned(IDC_HWLOAD), unsigned(IDC_HWTEMP),
+                        unsigned(IDC_OCC1), unsigned(IDC_OCC2), unsigned(IDC_OCC3), unsigned(IDC_HOME1),
+                        unsigned(IDC_HOME2), unsigned(IDC_HOME3), unsigned(IDC_DRYERS), unsigned(IDC_LOAD1),
+                        unsigned(IDC_LOAD2), unsigned(IDC_LOAD3), unsigned(IDC_LOAD4), unsigned(IDC_FRACTION)})
+        Enable(id, false);
+    Enable(IDC_APPLIANCE, !House()->IsMURB());
+}
+
 void CBaseloadPage::LoadFromRecord() {
     if (!m_pData) return;
-    CBaseloadData& r = *m_pData;
     CHouseDoc* doc = House();
-    const bool murb = doc && doc->IsMURB();
+    // The values shown: the record's, or in the standard's modes those the
+    // calculation will take (the record itself, and the ventilation's
+    // laundry setting the reset also writes, stay as they are).
+    std::optional<CBaseloadData> standard;
+    if (StandardMode()) {
+        standard.emplace(*m_pData);
+        CVentData* vent = doc->GetVentData();
+        const auto laundry = vent ? vent->laundryExhaustSetting : 0;
+        standard->SetDefaults(doc);
+        if (vent) vent->laundryExhaustSetting = laundry;
+    }
+    const CBaseloadData& r = standard ? *standard : *m_pData;
     for (unsigned id : {1195u, 1197u, 1198u, 1196u, 1199u, 1202u}) SetDlgItemText(id, Unit(2821));
     SetDlgItemText(1200, Unit(2824));
     SetDlgItemText(1201, Unit(2813));
     if (AsTemplateDoc(GetDocument())) SetDlgItemText(1196, Unit(2823));
-    const int mode = Mode();
-    if (mode == 1 || mode == 4) {
-        for (unsigned id : {unsigned(IDC_SOURCE), 1096u, 1097u, unsigned(IDC_HWTEMP), unsigned(IDC_OCC1),
-                            unsigned(IDC_OCC2), unsigned(IDC_OCC3), unsigned(IDC_HOME1), unsigned(IDC_HOME2),
-                            unsigned(IDC_HOME3), unsigned(IDC_DRYERS)})
-            Enable(id, false);
-        Enable(IDC_APPLIANCE, !murb);
-    }
     m_source.LoadItemsSelectInt(6580, 6581, r.loadEntryMode, 0);
     if (!MenuOptions()) {
         m_source.RemoveItem("2");
@@ -139,6 +161,7 @@ void CBaseloadPage::LoadFromRecord() {
     UpdateDryerStates();
     UpdateDetailedSimulationStates();
     UpdateDryerStates();
+    GreyStandardFields();
 }
 
 void CBaseloadPage::UpdateSourceStates() {
@@ -167,6 +190,7 @@ void CBaseloadPage::UpdateDetailedSimulationStates() {
     if (!MenuOptions()) {
         Show(1733, false);
         Show(IDC_DETAILED, false);
+        GreyStandardFields();
         return;
     }
     Show(1733, true);
@@ -180,6 +204,7 @@ void CBaseloadPage::UpdateDetailedSimulationStates() {
                         unsigned(IDC_HWTEMP), unsigned(IDC_APPCHOICE), unsigned(IDC_DRYERCHOICE),
                         unsigned(IDC_LAUNDRY), unsigned(IDC_DRYERLOAD), 1196u, 1202u})
         Enable(id, !detailed);
+    GreyStandardFields();
 }
 
 void CBaseloadPage::UpdateHotWaterLoadMode() {

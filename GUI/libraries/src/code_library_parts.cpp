@@ -52,12 +52,15 @@ public:
 bool RunCodeSelector(app::CodeSelection& sel) {
     CCodeSelector dlg(nullptr);
     dlg.SetObjectType(sel.code_type);
+    // A code given opens the selector on it, in either mode; only an edit
+    // gives the item's name and favourite reference.
+    dlg.m_strCode = sel.name;
     if (sel.edit) {
-        dlg.m_strCode = sel.name;
         dlg.m_strName = sel.text;
         dlg.m_strFavouriteRef = sel.favourite_ref;
     }
     if (dlg.DoModal() != dv::IDOK) return false;
+    sel.unchanged = dlg.Unchanged();
     sel.name = dlg.m_strCode;
     sel.text = dlg.m_strName;
     sel.favourite_ref = dlg.m_strFavouriteRef;

@@ -436,7 +436,14 @@ bool CCodeSelector::OnInitDialog() {
         case 2: case 5: case 16: case 17: empty(10); break;
         default: break;
     }
+    m_openedCode = m_strCode;
+    m_openedName = trim(m_strName);
+    m_openedFavourite = m_bFavourite;
     return true;
+}
+
+bool CCodeSelector::Unchanged() const {
+    return m_strCode == m_openedCode && trim(m_strName) == m_openedName && m_bFavourite == m_openedFavourite;
 }
 
 void CCodeSelector::BuildCode() {
@@ -506,7 +513,8 @@ void CCodeSelector::OnOK() {
     if (!UpdateData(true)) return;
     m_strName = trim(m_strName);
     SetDlgItemText(1145, m_strName);
-    if (!m_bFavourite) {
+    // A favourite confirmed as it was is not written again.
+    if (!m_bFavourite || Unchanged()) {
         EndDialog(dv::IDOK);
         return;
     }

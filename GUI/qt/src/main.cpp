@@ -119,13 +119,10 @@ void load_start_texts(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--language") || !std::strcmp(argv[i], "--lang")) lang = argv[i + 1];
     }
     if (lang.empty()) lang = saved_language(user);
-    if (lang.empty())
-        for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-            const char* v = std::getenv(var);
-            if (!v || !*v) continue;
-            lang = std::string(v).substr(0, 2);
-            break;
-        }
+    if (lang.empty()) {
+        const int env = dv::environment_language();
+        if (env >= 0) lang = env == dv::French ? "fr" : "en";
+    }
     std::error_code ec;
     for (const std::string& folder : {data, default_data_folder()}) {
         const fs::path res = fs::path(folder) / "resources";

@@ -179,6 +179,17 @@ void set_language(Language lang) {
     rt::set_reason_language(lang == French);
 }
 
+int environment_language() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
+        const char* v = std::getenv(var);
+        if (!v || !*v) continue;
+        if (!std::strncmp(v, "fr", 2)) return French;
+        if (!std::strncmp(v, "en", 2)) return English;
+        return -1;
+    }
+    return -1;
+}
+
 const char* control_kind_name(ControlKind k) {
     for (auto& [kind, name] : kKinds)
         if (kind == k) return name;

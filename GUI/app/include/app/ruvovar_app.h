@@ -40,7 +40,9 @@ public:
     // The settings' language while the run's is the one the start chose
     // (it applies to that run only: the settings keep theirs unless the
     // user picks another in Preferences); -1 when the run's language is
-    // the setting.
+    // the setting; kNoSavedLanguage while no language is saved (the run
+    // takes the environment's, and none is written).
+    static constexpr int kNoSavedLanguage = -2;
     int m_nSettingsLanguage = -1;
     // Settings, language, the ten document types, the main frame, the
     // files of the command line, the core's boot in mode 0.  False when

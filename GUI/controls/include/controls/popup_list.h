@@ -103,10 +103,15 @@ public:
     void UpdateLinkedControls();
     void SetPictureControl(unsigned id, unsigned bitmap_list);
     void UpdatePicture();
-    // Opens the code selector; edit mode edits the selected item.  False
-    // when the selector was cancelled: the item selected before the user's
-    // choice is selected again, and nothing else changes.
+    // Opens the code selector; edit mode edits the selected item, pick mode
+    // opens it on the code of the item shown before the choice.  False when
+    // the selector was cancelled, or confirmed with nothing changed in it:
+    // the item selected before the user's choice is selected again, and
+    // nothing else changes.
     bool ChooseCode(int edit);
+    // The standard code an item stands for (a chosen code's key, a
+    // favourite's code); "" for any other item.
+    std::string CodeOfItem(int index) const;
 
     bool OnSelEndOk() override;
     void DrawItem(dv::DrawItemStruct& d) override;

@@ -31,6 +31,9 @@ struct CodeSelection {
     std::string favourite_ref;  // in: the reference edited ("F3"); out: the one chosen
     std::string name;           // in and out: the code name
     std::string text;           // in and out: the item's text
+    // Out: OK was pressed with the code, name and favourite box as the
+    // selector opened them (a selector opened to look).
+    bool unchanged = false;
 };
 
 class AppServices {

@@ -43,6 +43,9 @@ public:
     void LoadLaundryLocations();
     void OnLaundryChanged();
     void UpdateCreditsPage();
+    // The house is in one of the standard's program modes.
+    bool StandardMode() const;
+    void GreyStandardFields();
     // The default daily hot water load of three occupant groups in a unit
     // system (litres, imperial or US gallons).
     static float DefaultHotWaterLoad(int occ1, int occ2, int occ3, int units);

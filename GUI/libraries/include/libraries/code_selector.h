@@ -48,6 +48,10 @@ public:
     void BuildCode();
     bool ValidateCode();
     void SetPositionCaptions(unsigned captionList);
+    // Whether the code, the name and the favourite box are what the dialog
+    // opened with (after its lists were filled: a code the lists cannot
+    // show opens as the code they make of it).
+    bool Unchanged() const;
     // Whether the notice of position k (1-9) is shown.
     bool IsNoticeShown(int k) const;
 
@@ -70,6 +74,8 @@ private:
     std::string prefix() const;
 
     app::CPopupList m_lists[10];
+    std::string m_openedCode, m_openedName;
+    int m_openedFavourite = 0;
 };
 
 // The length rule of a favourite's name for a code text's length: the

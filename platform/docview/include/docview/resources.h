@@ -60,6 +60,11 @@ std::string fill_values(const std::string& text, const std::vector<std::string>&
 
 Language language();
 void set_language(Language lang);
+// The language the environment names for messages: the first of LC_ALL,
+// LC_MESSAGES, LANG and LANGUAGE that is set and not empty decides,
+// French for "fr...", English for "en..."; -1 when that one names neither
+// (a "C" locale) or none is set.
+int environment_language();
 
 // Texts of the framework itself (defined in data/resources/framework.*.txt).
 enum FrameworkText : unsigned {

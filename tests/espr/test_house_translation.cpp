@@ -1764,16 +1764,18 @@ TEST_F(ExportCommandTest, FloorHeadersMakeTheMainZoneTheHousesHeight) {
 // storey, 2.46 m high) of 15.68 m exposed perimeter each, a ring of
 // 29.12 m (west 9.78 m, north 4.78 m).  Its windows face west, north and
 // south (1.0 m x 1.2 m, one of each a storey), its two doors stand on the
-// west wall: the partition is the east wall, 2 x 9.78 x 2.46 = 48.12 m2 of
-// the house's 2 x 13.44 m; outside 2 x 19.34 x 2.46 = 95.15 m2 (the
-// house's 77.15 m2 and the 3.66 m a storey no side wall holds), west
-// 48.12 m2, north and south 2 x 4.78 x 2.46 = 23.52 m2 each.
+// west wall: the partition is the house's 2 x 13.44 m, the east wall and
+// the 3.66 m a storey it cannot hold on the back (north) wall from their
+// corner, 2 x 13.44 x 2.46 = 66.12 m2; outside the house's 2 x 15.68 x
+// 2.46 = 77.15 m2: west 48.12 m2, south 2 x 4.78 x 2.46 = 23.52 m2, north
+// 2 x 1.12 x 2.46 = 5.51 m2 (its window within it).
 // The wizard's row house, a middle unit 6 m wide and 10 m deep: 4.78 m
 // along its south front, 8.78 m deep, one storey 2.46 m high, 7.12 m
 // exposed of its 27.12 m ring; one window south, one north, two doors.
-// The partitions are the west and east walls, 2 x 8.78 x 2.46 = 43.20 m2;
-// the front and back walls stay outside, 4.78 x 2.46 = 11.76 m2 each.  The
-// doors go to the south wall.
+// The partitions are the west and east walls and 1.22 m at each end of the
+// back (north) wall, 20 x 2.46 = 49.20 m2; outside the house's 7.12 x 2.46
+// = 17.52 m2, the front 4.78 x 2.46 = 11.76 m2 and the back 2.34 x 2.46 =
+// 5.76 m2.  The doors go to the south wall.
 TEST_F(ExportCommandTest, PartyWallStandsWhereTheHouseHasNoOpenings) {
     const std::string common = "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() + "\" ";
     const std::string row = (user / "row_house_crawl.hdf").string();
@@ -1789,9 +1791,9 @@ TEST_F(ExportCommandTest, PartyWallStandsWhereTheHouseHasNoOpenings) {
         int windows, doors;
         int storeys;  // of 2.46 m, each with its partition
     } cases[] = {
-        {(fs::path(RUVOVAR_TEST_DATA) / "OldBrick.Hdf").string(), "OldBrick", 95.15, 48.12,
-         {48.12, 23.52, 0, 23.52}, 6, 2, 2},
-        {row, "row_house_crawl", 23.52, 43.20, {0, 11.76, 0, 11.76}, 2, 2, 1},
+        {(fs::path(RUVOVAR_TEST_DATA) / "OldBrick.Hdf").string(), "OldBrick", 77.15, 66.12,
+         {48.12, 5.51, 0, 23.52}, 6, 2, 2},
+        {row, "row_house_crawl", 17.52, 49.20, {0, 5.76, 0, 11.76}, 2, 2, 1},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.stem);
@@ -1965,8 +1967,8 @@ std::set<std::string> ascii_words(const std::string& text) {
 
 // The findings the export prints come in the language asked for: OldBrick's
 // partition notes (its 15.68 m of walls on a 29.12 m ring; on each storey
-// the 9.78 m east wall, the side wall it shares, and 3.66 m of the 13.44 m
-// that no side wall holds), word for
+// the 9.78 m east wall, the side wall it shares, and the 3.66 m of the
+// 13.44 m it cannot hold on the north wall, the back wall), word for
 // word in English as before and in French with no English word of the
 // exporter's texts; a refused option value of the exporter likewise.
 TEST_F(ExportCommandTest, FindingsArePrintedInTheLanguageAskedFor) {
@@ -1980,21 +1982,17 @@ TEST_F(ExportCommandTest, FindingsArePrintedInTheLanguageAskedFor) {
         {"en", oldBrick, 0,
          {"ruvovar: Note: The house's walls cover 15.68 m of the main zone's 29.12 m ring; the rest is a partition to "
           "the adjoining dwelling (adiabatic).",
-          "ruvovar: Note: 3.66 m of the 13.44 m partition to the adjoining dwelling on storey 1 finds no room on the "
-          "side walls the house shares; that length stays outside wall.",
-          "ruvovar: Note: The partition to the adjoining dwelling on storey 1: 9.78 m of the east wall.",
-          "ruvovar: Note: 3.66 m of the 13.44 m partition to the adjoining dwelling on storey 2 finds no room on the "
-          "side walls the house shares; that length stays outside wall.",
-          "ruvovar: Note: The partition to the adjoining dwelling on storey 2: 9.78 m of the east wall."}},
+          "ruvovar: Note: The partition to the adjoining dwelling on storey 1: 3.66 m of the north wall, 9.78 m of "
+          "the east wall.",
+          "ruvovar: Note: The partition to the adjoining dwelling on storey 2: 3.66 m of the north wall, 9.78 m of "
+          "the east wall."}},
         {"fr", oldBrick, 0,
          {"ruvovar: Remarque\u00a0: les murs de la maison couvrent 15,68 m des 29,12 m de l'anneau de la zone "
           "principale\u00a0; le reste est un mur mitoyen vers le logement voisin (adiabatique).",
-          "ruvovar: Remarque\u00a0: 3,66 m du mur mitoyen de 13,44 m vers le logement voisin à l'étage 1 ne trouvent "
-          "pas de place sur les murs latéraux que la maison partage\u00a0; cette longueur reste un mur extérieur.",
-          "ruvovar: Remarque\u00a0: le mur mitoyen vers le logement voisin à l'étage 1\u00a0: 9,78 m du mur est.",
-          "ruvovar: Remarque\u00a0: 3,66 m du mur mitoyen de 13,44 m vers le logement voisin à l'étage 2 ne trouvent "
-          "pas de place sur les murs latéraux que la maison partage\u00a0; cette longueur reste un mur extérieur.",
-          "ruvovar: Remarque\u00a0: le mur mitoyen vers le logement voisin à l'étage 2\u00a0: 9,78 m du mur est."}},
+          "ruvovar: Remarque\u00a0: le mur mitoyen vers le logement voisin à l'étage 1\u00a0: 3,66 m du mur nord, "
+          "9,78 m du mur est.",
+          "ruvovar: Remarque\u00a0: le mur mitoyen vers le logement voisin à l'étage 2\u00a0: 3,66 m du mur nord, "
+          "9,78 m du mur est."}},
         {"en", oldBrick + " --run --time-limit 0", 2,
          {"ruvovar: --time-limit: the time limit must be a number of seconds above 0 and at most a week, not '0'"}},
         {"fr", oldBrick + " --run --time-limit 0", 2,

@@ -818,6 +818,56 @@ TEST_F(ZoneTest, PartyWallOnTheSidesWithoutOpenings) {
     }
 }
 
+// A house whose front is known shares its side walls: an end unit's
+// partition on the one side wall, a middle unit's half on each.  What a
+// side wall cannot hold stands on the back wall from the corner they share,
+// so the model's exposed wall is the house's (ring 28 m less the party
+// length), for every front of the rectangle west 4, north 10, east 4,
+// south 10.
+TEST_F(ZoneTest, APartitionLongerThanItsSideWallTurnsOntoTheBackWall) {
+    struct Case {
+        int front;
+        bool middle;
+        float party;
+        float before[4], after[4];  // west, north, east, south
+    } const cases[] = {
+        // An end unit sharing its right: west for a south front, 2 m of
+        // the north wall from the north-west corner.
+        {1, false, 6, {4, 2, 0, 0}, {0, 0, 0, 0}},
+        {5, false, 6, {0, 0, 4, 2}, {0, 0, 0, 0}},
+        {3, false, 12, {2, 0, 0, 10}, {0, 0, 0, 0}},
+        {7, false, 12, {0, 10, 2, 0}, {0, 0, 0, 0}},
+        {1, false, 3, {3, 0, 0, 0}, {0, 0, 0, 0}},
+        // A middle unit: half on each side wall (a partly shared one, 3 m
+        // each), or the whole of each and 1 m at each end of the back wall.
+        {1, true, 6, {3, 0, 3, 0}, {0, 0, 0, 0}},
+        {1, true, 10, {4, 1, 4, 0}, {0, 1, 0, 0}},
+        {3, true, 22, {1, 10, 0, 10}, {1, 0, 0, 0}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE("front " + std::to_string(k.front) + (k.middle ? ", middle unit, " : ", end unit, ") +
+                     std::to_string(k.party) + " m");
+        PartyRectangle r;
+        auto& [c, g, n, tmc, walls] = r;
+        g.iFrontSide = k.front;
+        if (k.middle)
+            g.iSharedSides = 2;
+        else
+            g.PartySides = {(k.front + 5) % 8 + 1};
+        g.fPartyLength[0] = k.party;
+        g.PlacePartyWalls(c, 1, c.Walls, nullptr);
+        float laid = 0;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(walls[static_cast<std::size_t>(i)]->partyBefore, k.before[i], 1e-3) << i;
+            EXPECT_NEAR(walls[static_cast<std::size_t>(i)]->partyAfter, k.after[i], 1e-3) << i;
+            laid += walls[static_cast<std::size_t>(i)]->partyBefore + walls[static_cast<std::size_t>(i)]->partyAfter;
+        }
+        EXPECT_NEAR(28 - laid, 28 - k.party, 0.01 * (28 - k.party)) << "the exposed wall";
+        for (const std::string& m : espr::EspMessageLog::Instance().messages)
+            EXPECT_EQ(m.find("finds no room on the side walls"), std::string::npos) << m;
+    }
+}
+
 // A window on a wall of another side (the house's one wall record took it
 // before the ring was laid out) moves to the wall of its own side, and is
 // cut there facing that way: the north wall stands at y = 4.

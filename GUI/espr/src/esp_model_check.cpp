@@ -575,6 +575,15 @@ struct WrittenOpening {
     double nx = 0, ny = 0;  // its outward normal in plan (0, 0: flat)
 };
 
+// A partition of the main zone to a neighbour, as written.
+struct PartitionFound {
+    std::string name;
+    int zone = 0;
+    bool onShared = false;  // on a side wall the house shares
+    int facing = 0;         // the street or back side it faces, else 0
+    std::vector<std::array<float, 3>> corners;
+};
+
 const char* side_word(int side) {
     static const char* kWords[] = {"any side", "south", "south-east", "east", "north-east",
                                    "north",    "north-west", "west", "south-west"};
@@ -601,6 +610,7 @@ bool faces(double nx, double ny, int side) {
 void CheckOpeningPlaces(ModelFiles& files, const fs::path& cfg, const std::vector<Line>& lines,
                         const EspHouseFacts& house, EspWrittenModelCheck& r) {
     std::vector<WrittenOpening> written;
+    std::vector<PartitionFound> partitions;
     double floor = 0;
     bool floorFound = false;
     int zone = 0;
@@ -646,15 +656,14 @@ void CheckOpeningPlaces(ModelFiles& files, const fs::path& cfg, const std::vecto
                     const int front = house.frontSide, back = front ? (front + 3) % 8 + 1 : 0;
                     bool shared = house.sharedSides.empty();
                     for (int side : house.sharedSides) shared = shared || faces(px, py, side);
-                    if (front && faces(px, py, front))
-                        r.houseProblems.push_back("partition " + a.name + " of zone " + std::to_string(zone) +
-                                                  " is on the street wall (it faces " + side_word(front) + ")");
-                    else if (front && faces(px, py, back))
-                        r.houseProblems.push_back("partition " + a.name + " of zone " + std::to_string(zone) +
-                                                  " is on the back wall (it faces " + side_word(back) + ")");
-                    else if (!shared)
-                        r.houseProblems.push_back("partition " + a.name + " of zone " + std::to_string(zone) +
-                                                  " is on a side the house does not share");
+                    PartitionFound found;
+                    found.name = a.name;
+                    found.zone = zone;
+                    found.onShared = shared && !(front && (faces(px, py, front) || faces(px, py, back)));
+                    found.facing = front && faces(px, py, front) ? front : front && faces(px, py, back) ? back : 0;
+                    for (int v : f)
+                        if (const auto* p = vertex(v)) found.corners.push_back(*p);
+                    partitions.push_back(found);
                 }
             }
             if (f.size() < 3) continue;
@@ -692,6 +701,33 @@ void CheckOpeningPlaces(ModelFiles& files, const fs::path& cfg, const std::vecto
             o.ny = ny;
             written.push_back(o);
         }
+    }
+    // A partition on the back wall stands there only beside a shared side
+    // wall's, from the corner they share (the part of the party length the
+    // side wall cannot hold); none stands on the street wall.
+    const auto meets = [](const PartitionFound& x, const PartitionFound& y) {
+        for (const auto& p : x.corners)
+            for (const auto& q : y.corners)
+                if (std::fabs(p[0] - q[0]) < 1e-3f && std::fabs(p[1] - q[1]) < 1e-3f && std::fabs(p[2] - q[2]) < 1e-3f)
+                    return true;
+        return false;
+    };
+    for (const PartitionFound& x : partitions) {
+        if (x.onShared) continue;
+        const std::string what = "partition " + x.name + " of zone " + std::to_string(x.zone);
+        if (!x.facing) {
+            r.houseProblems.push_back(what + " is on a side the house does not share");
+            continue;
+        }
+        const bool street = x.facing == house.frontSide;
+        const bool beside = !street && std::any_of(partitions.begin(), partitions.end(), [&](const PartitionFound& y) {
+            return y.onShared && y.zone == x.zone && meets(x, y);
+        });
+        if (street)
+            r.houseProblems.push_back(what + " is on the street wall (it faces " + side_word(x.facing) + ")");
+        else if (!beside)
+            r.houseProblems.push_back(what + " is on the back wall (it faces " + side_word(x.facing) +
+                                      ") away from a shared side wall");
     }
     for (const WrittenOpening& o : written)
         if (o.hostEnvironment == "ADIABATIC")

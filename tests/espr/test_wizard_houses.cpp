@@ -363,8 +363,19 @@ TEST(WizardHouses, PartitionsStandOnTheSharedSideWallsOfAFrontageWideHouse) {
             for (const std::string& p : espr::CheckWrittenModel(cfg, f).problems) why += p + "\n";
             EXPECT_NE(why.find("is on a side the house does not share"), std::string::npos) << why;
             // The back wall's piece then stands beside no shared side wall.
-            EXPECT_EQ(why.find("away from a shared side wall") != std::string::npos, onBack) << why;
+            EXPECT_EQ(why.find("away from a shared side wall's") != std::string::npos, onBack) << why;
         }
+        // The check holds the model's outside walls to the house's: said
+        // to have 1 m of them on its first storey, it is refused.
+        f.sharedSides = std::vector<int>(want.begin(), want.end());
+        f.storeyHeights = {2.4};
+        f.exposedWall = {1.0};
+        why.clear();
+        for (const std::string& p : espr::CheckWrittenModel(cfg, f).problems) why += p + "\n";
+        EXPECT_NE(why.find("the outside walls of storey 1 are "), std::string::npos) << why;
+        EXPECT_NE(why.find(" m long, the house's 1.00 m"), std::string::npos) << why;
+        f.storeyHeights.clear();
+        f.exposedWall.clear();
         f.frontSide = *want.begin();
         f.sharedSides = {};
         why.clear();

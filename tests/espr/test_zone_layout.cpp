@@ -820,11 +820,11 @@ TEST_F(ZoneTest, PartyWallOnTheSidesWithoutOpenings) {
 
 // A house whose front is known shares its side walls: an end unit's
 // partition on the one side wall, a middle unit's half on each.  What a
-// side wall cannot hold stands on the back wall from the corner they share,
-// so the model's exposed wall is the house's (ring 28 m less the party
-// length), for every front of the rectangle west 4, north 10, east 4,
-// south 10.
-TEST_F(ZoneTest, APartitionLongerThanItsSideWallTurnsOntoTheBackWall) {
+// side wall cannot hold stands on the back wall from the corner they share
+// (what that cannot hold on the street wall), so the model's exposed wall
+// is the house's (ring 28 m less the party length), for every front of the
+// rectangle west 4, north 10, east 4, south 10.
+TEST_F(ZoneTest, APartitionLongerThanItsSideWallTurnsOntoTheBackWallThenTheStreetWall) {
     struct Case {
         int front;
         bool middle;
@@ -843,6 +843,9 @@ TEST_F(ZoneTest, APartitionLongerThanItsSideWallTurnsOntoTheBackWall) {
         {1, true, 6, {3, 0, 3, 0}, {0, 0, 0, 0}},
         {1, true, 10, {4, 1, 4, 0}, {0, 1, 0, 0}},
         {3, true, 22, {1, 10, 0, 10}, {1, 0, 0, 0}},
+        // The back wall full, the rest on the street wall from the corner
+        // of the side wall it follows (east first, then west).
+        {1, true, 20, {4, 4, 4, 0}, {0, 6, 0, 2}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE("front " + std::to_string(k.front) + (k.middle ? ", middle unit, " : ", end unit, ") +

@@ -225,30 +225,36 @@ void EspGeometry::PlacePartyWalls(EspConstructionFile& cf, int zone, EspSurfaceN
                 return std::max(0.0f, ring[i].length - run_length(ring[i].width, ring[i].count) - p.before[i] -
                                           p.after[i]);
             };
-            const std::size_t back = index_of((iFrontSide + 3) % 8 + 1);
+            const std::size_t back = index_of((iFrontSide + 3) % 8 + 1), street = index_of(iFrontSide);
             for (int side : PartySides) {
                 const std::size_t j = index_of(side);
                 // Each shared side takes its share of the party length (a
                 // middle unit half on each); what the side wall cannot hold
-                // stands on the back wall from the corner they share, so
-                // that the model's exposed wall is the house's (the street
-                // wall keeps its front).
+                // stands on the back wall from the corner they share, and
+                // what that cannot hold beside its openings on the street
+                // wall from its corner (where the side wall is partition
+                // whole), so that the model's exposed wall is the house's.
                 const float share = party / static_cast<float>(PartySides.size());
                 const float onSide = std::min(share, room_of(j));
-                const float rest = share - onSide;
-                bool atEnd = false;
-                if (rest > 1e-4f && back < n) {
-                    const float take = std::min(rest, room_of(back));
-                    if (back == (j + 1) % n) {
-                        p.before[back] += take;  // from the side wall's end corner
-                        atEnd = true;
+                const bool whole = onSide >= ring[j].length - 1e-4f;
+                float rest = share - onSide;
+                bool atEnd = false, placed = false;
+                for (std::size_t k : {back, street}) {
+                    if (!(rest > 1e-4f) || k >= n || (placed && !whole)) break;
+                    const float take = std::min(rest, room_of(k));
+                    if (!(take > 1e-4f)) continue;
+                    if (k == (j + 1) % n) {
+                        p.before[k] += take;  // from the side wall's end corner
+                        atEnd = !placed;
                     } else {
-                        p.after[back] += take;  // up to the side wall's start corner
+                        p.after[k] += take;  // up to the side wall's start corner
                     }
+                    rest -= take;
                     laid += take;
+                    placed = true;
                 }
                 // (A side wall taken whole is taken from its start.)
-                (atEnd && onSide < ring[j].length - 1e-4f ? p.after[j] : p.before[j]) = onSide;
+                (atEnd && !whole ? p.after[j] : p.before[j]) = onSide;
                 laid += onSide;
             }
             if (party - laid > 0.05f)

@@ -71,6 +71,10 @@ struct EspHouseFacts {
     // on the street wall.
     int frontSide = 0;
     std::vector<int> sharedSides;
+    // The house's walls' exposed length on each full storey, lowest first
+    // (0, or none: not checked): the main zone's outside walls on that
+    // storey (as storeyHeights places it) are as long, within 1 %.
+    std::vector<double> exposedWall;
 };
 
 // Checks the model whose configuration file is `cfgPath`; the files it

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "espr/esp_house_translator.h"
 #include "zone_fixture.h"
 
 namespace {
@@ -987,4 +988,68 @@ TEST_F(ZoneTest, PartyWallWindowOnAnotherSidesWallMovesToItsOwn) {
     g.CutWallOpenings(c, n, tmc, c.Walls, 1);
     ASSERT_GT(o->surface, 0);
     for (int v = 1; v <= 4; ++v) EXPECT_NEAR(g.GetVertex(1, g.SurfaceVertex(1, o->surface, v)).y, 4.0f, 1e-4);
+}
+
+// A closed crawl space's walls lose in the house their area over their
+// effective RSI (exposed share 1), and the model's walls with their films
+// less: the difference goes to the outdoor air through the crawl space's
+// air.  One wall 10 m x 0.6 m of RSI 0.10 (0.167 as built) with a window
+// of 1.0 m x 0.5 m, whose area the wall does not lose through its layers:
+// 5.5 x (1 / 0.10 - 1 / 0.167) = 22.066 W/K over 0.3285792 W h/(m3 K) x
+// 30 m3 (50 m2 x 0.6 m) = 2.2385 air changes an hour.
+TEST_F(ZoneTest, ACrawlSpaceWallsWindowIsNoWallLoss) {
+    espr::EspConstructionFile c;
+    espr::EspGeometry g;
+    g.Reset();
+    g.fCrawlWallRsi = 0.10f;
+    g.fBsmtFloorArea = 50;
+    g.fBsmtWallHeight = 0.6f;
+    auto* wall = new EspSurfaceNode;
+    wall->kind = 2;
+    wall->length = 10;
+    wall->height = 0.6f;
+    wall->outdoorFoundationWall = true;
+    c.Adopt(wall);
+    c.AppendNode(c.BasementWalls, wall);
+    auto* window = new EspSurfaceNode;
+    window->kind = 3;
+    window->width = 1.0f;
+    window->height = 0.5f;
+    c.Adopt(window);
+    c.AppendNode(wall->windows, window);
+    const espr::EspHouseTranslator t;
+    EXPECT_NEAR(t.CrawlWallAirChanges(c, g, 1.0f), 2.2385, 0.002);
+    // Half exposed (a neighbour's wall beside it): 5.5 x (0.5 / 0.10 - 1 /
+    // 0.167) is below 0, no air more.
+    EXPECT_EQ(t.CrawlWallAirChanges(c, g, 0.5f), 0.0f);
+}
+
+// A three-storey attached house has its partition on every storey: the
+// rectangle's ring on storeys 1 to 3, an end unit facing south sharing its
+// west wall, 3 m of party length a storey.
+TEST_F(ZoneTest, AThreeStoreyHousesThirdStoreyHasItsPartition) {
+    espr::EspMessageLog::Clear();
+    espr::EspConstructionFile c;
+    espr::EspGeometry g;
+    g.Reset();
+    c.PlanShape = 1;
+    const int sides[4] = {7, 5, 3, 1};
+    const float lengths[4] = {4, 10, 4, 10};
+    std::vector<EspSurfaceNode*> walls;
+    for (int level = 1; level <= 3; ++level)
+        for (int i = 0; i < 4; ++i) {
+            walls.push_back(c.NewWall(level, 4 * (level - 1) + i + 1, "1", 2, 2, sides[i], level, 0, 0, 2.5f,
+                                      lengths[i], lengths[i] * 2.5f, "wall" + std::to_string(walls.size() + 1), 2.0f,
+                                      1, 0, 0, "wall", "ext_wall", "EXTERIOR", 0, 0));
+            c.AppendNode(c.Walls, walls.back());
+        }
+    g.iFrontSide = 1;
+    g.PartySides = {7};
+    for (float& party : g.fPartyLength) party = 3;
+    g.PlacePartyWalls(c, 1, c.Walls, nullptr);
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        const EspSurfaceNode* west = walls[static_cast<std::size_t>(4 * (level - 1))];
+        EXPECT_NEAR(west->partyBefore + west->partyAfter, 3.0f, 1e-4f);
+    }
 }

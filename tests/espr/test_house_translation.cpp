@@ -1644,6 +1644,55 @@ TEST_F(ExportCommandTest, WeatherFileIsTheOwnPlacesOrTheClosestInClimate) {
     EXPECT_NE(log.find("Weather file: inland"), std::string::npos) << log;
 }
 
+// A house that is cooled takes the weather file of a summer like its
+// station's.  Ottawa (station 13, its own place's file taken away): two
+// files of one winter (the same degree-days and coldest month), the first
+// with July and August 3 K warmer than the second, whose summer is
+// Ottawa's: a house not cooled takes the first, a cooled one the second.
+TEST_F(ExportCommandTest, ACooledHouseTakesTheFileOfItsSummer) {
+    const std::array<double, 12> ottawa = {-10.2, -8.5, -2.6, 5.6, 12.8, 18.1, 20.8, 19.6, 15.0, 7.9, 1.8, -6.0};
+    auto item = [](const char* file, std::array<double, 12> t) {
+        static const char* months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        std::string s = std::string("*item\n*name ") + file + "\n*dbfl /opt/esp-r/climate/" + file + "\n*help_start\n";
+        for (int m = 0; m < 12; ++m)
+            s += std::string(" ") + months[m] + " -5.0 @ 8h00 Tue 16 12.2 @14h00 Sun 21 " +
+                 std::to_string(t[static_cast<std::size_t>(m)]) + "\n";
+        return s + "*help_end\n";
+    };
+    fs::remove(install / "climate/can_ottawa");
+    std::array<double, 12> winter = ottawa;
+    winter[6] += 3, winter[7] += 3;
+    EXPECT_DOUBLE_EQ(espr::MonthlyDegreeDays(winter), espr::MonthlyDegreeDays(ottawa));
+    std::ofstream(install / "climate/climatelist")
+        << "*CLIMATE_LIST\n" << item("winter_twin", winter) << item("summer_twin", ottawa) << "*end_list\n";
+    for (const char* f : {"winter_twin", "summer_twin"}) std::ofstream(install / "climate" / f) << "climate\n";
+    for (const bool cooled : {false, true}) {
+        SCOPED_TRACE(cooled ? "cooled" : "not cooled");
+        const std::string name = cooled ? "ottawa_cooled" : "ottawa";
+        const fs::path answers = user / (name + ".txt"), house = user / (name + ".hdf");
+        std::string text = espr_test::read_file(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/wizard/bungalow_basement.txt");
+        text.replace(text.find("i 1 1\n"), 6, "i 1 13\n");
+        // The general mode (i 26 1) runs the air conditioner, the rating
+        // mode's standard conditions leave it out.
+        text.replace(text.find("i 16 4\n"), 7, cooled ? "i 16 1\n" : "i 16 4\n");
+        text.replace(text.find("i 26 2\n"), 7, "i 26 1\n");
+        std::ofstream(answers) << text;
+        const Outcome built = run_program("", "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" +
+                                                  user.string() + "\" --wizard \"" + answers.string() +
+                                                  "\" --save \"" + house.string() + "\"");
+        ASSERT_EQ(built.rc, 0) << built.out;
+        const Outcome o = run_program("", args("\"" + house.string() + "\""));
+        ASSERT_EQ(o.rc, 0) << o.out;
+        const std::string cfg =
+            espr_test::read_file((user / "espr/user" / name / "cfg" / (name + ".cfg")).string());
+        EXPECT_NE(cfg.find(std::string("*clm  ../../climate/") + (cooled ? "summer_twin" : "winter_twin")),
+                  std::string::npos)
+            << cfg.substr(0, 600);
+        EXPECT_EQ(o.out.find("stands for") != std::string::npos, cooled) << o.out;
+    }
+}
+
 // A house whose rating run gives it the standard heat-recovery ventilator
 // (the wizard's slab house) exports that ventilator's test points as the
 // calculation ran them, not the record's defaults (125 W): the house

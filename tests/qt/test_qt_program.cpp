@@ -653,11 +653,24 @@ TEST_F(Program, GeometryWizardGaragePageTakesEveryAttachment) {
         click_control(dlg, dv::ID_WIZNEXT);
         left = wait_for([&] { return visible<QWidget>(dlg, 1118) != nullptr; });
     };
-    const bool finished = geometry_wizard(c);
+    // The summary says the garage beside the house shelters no wall.
+    bool finished = false;
+    QString note;
+    c.atSystems = [&](QWidget* dlg) {
+        click_control(dlg, dv::ID_WIZNEXT);
+        if (!wait_for([&] { return visible<QWidget>(dlg, 1409) != nullptr; })) return;
+        note = label_text(dlg, 1495);
+        if (const char* shots = std::getenv("RUVOVAR_SHOTS"))
+            dlg->grab().save(QString::fromStdString(std::string(shots) + "/wizard-summary-garage-beside.png"));
+        click_control(dlg, dv::ID_WIZFINISH);
+        finished = true;
+    };
+    geometry_wizard(c);
     boxes.stop();
     desk->Host().unattended = true;
     ASSERT_TRUE(left) << "the garage page kept";
     EXPECT_TRUE(finished);
+    EXPECT_TRUE(note.startsWith("The garage beside the house shelters no wall in the calculation")) << note.toStdString();
     ASSERT_NE(active_house(), nullptr) << "no house made";
     EXPECT_FLOAT_EQ(qor::WIZARD.RWIZARD(5), 0.0f);
     EXPECT_FLOAT_EQ(qor::WIZARD.RWIZARD(6), 6.1f);

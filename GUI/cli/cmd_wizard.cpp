@@ -182,6 +182,7 @@ int wizard(cli::Context& ctx) {
     const float length = QEM001.QEMREL(1), width = QEM001.QEMREL(2), floor = QEM001.QEMREL(26),
                 volume = RAWDAT.HSEVOL;
     const int station = RAWDAT.WTHRF;
+    const bool beside = wizard_garage_beside_house(), standsOut = wizard_garage_stands_out_of_one_storey();
     const std::string fuels = FILNAM.FUELLIB.trimmed();
     // A house its calculation stops on is not kept either.
     // Walls too short for their windows: another window distribution, or
@@ -215,6 +216,10 @@ int wizard(cli::Context& ctx) {
     std::printf("%s\n", cli::text(40402, {cli::number("%.1f", length), cli::number("%.1f", width), u,
                                          cli::number("%.1f", floor), u, cli::number("%.1f", volume), u})
                              .c_str());
+    // A garage beside the house is built as its door alone, one under
+    // living space on a house of one storey standing out from it.
+    if (beside) std::printf("%s\n", cli::text(40461).c_str());
+    else if (standsOut) std::printf("%s\n", cli::text(40462).c_str());
     const int region = station >= 1 && station <= DIRWTH.NSTATN ? DIRWTH.CTYPTR(station) : 0;
     if (priced)
         std::printf("%s\n", cli::text(40403, {fuels,

@@ -42,8 +42,7 @@ void DIMENSIONSF(const rt::int32& function, rt::real4& L, rt::real4& W, rt::real
         WINMB(line);
         Q.QEMOPT(5) = s = 1;
     }
-    const rt::int32 c = s < 3 ? 4 : (s <= 4 ? 2 * s : 2 * s - 4);
-    const rt::real4 F = std::sqrt(qem::FLRBOX[(c - 2) / 2 - 1]);
+    const rt::real4 F = qem::plan_side_factor(s);
     auto tell = [&](const std::string& text) {
         if (show) WINMB(text);
     };
@@ -59,10 +58,8 @@ void DIMENSIONSF(const rt::int32& function, rt::real4& L, rt::real4& W, rt::real
         case 4:
         case 6:
         case 8: {
-            const rt::real4 D = rt::real4(qem::plan_discriminant(P, A));
-            if (D >= 0) {
-                W = (P + std::sqrt(D)) / (4 * F);
-                L = (P - std::sqrt(D)) / (4 * F);
+            if (qem::plan_discriminant(P, A) >= 0) {
+                qem::plan_sides(P, A, F, L, W);
             } else {
                 tell(qem::numbered_line(2193, {P, A}));
                 status = function;

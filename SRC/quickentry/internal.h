@@ -1,6 +1,7 @@
 // Shared inside the quick-entry library: the values the routines keep
 // between calls, and small helpers.
 #pragma once
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -24,6 +25,25 @@ constexpr rt::real4 FLRBOX[5] = {1.0f, 0.9f, 0.85f, 0.82f, 0.80f};
 inline double plan_discriminant(double P, double A) {
     const double D = P * P - 16.0 * A;
     return D < 0 && D >= -16.0 * A * 1e-6 ? 0.0 : D;
+}
+
+// The square root of the plan-area factor of plan shape `shape` (1..8,
+// another taken as 1), by which the builder turns a perimeter and an area
+// into the sides of the plan's bounding rectangle.
+inline rt::real4 plan_side_factor(rt::int32 shape) {
+    if (shape < 1 || shape > 8) shape = 1;
+    const rt::int32 corners = shape < 3 ? 4 : (shape <= 4 ? 2 * shape : 2 * shape - 4);
+    return std::sqrt(FLRBOX[(corners - 2) / 2 - 1]);
+}
+
+// The sides of a plan of perimeter P and area A, its shape's factor F, as
+// the builder takes them in floats (the shorter one first).  The answers
+// check holds the garage within the same figures, so every answer it
+// passes meets the builder's garage check.
+inline void plan_sides(rt::real4 P, rt::real4 A, rt::real4 F, rt::real4& shorter, rt::real4& longer) {
+    const rt::real4 D = rt::real4(plan_discriminant(P, A));
+    longer = (P + std::sqrt(D)) / (4 * F);
+    shorter = (P - std::sqrt(D)) / (4 * F);
 }
 
 constexpr std::string_view kZero10 = "0000000000";

@@ -194,6 +194,10 @@ void function1(bool qorwiz, rt::int32& status) {
     O(15) = 2, O(16) = 14, O(23) = 7, O(31) = 2, O(39) = 4, O(40) = 14;
     for (int i = 1; i <= 22; ++i)
         if (IINT[i - 1] > 0) O(IINT[i - 1]) = IW(i);
+    // A house of one storey has no storey over its garage: a garage under
+    // living space would take its area off the house's only floor, so it
+    // is built standing out from the house.
+    if (wizard_garage_stands_out_of_one_storey()) O(34) = 1;
     const bool imperial = IW(4) == 2 || IW(4) == 3;
 
     storey_options();

@@ -490,23 +490,15 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
     if (IW(22) == 1) {
         // Its attached part is answered, 0 where the garage meets the
         // house along one side only (none would be taken as 0 silently).
+        // A garage beside the house (r 5 or r 6 of 0) shelters no part of
+        // it: the house is built with its door and nothing taken off.
         for (int k : {5, 6})
             if (!a.r_line[k]) return at(a.i_line[22], said(k == 5 ? 5281 : 5282, {unit}));
-        // The builder shelters the part of the house over the garage, r 5 x
-        // r 6: a garage that meets the house along one side only (or not
-        // at all) would be built as a door more and nothing sheltered.
-        for (int k : {5, 6})
-            if (!(RW(k) > 0)) {
-                facts(WizardRefusal::garage_unsheltered, 0, k, RW(k));
-                return at(a.r_line[k], said(5332, {num(k), fmt_value(RW(k)), num(k == 5 ? 6 : 5),
-                                                    fmt_value(RW(k == 5 ? 6 : 5)), unit}));
-            }
+        // The plan's sides as the builder's garage check reads them, in
+        // the same floats: the length and width answered, or the shorter
+        // and the longer side of the perimeter and area.
         float length = RW(1), width = RW(2);
-        if (IW(24) == 2) {
-            // The rectangle of that perimeter and area.
-            const double half = RW(71) / 4.0, root = std::sqrt(std::max(half * half - RW(72), 0.0));
-            length = float(half + root), width = float(half - root);
-        }
+        if (IW(24) == 2) qem::plan_sides(RW(71), RW(72), qem::plan_side_factor(IW(6) + 1), length, width);
         // The builder holds the attached width within both sides of the
         // plan: r 5 within the narrower one.
         const bool narrower_is_length = length <= width;
@@ -516,10 +508,14 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
             float limit;
             rt::int32 what;  // the numbered text of the limit's name
         };
-        const Inside inside[] = {
-            {5, 3, RW(3), 5285}, {5, 0, narrower, 5333}, {6, 4, RW(4), 5287}, {6, 0, width, 5288}};
+        // The builder compares the answers as given, and so does the
+        // check: a value past its bound by any amount is refused here.
+        const Inside inside[] = {{5, 3, RW(3), 5285},
+                                 {5, 0, narrower, 5333},
+                                 {6, 4, RW(4), 5287},
+                                 {6, 0, IW(24) == 2 ? narrower : width, 5288}};
         for (const Inside& c : inside)
-            if (RW(c.part) > c.limit + 1e-4f) {
+            if (RW(c.part) > c.limit) {
                 facts(WizardRefusal::garage_part, 0, c.part, RW(c.part), c.limit);
                 // The answer the limit comes from: the garage's side, the
                 // plan's side, or the area of a plan by perimeter and area.
@@ -529,8 +525,8 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
                                                        : 2;
                 const std::string given = c.whole && !a.r_line[c.whole] ? said(5289, {num(c.whole)}) : std::string();
                 return at_or_none(a.r_line[c.part],
-                                  said(5290, {name_of(c.part == 5 ? 5283 : 5284), fmt_value(RW(c.part)), unit,
-                                              name_of(c.what), fmt_value(c.limit), unit, given}));
+                                  said(5290, {name_of(c.part == 5 ? 5283 : 5284), fmt_apart(RW(c.part), c.limit), unit,
+                                              name_of(c.what), fmt_apart(c.limit, RW(c.part)), unit, given}));
             }
     }
     // The answers the builder has no value of its own for: without a
@@ -541,6 +537,16 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
 }
 
 }  // namespace
+
+bool wizard_garage_beside_house() {
+    const auto& RW = WIZARD.RWIZARD;
+    return WIZARD.IWIZARD(22) == 1 && !(RW(5) > 0 && RW(6) > 0);
+}
+
+bool wizard_garage_stands_out_of_one_storey() {
+    const auto& IW = WIZARD.IWIZARD;
+    return IW(22) == 1 && IW(19) == 2 && (IW(5) < 2 || IW(5) > 7);
+}
 
 std::string check_wizard_answers(const WizardAnswers& a, int stations, WizardRefusal* why) {
     WizardRefusal facts;
@@ -705,7 +711,6 @@ std::string wizard_refusal_text(const WizardAnswers& a, const WizardRefusal& r) 
         case WizardRefusal::attached_plan:
         case WizardRefusal::garage_foundation:
         case WizardRefusal::garage_part:
-        case WizardRefusal::garage_unsheltered:
         case WizardRefusal::system_of_fuel:
         case WizardRefusal::answer: return r.findings;  // the answers check's own wording
         case WizardRefusal::house_check: return with(said(5300));

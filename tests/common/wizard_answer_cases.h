@@ -69,23 +69,27 @@ inline const Case kCases[] = {
     {"i 20 8", 9, "garage attachment (i 20) must be 1..7, not 8",
      "la jonction du garage (i 20) doit être de 1 à 7, et non 8"},
     {"i 22 1\nr 3 6\nr 4 6\nr 5 0", 9, "needs the depth of its part attached to the house: add the line \"r 6 N\"",
-     "demande la profondeur de sa partie attenante à la maison : ajoutez la ligne « r 6 N » (N en m, au-dessus de "
-     "0)"},
+     "demande la profondeur de sa partie attenante à la maison : ajoutez la ligne « r 6 N » (N en m, 0 s'il ne "
+     "touche la maison que sur sa largeur)"},
     {"i 22 1\nr 3 6\nr 4 6\nr 5 3\nr 6 6", 0, "", nullptr, ""},
-    // The builder shelters the part of the house over the garage, r 5 x
-    // r 6: a garage meeting the house along one side only, or not at all,
-    // would shelter nothing and add a door.
-    {"i 22 1\nr 3 6\nr 4 6\nr 5 0\nr 6 6", 12,
-     "r 5 0 with r 6 6 shelters nothing: the wizard shelters the part of the house that stands over the garage",
-     "r 5 0 avec r 6 6 n'abrite rien : l'assistant abrite la partie de la maison qui surmonte le garage",
-     "the garage shelters nothing, as \"Width\" in \"Shared with the house\" is 0 m (with \"Depth\" in \"Shared "
-     "with the house\" 6 m)"},
-    {"i 22 1\nr 3 6.1\nr 4 6.1\nr 5 6.1\nr 6 0", 13, "r 6 0 with r 5 6.1 shelters nothing",
-     "r 6 0 avec r 5 6.1 n'abrite rien",
-     "\"Depth\" in \"Shared with the house\" is 0 m (with \"Width\" in \"Shared with the house\" 6.1 m)"},
-    {"i 22 1\nr 3 6\nr 4 6\nr 5 0\nr 6 0", 12, "give both r 5 and r 6 above 0 (in m), or no garage (i 22 2)",
-     "donnez r 5 et r 6 tous deux au-dessus de 0 (en m), ou pas de garage (i 22 2)",
-     "\"Width\" in \"Shared with the house\" is 0 m (with \"Depth\" in \"Shared with the house\" 0 m)"},
+    // A garage beside the house (r 5 or r 6 of 0, the page's attachments
+    // along its depth, along half its depth and along its width) builds:
+    // it shelters nothing and gives the house its door.
+    {"i 22 1\nr 3 6\nr 4 6\nr 5 0\nr 6 6", 0, "", nullptr, ""},
+    {"i 22 1\nr 3 6.1\nr 4 6.1\nr 5 6.1\nr 6 0", 0, "", nullptr, ""},
+    {"i 22 1\nr 3 6\nr 4 6\nr 5 0\nr 6 0", 0, "", nullptr, ""},
+    // Living space over the garage on a house of one storey is built as a
+    // garage standing out, on two storeys as answered.
+    {"i 19 2\ni 22 1\nr 3 6\nr 4 6\nr 5 3\nr 6 6", 0, "", nullptr, ""},
+    {"i 5 4\ni 19 2\ni 22 1\nr 3 6\nr 4 6\nr 5 3\nr 6 6", 0, "", nullptr, ""},
+    // The check holds the attached part within its bounds as the builder
+    // does, in the same figures: past a bound by 0.0001 is refused.
+    {"i 22 1\nr 3 6.1\nr 4 6.1\nr 5 6.1001\nr 6 2", 12,
+     "the garage's attached width (r 5) 6.1001 m is larger than the garage's width (r 3) of 6.1 m",
+     "la largeur attenante du garage (r 5), 6.1001 m, dépasse la largeur du garage (r 3), 6.1 m"},
+    {"i 22 1\nr 3 6.1\nr 4 6.1\nr 5 6.1\nr 6 6.1", 0, "", nullptr, ""},
+    {"i 22 1\nr 3 12\nr 4 6.1\nr 5 9.0001\nr 6 2", 12,
+     "(r 5) 9.0001 m is larger than the plan's narrower side of 9 m", "(r 5), 9.0001 m, dépasse le petit côté du plan, 9 m"},
     // A garage type with no garage answer at all.
     {"i 18 1", 9,
      "garage type (i 18) 1 needs an attached garage, and the file has no i 22: add the line \"i 22 1\", or give "
@@ -262,8 +266,10 @@ inline const Case kCases[] = {
     {"i 13 7\ni 14 5", 0, ""},
     {"i 13 7\ni 14 16", 0, ""},
     {"i 22 1\nr 3 6\nr 4 6\nr 6 0", 9,
-     "needs the width of its part attached to the house: add the line \"r 5 N\" (N in m, above 0)",
-     "demande la largeur de sa partie attenante à la maison : ajoutez la ligne « r 5 N » (N en m, au-dessus de 0)"},
+     "needs the width of its part attached to the house: add the line \"r 5 N\" (N in m, 0 where it meets the "
+     "house along its depth only)",
+     "demande la largeur de sa partie attenante à la maison : ajoutez la ligne « r 5 N » (N en m, 0 s'il ne touche "
+     "la maison que sur sa profondeur)"},
     {"i 22 1\nr 4 6\nr 5 2\nr 6 2", 11,
      "the garage's attached width (r 5) 2 m is larger than the garage's width (r 3) of 0 m (r 3 not given)",
      "la largeur attenante du garage (r 5), 2 m, dépasse la largeur du garage (r 3), 0 m (r 3 non donné)"},

@@ -590,20 +590,19 @@ TEST_F(WizPages, GaragePagePresets) {
     type(*p3, CGeomWiz3::IDC_DEPTH, "6");
     EXPECT_EQ(p3->GetDlgItemText(CGeomWiz3::IDC_ATT_DEPTH), "3.0");
     choose(p3->m_location, "2");
-    // Attached along its depth only, it shelters nothing: the page stays,
-    // naming the shared width as the page labels it, the attachment list in
-    // focus (the shared fields take nothing with a preset); with the
-    // user-specified attachment the shared width itself is in focus.
-    EXPECT_FALSE(next());
-    EXPECT_NE(last_box().find("\"Width\" in \"Shared with the house\" is 0 m (with \"Depth\" in \"Shared with the "
-                              "house\" 3 m)"),
-              std::string::npos)
-        << last_box();
-    EXPECT_EQ(dv::CWnd::GetFocus(), &p3->m_attachment);
+    // Attached along its depth only, a garage beside the house: the page
+    // goes on with a shared width of 0, and so does the user-specified
+    // attachment with its shared width at 0.
+    ASSERT_TRUE(next()) << last_box();
+    EXPECT_EQ(qor::WIZARD.IWIZARD(20), 2);
+    EXPECT_FLOAT_EQ(qor::WIZARD.RWIZARD(5), 0);
+    EXPECT_FLOAT_EQ(qor::WIZARD.RWIZARD(6), 3);
+    ASSERT_TRUE(back());
     choose(p3->m_attachment, "7");
     EXPECT_EQ(p3->GetDlgItemText(CGeomWiz3::IDC_ATT_WIDTH), "0.0");
-    EXPECT_FALSE(next());
-    EXPECT_EQ(dv::CWnd::GetFocus(), p3->GetDlgItem(CGeomWiz3::IDC_ATT_WIDTH));
+    ASSERT_TRUE(next()) << last_box();
+    EXPECT_EQ(qor::WIZARD.IWIZARD(20), 7);
+    ASSERT_TRUE(back());
     // Half its depth under the house (attachment 5): 8 and 3.
     choose(p3->m_attachment, "5");
     EXPECT_EQ(p3->GetDlgItemText(CGeomWiz3::IDC_ATT_WIDTH), "8.0");
@@ -668,6 +667,43 @@ TEST_F(WizPages, SystemsPageListsAndGeneration) {
     char shown[32];
     std::snprintf(shown, sizeof shown, "%.2f", double(qor::WIZARD.RWIZARD(73)));
     EXPECT_EQ(p6->GetDlgItemText(1409), shown);
+}
+
+// Page 6 says what the figures do not show of the garage: a garage beside
+// the house (its attachment along its depth only) shelters no wall; one
+// under living space on a house of one storey is built standing out; a
+// garage under the house standing out from it, nothing.
+TEST_F(WizPages, SummarySaysWhatTheGarageShelters) {
+    const struct {
+        const char* attachment;
+        const char* location;  // key 1 under living space, 2 standing out
+        const char* house;
+        const char* note;
+    } cases[] = {
+        {"1", "2", "1", "The garage beside the house shelters no wall in the calculation"},
+        {"4", "1", "1", "A house of one storey has no storey over its garage"},
+        {"4", "1", "4", ""},
+        {"4", "2", "1", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("attachment ") + c.attachment + ", location " + c.location + ", house " + c.house);
+        open();
+        ASSERT_TRUE(next());
+        choose(p2->m_houseType, c.house);
+        ASSERT_TRUE(next());
+        choose(p3->m_type, "1");
+        choose(p3->m_attachment, c.attachment);
+        choose(p3->m_location, c.location);
+        ASSERT_TRUE(next()) << last_box();
+        ASSERT_TRUE(next()) << last_box();
+        ASSERT_EQ(at(), 4);
+        const std::string note = p6->GetDlgItemText(CGeomWiz6::IDC_GARAGE_NOTE);
+        if (*c.note)
+            EXPECT_EQ(note.rfind(c.note, 0), 0u) << note;
+        else
+            EXPECT_EQ(note, "");
+        close();
+    }
 }
 
 // Page 6: the facade names, the details dialog's enabling, Cancel and OK.
@@ -1071,12 +1107,6 @@ TEST_F(WizPages, TheAnswersCheckTableIsWordedForThePages) {
     } const french[] = {
         {"r 1 1.99", "\"Largeur\" vaut 1,99 m, et chaque côté du plan doit mesurer au moins 2 m"},
         {"i 24 2\nr 71 50\nr 72 20", "Donnez à \"Aire\" de la page \"Forme de la maison\" au moins 46 m²"},
-        {"i 22 1\nr 3 6\nr 4 6\nr 5 0\nr 6 6",
-         "le garage n'abrite rien, car \"Largeur\" dans \"Partagé avec la maison\" vaut 0 m (avec \"Profondeur\" "
-         "dans \"Partagé avec la maison\" 6 m)"},
-        {"i 22 1\nr 3 6\nr 4 6\nr 5 0\nr 6 6",
-         "Choisissez \"Largeur et profondeur\", \"Largeur et demi-profondeur\" ou \"Demi-largeur et profondeur\" "
-         "dans \"Jonction\" de la page \"Garage\""},
     };
     dv::set_language(dv::French);
     for (const French& f : french) {

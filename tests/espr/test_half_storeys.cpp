@@ -273,13 +273,14 @@ TEST(HalfStoreys, EveryTypeOnEveryPlanExportsWhole) {
 // the same hand-worked areas and volume.
 // The two-and-a-half-storey types' top storey carries what the floor
 // headers leave of their 0.235 m: the partition stands on the shared side
-// walls alone (7.78 m deep), so the ring's exposed walls are 37.12 - 7.78
-// = 29.34 m on the semi-detached house and 37.12 - 2 x 7.78 = 21.56 m on
-// the row house; the foundation's header is as long (a band of its whole
-// height over them), the main walls' two headers as long as the exposed
-// perimeter, 25.68 m and 19.12 m, each leaving 0.235 x 3.66 / 29.34 m
-// (0.235 x 2.44 / 21.56 m on the row house) to the walls: 0.05863 m and
-// 0.05319 m.
+// walls (7.78 m deep) and, for what they cannot hold, on the back wall, so
+// the ring's exposed walls are the main walls' 25.68 m on the
+// semi-detached house and 19.12 m on the row house, and the main walls'
+// two headers are bands over them alone, leaving nothing; the foundation's
+// header, 37.12 - 7.78 = 29.34 m (21.56 m on the row house), is longer
+// than the exposed walls and goes all round the 37.12 m ring, leaving
+// 0.235 x 7.78 / 37.12 = 0.04925 m (0.235 x 15.56 / 37.12 = 0.09851 m) to
+// the walls.
 TEST(HalfStoreys, AnAttachedHouseHalfStoreyHasItsOwnShape) {
     const Folder folderOf = fresh_folder("cli.HalfStoreysAttached");
     const std::string sample = read_file(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/wizard/bungalow_basement.txt");
@@ -291,7 +292,7 @@ TEST(HalfStoreys, AnAttachedHouseHalfStoreyHasItsOwnShape) {
                 SCOPED_TRACE(name);
                 const program_test::Outcome o =
                     build_and_export(folderOf, name, answers_of(sample, t.type, 0, attachment, front));
-                const double carried = t.storeys == 1 ? 0 : attachment == 4 ? 0.05319 : 0.05863;
+                const double carried = t.storeys == 1 ? 0 : attachment == 4 ? 0.09851 : 0.04925;
                 expect_half_storey(folderOf, name, t, 0, front, true, o, carried);
             }
 }

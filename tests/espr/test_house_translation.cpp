@@ -1644,6 +1644,55 @@ TEST_F(ExportCommandTest, WeatherFileIsTheOwnPlacesOrTheClosestInClimate) {
     EXPECT_NE(log.find("Weather file: inland"), std::string::npos) << log;
 }
 
+// A house that is cooled takes the weather file of a summer like its
+// station's.  Ottawa (station 13, its own place's file taken away): two
+// files of one winter (the same degree-days and coldest month), the first
+// with July and August 3 K warmer than the second, whose summer is
+// Ottawa's: a house not cooled takes the first, a cooled one the second.
+TEST_F(ExportCommandTest, ACooledHouseTakesTheFileOfItsSummer) {
+    const std::array<double, 12> ottawa = {-10.2, -8.5, -2.6, 5.6, 12.8, 18.1, 20.8, 19.6, 15.0, 7.9, 1.8, -6.0};
+    auto item = [](const char* file, std::array<double, 12> t) {
+        static const char* months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        std::string s = std::string("*item\n*name ") + file + "\n*dbfl /opt/esp-r/climate/" + file + "\n*help_start\n";
+        for (int m = 0; m < 12; ++m)
+            s += std::string(" ") + months[m] + " -5.0 @ 8h00 Tue 16 12.2 @14h00 Sun 21 " +
+                 std::to_string(t[static_cast<std::size_t>(m)]) + "\n";
+        return s + "*help_end\n";
+    };
+    fs::remove(install / "climate/can_ottawa");
+    std::array<double, 12> winter = ottawa;
+    winter[6] += 3, winter[7] += 3;
+    EXPECT_DOUBLE_EQ(espr::MonthlyDegreeDays(winter), espr::MonthlyDegreeDays(ottawa));
+    std::ofstream(install / "climate/climatelist")
+        << "*CLIMATE_LIST\n" << item("winter_twin", winter) << item("summer_twin", ottawa) << "*end_list\n";
+    for (const char* f : {"winter_twin", "summer_twin"}) std::ofstream(install / "climate" / f) << "climate\n";
+    for (const bool cooled : {false, true}) {
+        SCOPED_TRACE(cooled ? "cooled" : "not cooled");
+        const std::string name = cooled ? "ottawa_cooled" : "ottawa";
+        const fs::path answers = user / (name + ".txt"), house = user / (name + ".hdf");
+        std::string text = espr_test::read_file(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/wizard/bungalow_basement.txt");
+        text.replace(text.find("i 1 1\n"), 6, "i 1 13\n");
+        // The general mode (i 26 1) runs the air conditioner, the rating
+        // mode's standard conditions leave it out.
+        text.replace(text.find("i 16 4\n"), 7, cooled ? "i 16 1\n" : "i 16 4\n");
+        text.replace(text.find("i 26 2\n"), 7, "i 26 1\n");
+        std::ofstream(answers) << text;
+        const Outcome built = run_program("", "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" +
+                                                  user.string() + "\" --wizard \"" + answers.string() +
+                                                  "\" --save \"" + house.string() + "\"");
+        ASSERT_EQ(built.rc, 0) << built.out;
+        const Outcome o = run_program("", args("\"" + house.string() + "\""));
+        ASSERT_EQ(o.rc, 0) << o.out;
+        const std::string cfg =
+            espr_test::read_file((user / "espr/user" / name / "cfg" / (name + ".cfg")).string());
+        EXPECT_NE(cfg.find(std::string("*clm  ../../climate/") + (cooled ? "summer_twin" : "winter_twin")),
+                  std::string::npos)
+            << cfg.substr(0, 600);
+        EXPECT_EQ(o.out.find("stands for") != std::string::npos, cooled) << o.out;
+    }
+}
+
 // A house whose rating run gives it the standard heat-recovery ventilator
 // (the wizard's slab house) exports that ventilator's test points as the
 // calculation ran them, not the record's defaults (125 W): the house
@@ -1764,16 +1813,18 @@ TEST_F(ExportCommandTest, FloorHeadersMakeTheMainZoneTheHousesHeight) {
 // storey, 2.46 m high) of 15.68 m exposed perimeter each, a ring of
 // 29.12 m (west 9.78 m, north 4.78 m).  Its windows face west, north and
 // south (1.0 m x 1.2 m, one of each a storey), its two doors stand on the
-// west wall: the partition is the east wall, 2 x 9.78 x 2.46 = 48.12 m2 of
-// the house's 2 x 13.44 m; outside 2 x 19.34 x 2.46 = 95.15 m2 (the
-// house's 77.15 m2 and the 3.66 m a storey no side wall holds), west
-// 48.12 m2, north and south 2 x 4.78 x 2.46 = 23.52 m2 each.
+// west wall: the partition is the house's 2 x 13.44 m, the east wall and
+// the 3.66 m a storey it cannot hold on the back (north) wall from their
+// corner, 2 x 13.44 x 2.46 = 66.12 m2; outside the house's 2 x 15.68 x
+// 2.46 = 77.15 m2: west 48.12 m2, south 2 x 4.78 x 2.46 = 23.52 m2, north
+// 2 x 1.12 x 2.46 = 5.51 m2 (its window within it).
 // The wizard's row house, a middle unit 6 m wide and 10 m deep: 4.78 m
 // along its south front, 8.78 m deep, one storey 2.46 m high, 7.12 m
 // exposed of its 27.12 m ring; one window south, one north, two doors.
-// The partitions are the west and east walls, 2 x 8.78 x 2.46 = 43.20 m2;
-// the front and back walls stay outside, 4.78 x 2.46 = 11.76 m2 each.  The
-// doors go to the south wall.
+// The partitions are the west and east walls and 1.22 m at each end of the
+// back (north) wall, 20 x 2.46 = 49.20 m2; outside the house's 7.12 x 2.46
+// = 17.52 m2, the front 4.78 x 2.46 = 11.76 m2 and the back 2.34 x 2.46 =
+// 5.76 m2.  The doors go to the south wall.
 TEST_F(ExportCommandTest, PartyWallStandsWhereTheHouseHasNoOpenings) {
     const std::string common = "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() + "\" ";
     const std::string row = (user / "row_house_crawl.hdf").string();
@@ -1789,9 +1840,9 @@ TEST_F(ExportCommandTest, PartyWallStandsWhereTheHouseHasNoOpenings) {
         int windows, doors;
         int storeys;  // of 2.46 m, each with its partition
     } cases[] = {
-        {(fs::path(RUVOVAR_TEST_DATA) / "OldBrick.Hdf").string(), "OldBrick", 95.15, 48.12,
-         {48.12, 23.52, 0, 23.52}, 6, 2, 2},
-        {row, "row_house_crawl", 23.52, 43.20, {0, 11.76, 0, 11.76}, 2, 2, 1},
+        {(fs::path(RUVOVAR_TEST_DATA) / "OldBrick.Hdf").string(), "OldBrick", 77.15, 66.12,
+         {48.12, 5.51, 0, 23.52}, 6, 2, 2},
+        {row, "row_house_crawl", 17.52, 49.20, {0, 5.76, 0, 11.76}, 2, 2, 1},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.stem);
@@ -1965,8 +2016,8 @@ std::set<std::string> ascii_words(const std::string& text) {
 
 // The findings the export prints come in the language asked for: OldBrick's
 // partition notes (its 15.68 m of walls on a 29.12 m ring; on each storey
-// the 9.78 m east wall, the side wall it shares, and 3.66 m of the 13.44 m
-// that no side wall holds), word for
+// the 9.78 m east wall, the side wall it shares, and the 3.66 m of the
+// 13.44 m it cannot hold on the north wall, the back wall), word for
 // word in English as before and in French with no English word of the
 // exporter's texts; a refused option value of the exporter likewise.
 TEST_F(ExportCommandTest, FindingsArePrintedInTheLanguageAskedFor) {
@@ -1980,21 +2031,17 @@ TEST_F(ExportCommandTest, FindingsArePrintedInTheLanguageAskedFor) {
         {"en", oldBrick, 0,
          {"ruvovar: Note: The house's walls cover 15.68 m of the main zone's 29.12 m ring; the rest is a partition to "
           "the adjoining dwelling (adiabatic).",
-          "ruvovar: Note: 3.66 m of the 13.44 m partition to the adjoining dwelling on storey 1 finds no room on the "
-          "side walls the house shares; that length stays outside wall.",
-          "ruvovar: Note: The partition to the adjoining dwelling on storey 1: 9.78 m of the east wall.",
-          "ruvovar: Note: 3.66 m of the 13.44 m partition to the adjoining dwelling on storey 2 finds no room on the "
-          "side walls the house shares; that length stays outside wall.",
-          "ruvovar: Note: The partition to the adjoining dwelling on storey 2: 9.78 m of the east wall."}},
+          "ruvovar: Note: The partition to the adjoining dwelling on storey 1: 3.66 m of the north wall, 9.78 m of "
+          "the east wall.",
+          "ruvovar: Note: The partition to the adjoining dwelling on storey 2: 3.66 m of the north wall, 9.78 m of "
+          "the east wall."}},
         {"fr", oldBrick, 0,
          {"ruvovar: Remarque\u00a0: les murs de la maison couvrent 15,68 m des 29,12 m de l'anneau de la zone "
           "principale\u00a0; le reste est un mur mitoyen vers le logement voisin (adiabatique).",
-          "ruvovar: Remarque\u00a0: 3,66 m du mur mitoyen de 13,44 m vers le logement voisin à l'étage 1 ne trouvent "
-          "pas de place sur les murs latéraux que la maison partage\u00a0; cette longueur reste un mur extérieur.",
-          "ruvovar: Remarque\u00a0: le mur mitoyen vers le logement voisin à l'étage 1\u00a0: 9,78 m du mur est.",
-          "ruvovar: Remarque\u00a0: 3,66 m du mur mitoyen de 13,44 m vers le logement voisin à l'étage 2 ne trouvent "
-          "pas de place sur les murs latéraux que la maison partage\u00a0; cette longueur reste un mur extérieur.",
-          "ruvovar: Remarque\u00a0: le mur mitoyen vers le logement voisin à l'étage 2\u00a0: 9,78 m du mur est."}},
+          "ruvovar: Remarque\u00a0: le mur mitoyen vers le logement voisin à l'étage 1\u00a0: 3,66 m du mur nord, "
+          "9,78 m du mur est.",
+          "ruvovar: Remarque\u00a0: le mur mitoyen vers le logement voisin à l'étage 2\u00a0: 3,66 m du mur nord, "
+          "9,78 m du mur est."}},
         {"en", oldBrick + " --run --time-limit 0", 2,
          {"ruvovar: --time-limit: the time limit must be a number of seconds above 0 and at most a week, not '0'"}},
         {"fr", oldBrick + " --run --time-limit 0", 2,

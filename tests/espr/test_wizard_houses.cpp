@@ -266,7 +266,8 @@ int facing(const espr_test::WrittenZone& z, std::size_t s) {
 // shared side walls alone (the house's left, a quarter turn anticlockwise
 // from its front, the wizard's "left side shared", which it leaves without
 // windows; its right a quarter turn clockwise), half of it on each of a
-// middle unit's, none on the street or the back wall; a detached house
+// middle unit's, what a side wall cannot hold on the back wall from their
+// corner, none on the street wall; a detached house
 // has none.  The program's own check of the written model refuses the
 // same partitions on a side the house does not share or on its street
 // wall.
@@ -322,7 +323,14 @@ TEST(WizardHouses, PartitionsStandOnTheSharedSideWallsOfAFrontageWideHouse) {
             EXPECT_TRUE(party.empty());
             continue;
         }
-        EXPECT_EQ(party.count(front) + party.count(back) + party.count(0), 0u);
+        EXPECT_EQ(party.count(front) + party.count(0), 0u);
+        // What a shared side wall cannot hold stands on the back wall, less
+        // than the side walls hold.
+        double sides = 0;
+        for (const auto& [side, area] : party) sides += side == back ? 0.0 : area;
+        const bool onBack = party.count(back) > 0;
+        if (onBack) EXPECT_LT(party[back], sides);
+        party.erase(back);
         // A house with a half storey has no windows in its side walls (nor a
         // semi-detached house on the side it shares): nothing tells its
         // right from its left, and the partition stands on its left.
@@ -354,7 +362,20 @@ TEST(WizardHouses, PartitionsStandOnTheSharedSideWallsOfAFrontageWideHouse) {
             why.clear();
             for (const std::string& p : espr::CheckWrittenModel(cfg, f).problems) why += p + "\n";
             EXPECT_NE(why.find("is on a side the house does not share"), std::string::npos) << why;
+            // The back wall's piece then stands beside no shared side wall.
+            EXPECT_EQ(why.find("away from a shared side wall's") != std::string::npos, onBack) << why;
         }
+        // The check holds the model's outside walls to the house's: said
+        // to have 1 m of them on its first storey, it is refused.
+        f.sharedSides = std::vector<int>(want.begin(), want.end());
+        f.storeyHeights = {2.4};
+        f.exposedWall = {1.0};
+        why.clear();
+        for (const std::string& p : espr::CheckWrittenModel(cfg, f).problems) why += p + "\n";
+        EXPECT_NE(why.find("the outside walls of storey 1 are "), std::string::npos) << why;
+        EXPECT_NE(why.find(" m long, the house's 1.00 m"), std::string::npos) << why;
+        f.storeyHeights.clear();
+        f.exposedWall.clear();
         f.frontSide = *want.begin();
         f.sharedSides = {};
         why.clear();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "espr/esp_house_translator.h"
 #include "zone_fixture.h"
 
 namespace {
@@ -818,6 +819,59 @@ TEST_F(ZoneTest, PartyWallOnTheSidesWithoutOpenings) {
     }
 }
 
+// A house whose front is known shares its side walls: an end unit's
+// partition on the one side wall, a middle unit's half on each.  What a
+// side wall cannot hold stands on the back wall from the corner they share
+// (what that cannot hold on the street wall), so the model's exposed wall
+// is the house's (ring 28 m less the party length), for every front of the
+// rectangle west 4, north 10, east 4, south 10.
+TEST_F(ZoneTest, APartitionLongerThanItsSideWallTurnsOntoTheBackWallThenTheStreetWall) {
+    struct Case {
+        int front;
+        bool middle;
+        float party;
+        float before[4], after[4];  // west, north, east, south
+    } const cases[] = {
+        // An end unit sharing its right: west for a south front, 2 m of
+        // the north wall from the north-west corner.
+        {1, false, 6, {4, 2, 0, 0}, {0, 0, 0, 0}},
+        {5, false, 6, {0, 0, 4, 2}, {0, 0, 0, 0}},
+        {3, false, 12, {2, 0, 0, 10}, {0, 0, 0, 0}},
+        {7, false, 12, {0, 10, 2, 0}, {0, 0, 0, 0}},
+        {1, false, 3, {3, 0, 0, 0}, {0, 0, 0, 0}},
+        // A middle unit: half on each side wall (a partly shared one, 3 m
+        // each), or the whole of each and 1 m at each end of the back wall.
+        {1, true, 6, {3, 0, 3, 0}, {0, 0, 0, 0}},
+        {1, true, 10, {4, 1, 4, 0}, {0, 1, 0, 0}},
+        {3, true, 22, {1, 10, 0, 10}, {1, 0, 0, 0}},
+        // The back wall full, the rest on the street wall from the corner
+        // of the side wall it follows (east first, then west).
+        {1, true, 20, {4, 4, 4, 0}, {0, 6, 0, 2}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE("front " + std::to_string(k.front) + (k.middle ? ", middle unit, " : ", end unit, ") +
+                     std::to_string(k.party) + " m");
+        PartyRectangle r;
+        auto& [c, g, n, tmc, walls] = r;
+        g.iFrontSide = k.front;
+        if (k.middle)
+            g.iSharedSides = 2;
+        else
+            g.PartySides = {(k.front + 5) % 8 + 1};
+        g.fPartyLength[0] = k.party;
+        g.PlacePartyWalls(c, 1, c.Walls, nullptr);
+        float laid = 0;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(walls[static_cast<std::size_t>(i)]->partyBefore, k.before[i], 1e-3) << i;
+            EXPECT_NEAR(walls[static_cast<std::size_t>(i)]->partyAfter, k.after[i], 1e-3) << i;
+            laid += walls[static_cast<std::size_t>(i)]->partyBefore + walls[static_cast<std::size_t>(i)]->partyAfter;
+        }
+        EXPECT_NEAR(28 - laid, 28 - k.party, 0.01 * (28 - k.party)) << "the exposed wall";
+        for (const std::string& m : espr::EspMessageLog::Instance().messages)
+            EXPECT_EQ(m.find("finds no room on the side walls"), std::string::npos) << m;
+    }
+}
+
 // A window on a wall of another side (the house's one wall record took it
 // before the ring was laid out) moves to the wall of its own side, and is
 // cut there facing that way: the north wall stands at y = 4.
@@ -934,4 +988,68 @@ TEST_F(ZoneTest, PartyWallWindowOnAnotherSidesWallMovesToItsOwn) {
     g.CutWallOpenings(c, n, tmc, c.Walls, 1);
     ASSERT_GT(o->surface, 0);
     for (int v = 1; v <= 4; ++v) EXPECT_NEAR(g.GetVertex(1, g.SurfaceVertex(1, o->surface, v)).y, 4.0f, 1e-4);
+}
+
+// A closed crawl space's walls lose in the house their area over their
+// effective RSI (exposed share 1), and the model's walls with their films
+// less: the difference goes to the outdoor air through the crawl space's
+// air.  One wall 10 m x 0.6 m of RSI 0.10 (0.167 as built) with a window
+// of 1.0 m x 0.5 m, whose area the wall does not lose through its layers:
+// 5.5 x (1 / 0.10 - 1 / 0.167) = 22.066 W/K over 0.3285792 W h/(m3 K) x
+// 30 m3 (50 m2 x 0.6 m) = 2.2385 air changes an hour.
+TEST_F(ZoneTest, ACrawlSpaceWallsWindowIsNoWallLoss) {
+    espr::EspConstructionFile c;
+    espr::EspGeometry g;
+    g.Reset();
+    g.fCrawlWallRsi = 0.10f;
+    g.fBsmtFloorArea = 50;
+    g.fBsmtWallHeight = 0.6f;
+    auto* wall = new EspSurfaceNode;
+    wall->kind = 2;
+    wall->length = 10;
+    wall->height = 0.6f;
+    wall->outdoorFoundationWall = true;
+    c.Adopt(wall);
+    c.AppendNode(c.BasementWalls, wall);
+    auto* window = new EspSurfaceNode;
+    window->kind = 3;
+    window->width = 1.0f;
+    window->height = 0.5f;
+    c.Adopt(window);
+    c.AppendNode(wall->windows, window);
+    const espr::EspHouseTranslator t;
+    EXPECT_NEAR(t.CrawlWallAirChanges(c, g, 1.0f), 2.2385, 0.002);
+    // Half exposed (a neighbour's wall beside it): 5.5 x (0.5 / 0.10 - 1 /
+    // 0.167) is below 0, no air more.
+    EXPECT_EQ(t.CrawlWallAirChanges(c, g, 0.5f), 0.0f);
+}
+
+// A three-storey attached house has its partition on every storey: the
+// rectangle's ring on storeys 1 to 3, an end unit facing south sharing its
+// west wall, 3 m of party length a storey.
+TEST_F(ZoneTest, AThreeStoreyHousesThirdStoreyHasItsPartition) {
+    espr::EspMessageLog::Clear();
+    espr::EspConstructionFile c;
+    espr::EspGeometry g;
+    g.Reset();
+    c.PlanShape = 1;
+    const int sides[4] = {7, 5, 3, 1};
+    const float lengths[4] = {4, 10, 4, 10};
+    std::vector<EspSurfaceNode*> walls;
+    for (int level = 1; level <= 3; ++level)
+        for (int i = 0; i < 4; ++i) {
+            walls.push_back(c.NewWall(level, 4 * (level - 1) + i + 1, "1", 2, 2, sides[i], level, 0, 0, 2.5f,
+                                      lengths[i], lengths[i] * 2.5f, "wall" + std::to_string(walls.size() + 1), 2.0f,
+                                      1, 0, 0, "wall", "ext_wall", "EXTERIOR", 0, 0));
+            c.AppendNode(c.Walls, walls.back());
+        }
+    g.iFrontSide = 1;
+    g.PartySides = {7};
+    for (float& party : g.fPartyLength) party = 3;
+    g.PlacePartyWalls(c, 1, c.Walls, nullptr);
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        const EspSurfaceNode* west = walls[static_cast<std::size_t>(4 * (level - 1))];
+        EXPECT_NEAR(west->partyBefore + west->partyAfter, 3.0f, 1e-4f);
+    }
 }

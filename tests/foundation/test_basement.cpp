@@ -263,6 +263,29 @@ TEST_F(BasementU, AWalkoutHeldInFeetHasTheSameAboveGradeParts) {
     EXPECT_EQ(boxes(), 0);
 }
 
+// Under a pony wall the concrete band above grade is narrow, and loses no
+// more than the same wall in the outdoor air at its own insulation: a band
+// 0.1 m high along 21.6 m (2.16 m2) insulated to RSI 1.0 loses at most
+// 2.16 / (1.0 + 0.15) = 1.878 W/K, not its exposed share of Sag 12.
+TEST_F(BasementU, APonyWallsBandLosesNoMoreThanInTheAir) {
+    BSMT96.RFNDATN(1, 35) = 4.0f;
+    BSMT96.RFNDATN(1, 56) = 4.0f;
+    RAWDAT.NTRIES(15) = 1;
+    RAWDAT.LOCPONY(1) = 1;
+    CALDAT.ELAREA(15, 1) = 4.0f;
+    CALDAT.ELANET(6, 1) = 4.0f;
+    CALDAT.ELRVAL(15, 1) = 2.0f;
+    BSMT96.RFNDATN(1, 15) = 0.6f;
+    BSMT96.RFNDATN(1, 19) = 0.4f;
+    BSMT96.RFNDATN(1, 54) = 2.16f;
+    rt::real4 wall = 0, header = 0, pony = 0;
+    basement_above_grade_parts(wall, header, pony);
+    EXPECT_NEAR(pony, 2.0f, 1e-5f);
+    ASSERT_GT(BSMT96.RFNDATN(1, 24) * 12.0f, 2.0f) << "the share above the bound";
+    EXPECT_NEAR(wall, BSMT96.RFNDATN(1, 20) + 2.16f / 1.15f, 1e-4f);
+    EXPECT_EQ(boxes(), 0);
+}
+
 TEST_F(BasementU, WarningsOfWallsTooSmallForTheirAttachments) {
     // Openings and attachments larger than the above-grade wall.
     BSMT96.RFNDATN(1, 54) = 1.0f;   // 20.6 m2 attached

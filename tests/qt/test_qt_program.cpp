@@ -613,92 +613,66 @@ TEST_F(Program, GeometryWizardRefusesThePlansTheCommandLineRefuses) {
     EXPECT_NEAR(qor::WIZARD.RWIZARD(1), 5.1f, 1e-4f);
 }
 
-// A garage that meets the house along one side only shares no width or no
-// depth with it, and the wizard shelters only the part of the house over
-// the garage, the shared width by the shared depth: such a garage would be
-// one door more and nothing sheltered.  The garage page's Next refuses each
-// attachment of that kind in the page's own words (the attachment list,
-// its choices that build, the shared fields as labelled), with none of the
-// answers file's names, and keeps the page with what was chosen and the
-// attachment list in focus; "Width and depth" goes on, and the house built
-// has the garage's shared part.
-TEST_F(Program, GeometryWizardGaragePageRefusesAGarageThatSheltersNothing) {
+// Every attachment of a single garage goes on from the garage page with the
+// shared width and depth of its preset: the three that meet the house along
+// one side only (a garage beside the house, sharing no width or no depth)
+// as well as the three that stand under it.  The house is built with the
+// garage beside it, and calculates.
+TEST_F(Program, GeometryWizardGaragePageTakesEveryAttachment) {
     desk->Host().unattended = false;
     ReadAndClickBoxes boxes;
-    boxes.shot = "wizard-refusal-garage";
+    boxes.shot = "wizard-garage-attachments";
     WizardChoices c;
     c.foundation = 1;  // an attached garage stands beside a basement
     bool left = false;
     c.atGarage = [&](QWidget* dlg) {
         choose_key(dlg, 1453, 1);  // a single garage, 3 x 6.1 m
-        const auto key = [dlg](unsigned id) {
-            auto* list = dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(visible<QComboBox>(dlg, id)));
-            return list ? list->GetSelectedKeyInt() : -1;
-        };
         const auto text = [dlg](unsigned id) {
             auto* edit = visible<QLineEdit>(dlg, id);
             return edit ? edit->text().toStdString() : std::string("none");
         };
-        struct Refused {
+        struct Preset {
             int attachment;
             const char *width, *depth;  // the shared width and depth the attachment gives
-            const char* why;
-        } const refused[] = {
-            {1, "0.0", "6.1",
-             "the garage shelters nothing, as \"Width\" in \"Shared with the house\" is 0 m (with \"Depth\" in "
-             "\"Shared with the house\" 6.1 m)"},
-            {2, "0.0", "3.0", "\"Width\" in \"Shared with the house\" is 0 m (with \"Depth\" in \"Shared with the "
-                              "house\" 3 m)"},
-            {3, "3.0", "0.0", "\"Depth\" in \"Shared with the house\" is 0 m (with \"Width\" in \"Shared with the "
-                              "house\" 3 m)"},
-        };
-        for (const Refused& r : refused) {
-            SCOPED_TRACE(r.attachment);
-            choose_key(dlg, 1116, r.attachment);
-            ASSERT_EQ(text(1042), r.width);
-            ASSERT_EQ(text(1175), r.depth);
+        } const presets[] = {{1, "0.0", "6.1"}, {2, "0.0", "3.0"}, {3, "3.0", "0.0"},
+                             {4, "3.0", "6.1"}, {5, "3.0", "3.0"}, {6, "1.5", "6.1"}};
+        for (const Preset& p : presets) {
+            SCOPED_TRACE(p.attachment);
+            choose_key(dlg, 1116, p.attachment);
+            ASSERT_EQ(text(1042), p.width);
+            ASSERT_EQ(text(1175), p.depth);
             const std::size_t shown = boxes.texts.size();
             click_control(dlg, dv::ID_WIZNEXT);
-            ASSERT_TRUE(wait_for([&] { return boxes.texts.size() > shown; })) << "no message";
-            const std::string says = boxes.texts.back().toStdString();
-            EXPECT_EQ(says.rfind("The house cannot be built: ", 0), 0u) << says;
-            EXPECT_NE(says.find(r.why), std::string::npos) << says;
-            EXPECT_NE(says.find("Choose \"Width and depth\", \"Width and half depth\" or \"Half width and depth\" "
-                                "in \"Meets the house\" on the \"Garage\" page, which share both a width and a "
-                                "depth with the house, or \"User specified\" with \"Width\" in \"Shared with the "
-                                "house\" and \"Depth\" in \"Shared with the house\" both above 0; or choose \"No "
-                                "garage\" in \"Garage\"."),
-                      std::string::npos)
-                << says;
-            EXPECT_EQ(says.find("r 5"), std::string::npos) << "the answers file's names: " << says;
-            EXPECT_EQ(says.find("i 22"), std::string::npos) << "the answers file's names: " << says;
-            // The page stays, as it was chosen, the list to change in focus.
-            ASSERT_NE(visible<QWidget>(dlg, 1453), nullptr) << "the garage page left";
-            EXPECT_EQ(visible<QWidget>(dlg, 1118), nullptr) << "on the systems page";
-            EXPECT_EQ(key(1453), 1);
-            EXPECT_EQ(key(1116), r.attachment);
-            EXPECT_EQ(text(1074), "3.0");
-            EXPECT_EQ(text(1174), "6.1");
-            EXPECT_EQ(text(1042), r.width);
-            EXPECT_EQ(text(1175), r.depth);
-            EXPECT_EQ(dlg->focusWidget(), visible<QComboBox>(dlg, 1116));
-            if (const char* shots = std::getenv("RUVOVAR_SHOTS"))
-                dlg->grab().save(QString::fromStdString(std::string(shots) + "/wizard-garage-kept-" +
-                                                        std::to_string(r.attachment) + ".png"));
+            ASSERT_TRUE(wait_for([&] { return visible<QWidget>(dlg, 1118) != nullptr; })) << "the garage page kept";
+            EXPECT_EQ(boxes.texts.size(), shown) << boxes.texts.back().toStdString();
+            EXPECT_EQ(qor::WIZARD.IWIZARD(20), p.attachment);
+            click_control(dlg, dv::ID_WIZBACK);
+            ASSERT_TRUE(wait_for([&] { return visible<QWidget>(dlg, 1453) != nullptr; })) << "not back on the garage page";
         }
-        choose_key(dlg, 1116, 4);
-        const std::size_t shown = boxes.texts.size();
+        choose_key(dlg, 1116, 1);
         click_control(dlg, dv::ID_WIZNEXT);
-        EXPECT_EQ(boxes.texts.size(), shown) << boxes.texts.back().toStdString();
-        left = visible<QWidget>(dlg, 1118) != nullptr;
+        left = wait_for([&] { return visible<QWidget>(dlg, 1118) != nullptr; });
     };
-    const bool finished = geometry_wizard(c);
+    // The summary says the garage beside the house shelters no wall.
+    bool finished = false;
+    QString note;
+    c.atSystems = [&](QWidget* dlg) {
+        click_control(dlg, dv::ID_WIZNEXT);
+        if (!wait_for([&] { return visible<QWidget>(dlg, 1409) != nullptr; })) return;
+        note = label_text(dlg, 1495);
+        if (const char* shots = std::getenv("RUVOVAR_SHOTS"))
+            dlg->grab().save(QString::fromStdString(std::string(shots) + "/wizard-summary-garage-beside.png"));
+        click_control(dlg, dv::ID_WIZFINISH);
+        finished = true;
+    };
+    geometry_wizard(c);
     boxes.stop();
     desk->Host().unattended = true;
     ASSERT_TRUE(left) << "the garage page kept";
     EXPECT_TRUE(finished);
+    EXPECT_TRUE(note.startsWith("The garage beside the house shelters no wall in the calculation")) << note.toStdString();
     ASSERT_NE(active_house(), nullptr) << "no house made";
-    EXPECT_FLOAT_EQ(qor::WIZARD.RWIZARD(5), 3.0f);
+    EXPECT_FLOAT_EQ(qor::WIZARD.RWIZARD(5), 0.0f);
     EXPECT_FLOAT_EQ(qor::WIZARD.RWIZARD(6), 6.1f);
     EXPECT_NE(calculate(), QStringLiteral("none"));
 }

@@ -164,4 +164,138 @@ TEST_F(WizardHouse, EveryCeilingTypeBuilds) {
         }
 }
 
+// Each attachment of each garage type, with the shared width and depth the
+// garage page gives it, builds: the three that meet the house along one
+// side only (a garage beside it) the house without a garage and its third
+// door, the three under the house the same house with r 5 x r 6 off its
+// foundation's floor and that floor over the garage.  Metric and in feet.
+TEST_F(WizardHouse, EveryGarageAttachmentBuildsAsItsSharedPart) {
+    struct Garage {
+        bool feet;
+        int type;
+        float width, depth;
+        float shared[6][2];  // attachments 1..6: shared width and depth
+    } const garages[] = {
+        {false, 1, 3.0f, 6.1f, {{0, 6.1f}, {0, 3.0f}, {3.0f, 0}, {3.0f, 6.1f}, {3.0f, 3.0f}, {1.5f, 6.1f}}},
+        {true, 1, 10, 20, {{0, 20}, {0, 10}, {10, 0}, {10, 20}, {10, 10}, {5, 20}}},
+        {false, 2, 6.1f, 6.1f, {{0, 6.1f}, {0, 3.0f}, {6.1f, 0}, {6.1f, 6.1f}, {6.1f, 3.0f}, {3.0f, 6.1f}}},
+        {true, 2, 20, 20, {{0, 20}, {0, 10}, {20, 0}, {20, 20}, {20, 10}, {10, 20}}},
+        {false, 3, 8, 5, {{0, 5}, {0, 2.5f}, {8, 0}, {8, 5}, {8, 2.5f}, {2, 5}}},
+    };
+    const auto plan = [](bool feet) {
+        return feet ? changed({{"i 4 1", "i 4 2"}, {"r 1 12", "r 1 39.3701"}, {"r 2 9", "r 2 29.5276"}})
+                    : changed({});
+    };
+    const auto number = [](float v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%g", double(v));
+        return std::string(b);
+    };
+    for (bool feet : {false, true}) {
+        ASSERT_EQ(build_text(plan(feet)), 0);
+        const float floor = WIZARD.RWIZARD(75);
+        const rt::int32 doors = RAWDAT.NTRIES(3);
+        ASSERT_GT(floor, 50.0f);
+        for (const Garage& g : garages) {
+            if (g.feet != feet) continue;
+            for (int k = 1; k <= 6; ++k) {
+                const float a = g.shared[k - 1][0], b = g.shared[k - 1][1];
+                SCOPED_TRACE("garage type " + std::to_string(g.type) + (feet ? " ft" : " m") + " attachment " +
+                             std::to_string(k));
+                std::string text = plan(feet);
+                text.replace(text.find("i 22 2"), 6, "i 22 1");
+                text += "i 18 " + std::to_string(g.type) + "\ni 19 1\ni 20 " + std::to_string(k) + "\nr 3 " +
+                        number(g.width) + "\nr 4 " + number(g.depth) + "\nr 5 " + number(a) + "\nr 6 " + number(b) +
+                        "\n";
+                ASSERT_EQ(check_wizard_answers(read_wizard_answers(text), DIRWTH.NSTATN), "");
+                ASSERT_EQ(build_text(text), 0);
+                EXPECT_EQ(RAWDAT.NTRIES(3), doors + 1) << "the garage's door";
+                EXPECT_NEAR(WIZARD.RWIZARD(75), floor - a * b, 0.05f);
+                EXPECT_EQ(wizard_garage_beside_house(), k <= 3);
+            }
+        }
+    }
+}
+
+// Living space over a 9 x 9 m garage: a bungalow has no storey over it, and
+// the garage is built standing out from the house (the house built as with
+// i 19 1: its whole heated floor and volume); a two-storey house has its
+// first storey over the garage, the garage's area off it.
+TEST_F(WizardHouse, ALivingSpaceOverTheGarageNeedsAStoreyOverIt) {
+    const std::string garage = "i 18 3\ni 20 7\nr 3 9\nr 4 9\nr 5 9\nr 6 9\n";
+    for (const char* storeys : {"i 5 1", "i 5 4"}) {
+        SCOPED_TRACE(storeys);
+        float heated[2] = {}, volume[2] = {};
+        for (int place : {1, 2}) {
+            const std::string text =
+                changed({{"i 22 2", "i 22 1"}, {"i 8 2", "i 8 1"}, {"i 5 1", storeys}}) + garage + "i 19 " +
+                std::to_string(place) + "\n";
+            ASSERT_EQ(build_text(text), 0) << place;
+            heated[place - 1] = QEM001.QEMREL(26);
+            volume[place - 1] = RAWDAT.HSEVOL;
+            EXPECT_EQ(wizard_garage_stands_out_of_one_storey(), place == 2 && storeys[4] == '1');
+        }
+        if (storeys[4] == '1') {
+            EXPECT_GT(heated[1], 80.0f) << "the storey stands whole";
+            EXPECT_FLOAT_EQ(heated[1], heated[0]);
+            EXPECT_FLOAT_EQ(volume[1], volume[0]);
+        } else {
+            EXPECT_LT(heated[1], heated[0] - 60.0f) << "81 m2 over the garage off the first storey";
+        }
+    }
+}
+
+// Near every bound of the garage's attached part, in steps of 0.0001 (m and
+// ft, a plan by its sides and by its perimeter and area), each answer the
+// answers check passes builds, and each it refuses names the line of the
+// answer swept: the check holds the garage within the builder's own
+// figures.
+TEST_F(WizardHouse, EveryGarageTheCheckPassesBuilds) {
+    const std::string metric = changed({{"i 22 2", "i 22 1"}});
+    const std::string feet = changed(
+        {{"i 22 2", "i 22 1"}, {"i 4 1", "i 4 2"}, {"r 1 12", "r 1 39.3701"}, {"r 2 9", "r 2 29.5276"}});
+    const std::string byArea =
+        changed({{"i 22 2", "i 22 1"}, {"i 24 1", "i 24 2"}, {"r 1 12", "r 71 42"}, {"r 2 9", "r 72 108"}});
+    struct Sweep {
+        const std::string* plan;
+        const char* garage;  // r 3 to r 6 but the one swept
+        int element;         // the answer swept
+        double bound;
+    } const sweeps[] = {
+        {&metric, "r 3 6.1\nr 4 6.1\nr 6 2\n", 5, 6.1},     // r 5 within r 3
+        {&metric, "r 4 6.1\nr 5 6.1\nr 6 2\n", 3, 6.1},     // r 3 over r 5
+        {&metric, "r 3 12\nr 4 6.1\nr 6 2\n", 5, 9},        // r 5 within the narrower side
+        {&metric, "r 3 3\nr 4 6.1\nr 5 3\n", 6, 6.1},       // r 6 within r 4
+        {&metric, "r 3 3\nr 5 3\nr 6 6.1\n", 4, 6.1},       // r 4 over r 6
+        {&metric, "r 3 3\nr 4 12\nr 5 3\n", 6, 9},          // r 6 within the plan's depth
+        {&feet, "r 3 40\nr 4 20\nr 6 6\n", 5, 29.5276},     // r 5 within the narrower side, in feet
+        {&feet, "r 3 20\nr 4 20\nr 6 6\n", 5, 20},          // r 5 within r 3, in feet
+        {&feet, "r 3 10\nr 4 20\nr 5 10\n", 6, 20},         // r 6 within r 4, in feet
+        {&byArea, "r 3 12\nr 4 6.1\nr 6 2\n", 5, 9},        // r 5 within the narrower side of 42 m, 108 m2
+    };
+    for (const Sweep& s : sweeps) {
+        int built = 0, refused = 0;
+        for (int step = -4; step <= 4; ++step) {
+            char value[32];
+            std::snprintf(value, sizeof value, "%.4f", s.bound + step * 1e-4);
+            const std::string line = "r " + std::to_string(s.element) + " " + value;
+            SCOPED_TRACE(line + " with " + s.garage);
+            const std::string text = *s.plan + s.garage + line + "\n";
+            const WizardAnswers a = read_wizard_answers(text);
+            const std::string refusal = check_wizard_answers(a, DIRWTH.NSTATN);
+            if (!refusal.empty()) {
+                ++refused;
+                // r 3 and r 4 below the part are refused naming the part.
+                const int named = s.element == 3 ? 5 : s.element == 4 ? 6 : s.element;
+                EXPECT_EQ(refusal.rfind("line " + std::to_string(a.r_line[named]) + ":", 0), 0u) << refusal;
+                continue;
+            }
+            ++built;
+            EXPECT_EQ(build_text(text), 0);
+        }
+        EXPECT_GT(built, 0) << s.garage;
+        EXPECT_GT(refused, 0) << s.garage;
+    }
+}
+
 }  // namespace

@@ -337,3 +337,27 @@ TEST_F(WizardAnswersFile, TheCheckedWizardHousesReadAndNameTheirStation) {
     }
     EXPECT_GT(files, 0);
 }
+
+namespace {
+
+// A garage wider than the plan's narrower side names the side that is the
+// limit: the plan's width (r 2) when it is the narrower, its length (r 1)
+// when that is.
+TEST_F(WizardAnswersFile, AGarageWiderThanThePlanNamesTheNarrowerSide) {
+    const struct {
+        const char* plan;
+        int named;
+    } cases[] = {{"r 1 12\nr 2 9\n", 2}, {"r 1 9\nr 2 12\n", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plan);
+        const WizardAnswers a = read_wizard_answers("library Bungalow|1985\ni 1 1\ni 9 1\ni 8 1\n" + std::string(c.plan) +
+                                                    "i 22 1\nr 3 12\nr 4 6\nr 5 9.5\nr 6 2\n");
+        WizardRefusal why;
+        EXPECT_NE(check_wizard_answers(a, 33, &why).find("the plan's narrower side of 9 m"), std::string::npos);
+        EXPECT_EQ(why.kind, WizardRefusal::garage_part);
+        EXPECT_EQ(why.limit_element, c.named);
+        EXPECT_FLOAT_EQ(why.least, 9.0f);
+    }
+}
+
+}  // namespace

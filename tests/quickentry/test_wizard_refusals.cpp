@@ -86,8 +86,8 @@ TEST_F(WizardRefusals, EachNamesItsLine) {
          "line 32: the garage's attached depth (r 6) 8 m is larger than the garage's depth (r 4) of 6 m"},
         {"attached part wider than the plan's narrower side", with("i 22 2", "i 22 1") + "r 3 20\nr 4 3\nr 5 10\nr 6 2\n",
          "line 31: the garage's attached width (r 5) 10 m is larger than the plan's narrower side of 9 m"},
-        {"garage along one side only", with("i 22 2", "i 22 1") + "r 3 6.1\nr 4 6.1\nr 5 6.1\nr 6 0\n",
-         "line 32: r 6 0 with r 5 6.1 shelters nothing"},
+        {"attached width past the garage's by 0.0001 m", with("i 22 2", "i 22 1") + "r 3 6.1\nr 4 6.1\nr 5 6.1001\nr 6 2\n",
+         "line 31: the garage's attached width (r 5) 6.1001 m is larger than the garage's width (r 3) of 6.1 m"},
         // Walls too short for their doors and windows: another window
         // distribution that builds is named, else the plan with the
         // smallest one of its kind that builds (widened 0.1 m at a time).
@@ -210,6 +210,32 @@ TEST_F(WizardRefusals, AWalkoutKeepsItsBuildersHeights) {
             EXPECT_NEAR(BSMT96.RFNDATN(1, 2), 1.3f / foot, 1e-4f) << "its depth at one end";
             EXPECT_NEAR(BSMT96.RFNDATN(1, 5), 1.3f / foot, 1e-4f) << "its depth at the other";
         }
+}
+
+}  // namespace
+
+namespace {
+
+// The command's summary says what its figures do not show of the garage: a
+// garage beside the house shelters no wall, one under living space on a
+// bungalow is built standing out; a garage under the house says nothing.
+TEST_F(WizardRefusals, TheSummarySaysWhatTheGarageShelters) {
+    const struct {
+        const char* garage;
+        const char* says;  // "": no garage line
+    } cases[] = {
+        {"i 19 1\nr 3 3\nr 4 6.1\nr 5 0\nr 6 6.1\n", "The garage beside the house shelters no wall in the calculation"},
+        {"i 19 2\nr 3 3\nr 4 6.1\nr 5 3\nr 6 6.1\n", "A house of one storey has no storey over its garage"},
+        {"i 19 1\nr 3 3\nr 4 6.1\nr 5 3\nr 6 6.1\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.garage);
+        std::string out;
+        ASSERT_EQ(wizard(with("i 22 2", "i 22 1") + c.garage, out), 0) << out;
+        EXPECT_EQ(out.find("garage") != std::string::npos, *c.says != 0) << out;
+        if (*c.says) EXPECT_NE(out.find(c.says), std::string::npos) << out;
+        fs::remove(dir.path / "house.hdf");
+    }
 }
 
 }  // namespace

@@ -59,6 +59,12 @@ void CGeomWiz6::ShowSummary() {
     }
     const int o = int(qor::WIZARD.IWIZARD(2));
     for (int k = 0; k < 4; ++k) SetDlgItemText(kFacades[k], OrientationName(o - 2 * k));
+    // A garage beside the house is built as its door alone, and one under
+    // living space on a house of one storey standing out from it: the
+    // summary says so, as its figures show no garage.
+    SetDlgItemText(IDC_GARAGE_NOTE, qor::wizard_garage_beside_house()               ? dv::load_string(41091)
+                                    : qor::wizard_garage_stands_out_of_one_storey() ? dv::load_string(41092)
+                                                                                    : std::string());
 }
 
 void CGeomWiz6::ShowUnitLabels() {

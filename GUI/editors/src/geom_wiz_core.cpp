@@ -290,11 +290,6 @@ qor::WizardRefusal BasementHeightsRefusal(float wallHeight, float aboveGrade) {
     return before.kind == qor::WizardRefusal::none ? r : qor::WizardRefusal{};
 }
 
-namespace {
-// The garage page's attachment whose shared width and depth are typed.
-constexpr int kUserAttachment = 7;
-}  // namespace
-
 AnswerField FieldOfRefusal(const qor::WizardRefusal& r) {
     struct Field {
         int element;
@@ -333,10 +328,6 @@ AnswerField FieldOfRefusal(const qor::WizardRefusal& r) {
         return of(reals, qor::WIZARD.IWIZARD(24) == 2 ? 72 : RW(2) < RW(1) ? 2 : 1);
     }
     if (r.kind == K::none) return {};
-    // A garage sharing no width or no depth with the house: the shared
-    // fields take what they are given only with the user-specified
-    // attachment; with any other the attachment list is the one to change.
-    if (r.kind == K::garage_unsheltered && qor::WIZARD.IWIZARD(20) != kUserAttachment) return of(integers, 20);
     return r.real_element ? of(reals, r.real_element) : of(integers, r.element);
 }
 
@@ -403,7 +394,7 @@ constexpr unsigned kGaragePage = CGeomWiz3::IDD;
 constexpr unsigned kSystemsPage = CGeomWiz5::IDD, kCooling = CGeomWiz5::IDC_COOLING,
                    kHotWaterFuel = CGeomWiz5::IDC_DHWFUEL;
 constexpr unsigned kHouseTypes = 6724, kCoolingTypes = 6736, kPlanShapes = 6451, kAttachments = 6726,
-                   kFoundations = 6730, kGarageTypes = 6734, kGarageAttachments = 6738, kWindowLists = 6732, kFuels = 6540;
+                   kFoundations = 6730, kGarageTypes = 6734, kWindowLists = 6732, kFuels = 6540;
 constexpr unsigned kGarage = CGeomWiz3::IDC_TYPE, kFoundation = CGeomWiz2::IDC_FOUNDATION,
                    kAttachment = CGeomWiz2::IDC_ATTACH, kPlanShape = CGeomWiz2::IDC_PLANSHAPE,
                    kArea = CGeomWiz2::IDC_AREA, kPerimeter = CGeomWiz2::IDC_PERIMETER;
@@ -524,21 +515,6 @@ std::string RefusalMessage(const qor::WizardRefusal& r) {
             const std::string field = field_name(f.page, f.control);
             return fill(41069, {field, measure(r.given), field_on_page(FieldOfRefusal(limit)), measure(r.least)}) +
                    "\n\n" + fill(41070, {field, page_name(f.page), measure(r.least)});
-        }
-        case K::garage_unsheltered: {
-            // The shared field at 0 and the other one, as the page labels
-            // them; the attachments that share both, or the user's own.
-            const unsigned width = CGeomWiz3::IDC_ATT_WIDTH, depth = CGeomWiz3::IDC_ATT_DEPTH;
-            const bool byWidth = r.real_element == 5;
-            return fill(41089, {field_name(kGaragePage, byWidth ? width : depth), measure(r.given),
-                                field_name(kGaragePage, byWidth ? depth : width),
-                                measure(qor::WIZARD.RWIZARD(byWidth ? 6 : 5))}) +
-                   "\n\n" +
-                   fill(41090, {on(kGaragePage, CGeomWiz3::IDC_ATTACH), list_item(kGarageAttachments, 3),
-                                list_item(kGarageAttachments, 4), list_item(kGarageAttachments, 5),
-                                list_item(kGarageAttachments, kUserAttachment - 1), field_name(kGaragePage, width),
-                                field_name(kGaragePage, depth), field_name(kGaragePage, kGarage),
-                                list_item(kGarageTypes, 0)});
         }
         case K::system_of_fuel: {
             // The system by its name in the page's list of its fuel.

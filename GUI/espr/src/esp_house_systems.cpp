@@ -1140,6 +1140,13 @@ EspHouseFacts EspHouseTranslator::HouseFacts(const EspProject& project) const {
     if (f.attached && m.Constructions.PlanShape == 1) {
         f.frontSide = m.Geometry.iFrontSide;
         f.sharedSides = m.Geometry.PartySides;
+        // The model's outside walls are the house's walls, storey by
+        // storey, the partition the rest of the ring.
+        // A half storey in its own shape has no ring of its own.
+        for (int k = 0; k < 3; ++k)
+            f.exposedWall.push_back(m.Geometry.HalfStorey.shaped && m.Geometry.HalfStorey.level == k + 1
+                                        ? 0.0
+                                        : static_cast<double>(m.Geometry.fExposedLength[k]));
     }
     // Each opening's storey: the level its wall record was laid on (a
     // door's window that of the door's wall), the foundation's 0.  A house

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -575,6 +576,16 @@ struct WrittenOpening {
     double nx = 0, ny = 0;  // its outward normal in plan (0, 0: flat)
 };
 
+// A partition of the main zone to a neighbour, as written.
+struct PartitionFound {
+    std::string name;
+    int zone = 0;
+    bool onShared = false;  // on a side wall the house shares
+    int facing = 0;         // the street or back side it faces, else 0
+    double area = 0;
+    std::vector<std::array<float, 3>> corners;
+};
+
 const char* side_word(int side) {
     static const char* kWords[] = {"any side", "south", "south-east", "east", "north-east",
                                    "north",    "north-west", "west", "south-west"};
@@ -601,6 +612,11 @@ bool faces(double nx, double ny, int side) {
 void CheckOpeningPlaces(ModelFiles& files, const fs::path& cfg, const std::vector<Line>& lines,
                         const EspHouseFacts& house, EspWrittenModelCheck& r) {
     std::vector<WrittenOpening> written;
+    std::vector<PartitionFound> partitions;
+    struct OutsideWall {
+        double lo, hi, length;
+    };
+    std::vector<OutsideWall> outsideWalls;
     double floor = 0;
     bool floorFound = false;
     int zone = 0;
@@ -646,16 +662,42 @@ void CheckOpeningPlaces(ModelFiles& files, const fs::path& cfg, const std::vecto
                     const int front = house.frontSide, back = front ? (front + 3) % 8 + 1 : 0;
                     bool shared = house.sharedSides.empty();
                     for (int side : house.sharedSides) shared = shared || faces(px, py, side);
-                    if (front && faces(px, py, front))
-                        r.houseProblems.push_back("partition " + a.name + " of zone " + std::to_string(zone) +
-                                                  " is on the street wall (it faces " + side_word(front) + ")");
-                    else if (front && faces(px, py, back))
-                        r.houseProblems.push_back("partition " + a.name + " of zone " + std::to_string(zone) +
-                                                  " is on the back wall (it faces " + side_word(back) + ")");
-                    else if (!shared)
-                        r.houseProblems.push_back("partition " + a.name + " of zone " + std::to_string(zone) +
-                                                  " is on a side the house does not share");
+                    PartitionFound found;
+                    found.name = a.name;
+                    found.zone = zone;
+                    found.onShared = shared && !(front && (faces(px, py, front) || faces(px, py, back)));
+                    found.facing = front && faces(px, py, front) ? front : front && faces(px, py, back) ? back : 0;
+                    found.area = std::hypot(px, py);
+                    for (int v : f)
+                        if (const auto* p = vertex(v)) found.corners.push_back(*p);
+                    partitions.push_back(found);
                 }
+            }
+            // An outside wall of the main zone (no opening in another's
+            // outline): its length along the plan and its height.
+            if (zone == house.mainZone && a.environment != "ADIABATIC" && f.size() >= 3) {
+                bool inside = false;
+                for (std::size_t t = 0; t < g.s.size() && !inside; ++t) {
+                    if (t == s || g.s[t].size() < f.size() + 3) continue;
+                    bool all = true;
+                    for (int v : f) all = all && std::find(g.s[t].begin(), g.s[t].end(), v) != g.s[t].end();
+                    inside = all;
+                }
+                double lo = 1e30, hi = -1e30, length = 0;
+                bool whole = true;
+                for (int v : f) {
+                    const auto* p = vertex(v);
+                    if (!p) {
+                        whole = false;
+                        break;
+                    }
+                    lo = std::min(lo, static_cast<double>((*p)[2])), hi = std::max(hi, static_cast<double>((*p)[2]));
+                    for (int u : f)
+                        if (const auto* q = vertex(u))
+                            length = std::max(length, std::hypot(static_cast<double>((*p)[0] - (*q)[0]),
+                                                                 static_cast<double>((*p)[1] - (*q)[1])));
+                }
+                if (whole && !inside && hi - lo > 0.5 && length > 0.01) outsideWalls.push_back({lo, hi, length});
             }
             if (f.size() < 3) continue;
             std::size_t host = g.s.size();
@@ -691,6 +733,52 @@ void CheckOpeningPlaces(ModelFiles& files, const fs::path& cfg, const std::vecto
             o.nx = nx;
             o.ny = ny;
             written.push_back(o);
+        }
+    }
+    // A partition on the back or the street wall stands there only beside
+    // a shared side wall's, from the corner they share (the part of the
+    // party length the side wall cannot hold), on the street wall smaller
+    // than that one.
+    const auto meets = [](const PartitionFound& x, const PartitionFound& y) {
+        for (const auto& p : x.corners)
+            for (const auto& q : y.corners)
+                if (std::fabs(p[0] - q[0]) < 1e-3f && std::fabs(p[1] - q[1]) < 1e-3f && std::fabs(p[2] - q[2]) < 1e-3f)
+                    return true;
+        return false;
+    };
+    for (const PartitionFound& x : partitions) {
+        if (x.onShared) continue;
+        const std::string what = "partition " + x.name + " of zone " + std::to_string(x.zone);
+        if (!x.facing) {
+            r.houseProblems.push_back(what + " is on a side the house does not share");
+            continue;
+        }
+        const bool street = x.facing == house.frontSide;
+        const bool beside = std::any_of(partitions.begin(), partitions.end(), [&](const PartitionFound& y) {
+            return y.onShared && y.zone == x.zone && (!street || y.area >= x.area) && meets(x, y);
+        });
+        if (!beside)
+            r.houseProblems.push_back(what + " is on the " + (street ? "street" : "back") + " wall (it faces " +
+                                      side_word(x.facing) + ") away from a shared side wall's");
+    }
+    // The outside walls of each storey as long as the house's (a flat
+    // surface or a band under half a metre stands on no storey).
+    if (floorFound && !house.storeyHeights.empty()) {
+        double base = floor;
+        for (std::size_t k = 0; k < house.exposedWall.size() && k < house.storeyHeights.size(); ++k) {
+            const double middle = base + house.storeyHeights[k] / 2;
+            base += house.storeyHeights[k];
+            const double want = house.exposedWall[k];
+            if (!(want > 0)) continue;
+            double got = 0;
+            for (const OutsideWall& w : outsideWalls)
+                if (w.lo < middle && middle < w.hi) got += w.length;
+            if (std::fabs(got - want) > 0.01 * want + 0.02) {
+                char b[160];
+                std::snprintf(b, sizeof b, "the outside walls of storey %zu are %.2f m long, the house's %.2f m", k + 1,
+                              got, want);
+                r.houseProblems.push_back(b);
+            }
         }
     }
     for (const WrittenOpening& o : written)

@@ -220,11 +220,42 @@ void EspGeometry::PlacePartyWalls(EspConstructionFile& cf, int zone, EspSurfaceN
             }
             Placement p = empty_placement();
             float laid = 0;
+            // The room a wall has left for a partition, its openings kept.
+            auto room_of = [&](std::size_t i) {
+                return std::max(0.0f, ring[i].length - run_length(ring[i].width, ring[i].count) - p.before[i] -
+                                          p.after[i]);
+            };
+            const std::size_t back = index_of((iFrontSide + 3) % 8 + 1), street = index_of(iFrontSide);
             for (int side : PartySides) {
                 const std::size_t j = index_of(side);
-                const float room = std::max(0.0f, ring[j].length - run_length(ring[j].width, ring[j].count));
-                p.before[j] = std::min(party / static_cast<float>(PartySides.size()), room);
-                laid += p.before[j];
+                // Each shared side takes its share of the party length (a
+                // middle unit half on each); what the side wall cannot hold
+                // stands on the back wall from the corner they share, and
+                // what that cannot hold beside its openings on the street
+                // wall from its corner (where the side wall is partition
+                // whole), so that the model's exposed wall is the house's.
+                const float share = party / static_cast<float>(PartySides.size());
+                const float onSide = std::min(share, room_of(j));
+                const bool whole = onSide >= ring[j].length - 1e-4f;
+                float rest = share - onSide;
+                bool atEnd = false, placed = false;
+                for (std::size_t k : {back, street}) {
+                    if (!(rest > 1e-4f) || k >= n || (placed && !whole)) break;
+                    const float take = std::min(rest, room_of(k));
+                    if (!(take > 1e-4f)) continue;
+                    if (k == (j + 1) % n) {
+                        p.before[k] += take;  // from the side wall's end corner
+                        atEnd = !placed;
+                    } else {
+                        p.after[k] += take;  // up to the side wall's start corner
+                    }
+                    rest -= take;
+                    laid += take;
+                    placed = true;
+                }
+                // (A side wall taken whole is taken from its start.)
+                (atEnd && !whole ? p.after[j] : p.before[j]) = onSide;
+                laid += onSide;
             }
             if (party - laid > 0.05f)
                 EsprPost(33286, {EsprNumber("%.2f", party - laid), EsprNumber("%.2f", party), std::to_string(level)});

@@ -84,6 +84,7 @@ void EspGeometry::ResetBuilderValues() {
     FloorHeaders.clear();
     fHeaderBandHeight = 0;
     fPartyLength[0] = fPartyLength[1] = fPartyLength[2] = 0;
+    fExposedLength[0] = fExposedLength[1] = fExposedLength[2] = 0;
     PartySurfaces.clear();
     PartySides.clear();
     HalfStorey = EspHalfStorey{};
@@ -176,6 +177,7 @@ static WallRecords wall_records(const EspConstructionFile& cf) {
 
 void EspGeometry::SetPartyLengths(const EspConstructionFile& cf, const WallRecords& records) {
     fPartyLength[0] = fPartyLength[1] = fPartyLength[2] = 0;
+    fExposedLength[0] = fExposedLength[1] = fExposedLength[2] = 0;
     float ring[3] = {0, 0, 0};
     for (const EspSurfaceNode* w = cf.Walls; w; w = w->next)
         if (w->kind == 2 && w->level >= 1 && w->level <= 3) ring[w->level - 1] += w->length;
@@ -184,7 +186,7 @@ void EspGeometry::SetPartyLengths(const EspConstructionFile& cf, const WallRecor
         if (!(exposed > 0.01f) || !std::isfinite(exposed)) continue;
         const float party = ring[k] - exposed;
         // What the layout rounds is no neighbour's wall.
-        if (party > std::max(0.1f, 0.01f * ring[k])) fPartyLength[k] = party;
+        if (party > std::max(0.1f, 0.01f * ring[k])) fPartyLength[k] = party, fExposedLength[k] = exposed;
     }
     if (fPartyLength[0] > 0 || fPartyLength[1] > 0 || fPartyLength[2] > 0) {
         EsprPost(33237, {EsprNumber("%.2f", records.exposed[0]), EsprNumber("%.2f", ring[0])});

@@ -167,7 +167,7 @@ public:
 // does (CheckFinishedHouse) and stays.
 class CGeomWiz6 : public CGeomWizPage {
 public:
-    enum : unsigned { IDD = 627, IDC_DETAILS = 1494 };
+    enum : unsigned { IDD = 627, IDC_DETAILS = 1494, IDC_GARAGE_NOTE = 1495 };
     static const unsigned kEdits[15];
     static const unsigned kFacades[4];  // orientation o, o-2, o-4, o-6
     explicit CGeomWiz6(editors::geomwiz::WizardContext& ctx);

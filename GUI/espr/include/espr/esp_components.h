@@ -503,6 +503,10 @@ public:
     // dwelling, an adiabatic partition that PlacePartyWalls lays on the
     // ring's walls (their partyBefore and partyAfter).
     float fPartyLength[3] = {0, 0, 0};
+    // The house's walls' length on each storey with such a partition (the
+    // ring less it), which the model's outside walls are to match; 0 on the
+    // others.
+    float fExposedLength[3] = {0, 0, 0};
     // The main zone's surfaces that are that partition.
     std::vector<int> PartySurfaces;
     // The house's front: the model side it faces (1, 3, 5 or 7, set with

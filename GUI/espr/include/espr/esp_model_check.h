@@ -66,10 +66,15 @@ struct EspHouseFacts {
     int attached = -1;         // 1 the house has a neighbour (a partition), 0 none, -1 not checked
     // The model side the main zone's front wall faces (1, 3, 5 or 7; 0 not
     // checked) and the sides of the side walls the house shares (empty: not
-    // checked): a partition to a neighbour stands on those alone, never on
-    // the street or the back wall.
+    // checked): a partition to a neighbour stands on those, and on the back
+    // wall only beside one of them (what the side wall cannot hold), never
+    // on the street wall.
     int frontSide = 0;
     std::vector<int> sharedSides;
+    // The house's walls' exposed length on each full storey, lowest first
+    // (0, or none: not checked): the main zone's outside walls on that
+    // storey (as storeyHeights places it) are as long, within 1 %.
+    std::vector<double> exposedWall;
 };
 
 // Checks the model whose configuration file is `cfgPath`; the files it
@@ -82,8 +87,9 @@ struct EspHouseFacts {
 // cut-off, and a ground-source heat pump's loop file; with the house's
 // openings, each of them on the storey and the face its record names and
 // none cut into a surface to a neighbour (adiabatic), no partition to a
-// neighbour in a house that has none, and none on the street or back wall
-// or on a side the house does not share.
+// neighbour in a house that has none, and none on the street wall, on the
+// back wall away from a shared side wall's, or on a side the house does not
+// share.
 EspWrittenModelCheck CheckWrittenModel(const std::string& cfgPath);
 EspWrittenModelCheck CheckWrittenModel(const std::string& cfgPath, const EspHouseFacts& house);
 

@@ -138,8 +138,6 @@ struct WizardRefusal {
         garage_foundation,  // an attached garage (i 22 1) beside a foundation (i 8) not a basement
         garage_part,        // the garage's attached part (r 5 or r 6) larger than the garage's side
                             // or the plan's (given; least the limit, limit_element its answer)
-        garage_unsheltered,  // an attached garage whose attached width or depth (r 5 or r 6) is 0,
-                             // which would shelter nothing (given: that answer)
         system_of_fuel,     // a heating (i 12) or hot-water (i 14) system its fuel (i 11, i 13) has
                             // not (given: the fuel's count of systems)
         answer,             // any other answer (findings: the answers file's wording)
@@ -169,6 +167,18 @@ struct WizardRefusal {
 // none when the answers may be built; kind answer, with the text above as
 // its findings, for a refusal the pages have no wording of their own for).
 // The pages judge their own answers with it, so both refuse the same.
+// Whether the wizard's answers (the WIZARD block) describe a garage beside
+// the house: attached (i 22 1) and sharing no width or no depth with it
+// (r 5 or r 6 of 0), so that it shelters no part of the house and only
+// gives it its door.
+bool wizard_garage_beside_house();
+
+// Whether the answers place an attached garage under living space (i 19 2)
+// on a house of one storey (i 5 1): living space over the garage would take
+// the garage's area off the house's only floor, so the wizard builds that
+// garage standing out from the house (i 19 1).
+bool wizard_garage_stands_out_of_one_storey();
+
 std::string check_wizard_answers(const WizardAnswers& a, int stations, WizardRefusal* why = nullptr);
 // The reasons of the refusals below, read from the same blocks.
 WizardRefusal wizard_house_reason(const std::string& findings);

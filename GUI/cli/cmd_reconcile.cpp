@@ -103,7 +103,7 @@ int reconcile(cli::Context& ctx) {
         say_not_regular(house, 40571);
         return 1;
     }
-    if (!cli::house_data_file_named(house, ctx.value("--reconcile"))) return 1;
+    if (!cli::house_data_file_named(house, ctx.value("--reconcile"), &ctx)) return 1;
     if (!ctx.has("--weather-file") || !ctx.has("--years")) {
         cli::say(cli::text(40572));
         return 2;

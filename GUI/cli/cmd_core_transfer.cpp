@@ -118,7 +118,7 @@ int to_hse(Context& ctx) {
     }
     const std::string target = target_of(ctx, source, ".hse");
     if (!names_fit(ctx.has("--save") ? ctx.value("--save") : source, target) ||
-        !house_data_file_named(source, ctx.value("--to-hse")))
+        !house_data_file_named(source, ctx.value("--to-hse"), &ctx))
         return 1;
     if (!check_save_target(ctx, target)) return 1;
     const std::string why = WriteHouseFileFromCore(source, target);
@@ -172,6 +172,22 @@ const Registration to_hdf_option{{.name = "--to-hdf", .argument = "FILE.hse", .t
                                   .run = to_hdf, .order = 47, .heading = 40012, .reads = true}};
 
 }  // namespace
+
+bool house_file_is_building(const Context& ctx, const std::string& house) {
+    if (looks_like_house_data_file(house)) return false;
+    set_up_house_commands(ctx);
+    CHouseDoc doc;
+    ModelContext c;
+    c.activeDocument = &doc;
+    SetModelContext(c);
+    bool building = false;
+    {
+        host::ScopedScript quiet;
+        building = doc.LoadHouseFile(house) && doc.IsMURB();
+    }
+    ResetModelContext();
+    return building;
+}
 
 std::string house_file_for_calculation(const Context& ctx, const std::string& house, const std::string& folder,
                                        bool* multiUnit) {

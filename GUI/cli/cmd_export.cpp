@@ -33,9 +33,9 @@ std::string house_of(const cli::Context& ctx) {
 }
 
 // Loads and calculates the house; false, with a message, when it fails.
-bool load_and_calculate(const std::string& house) {
+bool load_and_calculate(const cli::Context& ctx, const std::string& house) {
     using namespace qor;
-    if (!cli::house_data_file_named(house, house)) return false;
+    if (!cli::house_data_file_named(house, house, &ctx)) return false;
     FILNAM.HFILE1 = rt::to_stored_path(house);
     rt::int32 st = 0;
     HSEHND(2, st);
@@ -99,7 +99,7 @@ int export_values(const cli::Context& ctx, const std::string& house) {
     if (!cli::names_fit(house, target.string()) || !cli::core_takes_name(house) ||
         !cli::core_takes_name(target.string()) || !cli::check_save_target(ctx, target.string()))
         return 1;
-    if (!load_and_calculate(house)) return 1;
+    if (!load_and_calculate(ctx, house)) return 1;
     FILNAM.HFILE1 = rt::to_stored_path(target.string());
     rt::int32 status = 0;
     FILEXP(status);
@@ -117,7 +117,7 @@ int export_description(const cli::Context& ctx, const std::string& house) {
     if (!cli::names_fit(house, target.string()) || !cli::core_takes_name(house) ||
         !cli::check_save_target(ctx, target.string()))
         return 1;
-    if (!load_and_calculate(house)) return 1;
+    if (!load_and_calculate(ctx, house)) return 1;
     errno = 0;
     if (!write_house_description(target.string())) {
         cli::say(cli::text(40606, {target.string(), rt::reason_text(errno != 0 ? errno : EIO)}));

@@ -103,7 +103,7 @@ int reconcile(cli::Context& ctx) {
         say_not_regular(house, 40571);
         return 1;
     }
-    if (!cli::house_data_file_named(house, ctx.value("--reconcile"))) return 1;
+    if (!cli::house_data_file_named(house, ctx.value("--reconcile"), &ctx)) return 1;
     if (!ctx.has("--weather-file") || !ctx.has("--years")) {
         cli::say(cli::text(40572));
         return 2;
@@ -239,6 +239,9 @@ int reconcile(cli::Context& ctx) {
         set_plot_proc(nullptr);
         return 1;
     }
+    // Meters of another fuel than the one compared are left out: said.
+    if (const qor::MetersLeftOut& o = qor::meters_left_out(); !o.meters.empty())
+        cli::say(cli::text(40370, {o.fuel, o.meters}));
     const std::string unit(rec.UNITLBL, std::size_t(rt::len_trim(std::string_view(rec.UNITLBL, 16))));
     const std::vector<std::string> months = cli::items(40369, 12);
     const auto month = [&months](int m) { return m >= 1 && m <= 12 ? months[std::size_t(m - 1)] : std::to_string(m); };

@@ -271,11 +271,12 @@ std::string unreadable_house(const std::string& house, int status) {
     return UnreadableHouseDataText(house, status);
 }
 
-bool house_data_file_named(const std::string& house, const std::string& given) {
+bool house_data_file_named(const std::string& house, const std::string& given, const Context* ctx) {
     std::string ext = std::filesystem::path(house).extension().string();
     for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
     if (ext == ".hse") {
-        say(text(40597, {house, given}));
+        // A building has no house data file to make: told what works for it.
+        say(text(ctx && house_file_is_building(*ctx, house) ? 40598 : 40597, {house, given}));
         return false;
     }
     return core_takes_name(house);

@@ -168,8 +168,13 @@ std::string unreadable_house(const std::string& house, int status);
 // True when `house` (the full path of the user's `given`) may be handed to
 // the core as a house data file by name: not a house file (".hse", said
 // with the way to a house data file, as every command says it) and a name
-// the core takes (core_takes_name); false with the message.
-bool house_data_file_named(const std::string& house, const std::string& given);
+// the core takes (core_takes_name); false with the message.  With the
+// run's context a multi-unit building's house file is told the commands
+// that work for it (it has no house data file).
+bool house_data_file_named(const std::string& house, const std::string& given, const Context* ctx = nullptr);
+// True when `house` is a house file of a multi-unit building; false, and
+// nothing said, for any other file or one that does not read.
+bool house_file_is_building(const Context& ctx, const std::string& house);
 
 // True when the core reads the house data file `file` (a run's working
 // copy of the user's file `given`); false with the reason, naming the
@@ -293,6 +298,7 @@ public:
     bool fits_core() const;
 
 private:
+    const Context* ctx_;
     std::string user_;
     std::string path_;
 };

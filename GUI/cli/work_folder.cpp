@@ -48,7 +48,7 @@ SettingsKept::SettingsKept(const Context&) : held_(qor::settings_file_held()) {
 
 SettingsKept::~SettingsKept() { qor::hold_settings_file(held_); }
 
-WorkFolder::WorkFolder(const Context& ctx) : user_(ctx.user_data) {
+WorkFolder::WorkFolder(const Context& ctx) : ctx_(&ctx), user_(ctx.user_data) {
     path_ = MakePrivateWorkFolder(user_, "work");
     if (path_.empty())
         say(text(40603, {user_, rt::reason_text(errno)}));
@@ -90,7 +90,7 @@ std::string WorkFolder::copy_house(const std::string& given, int n, const std::s
     for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
     if (ext == ".hse") {
         // (Said as every command says it.)
-        house_data_file_named(house, given);
+        house_data_file_named(house, given, ctx_);
         return {};
     }
     const std::string dir = slot(n);

@@ -150,48 +150,18 @@ AboveGrade above_grade(int i, bool dg, bool warn, rt::real4 fa = 1.0f, rt::real4
         if (dg) fnd::diag(" Pony wall", {double(j), n, CALDAT.ELRVAL(15, j), UAPONY});
     }
 
-    // 6. Above-grade wall.  The model's Sag is the conductance of the
-    // concrete band above grade, A - AWO (a type-2 walkout's open side
-    // stands in the air from its slab up).  The net wall N lies on the band
-    // and the open side in proportion to their areas: the band's part takes
-    // its share of Sag by the band's own area (however small: a floor of
-    // 1 m2 would cut the loss by the area's ratio the moment the band
-    // passes it), the open side's part loses as a wall in the outdoor air.
-    // Neither loses more than the same wall in the outdoor air at its own
-    // insulation: a shallow band would otherwise lose more per square
-    // metre than the bare wall in the air, and the open side, counted on
-    // the band, more the deeper the walkout is buried.
+    // 6. Above-grade wall (its conductance: basement_above_grade_wall).
     const rt::real4 A = F.RFNDATN(i, 33) * fa;
     const rt::real4 ATT = A - F.RFNDATN(i, 54) * fa;
-    // The wall's own resistance: the one the check gives its entry, else
-    // its interior and exterior parts.
-    rt::real4 Rwall = CALDAT.ELRVAL(10, std::clamp<int>(F.IFNDATN(i, 10), 1, 64)) * fr;
-    if (!(Rwall > 0.0f)) Rwall = (F.RFNDATN(i, 15) + F.RFNDATN(i, 19)) * fr;
-    const rt::real4 Rair = std::max(Rwall, 0.0f) + kAirFilms;
-    const auto in_air = [&](rt::real4 net, rt::real4 share) {
-        return std::min(share, net / Rair);
-    };
-    if (UAPONY <= 0.01f) {
-        const rt::real4 N = A - OPEN - ATT;
-        rt::real4 wall = 0.0f;
-        if (N >= 0.0f) {
-            const rt::real4 band = std::max(A - AWO, 0.0f);
-            const rt::real4 on_band = A > 0.0f ? N * band / A : 0.0f;
-            wall = (on_band > 0.0f ? in_air(on_band, on_band / band * F.RFNDATN(i, 10)) : 0.0f) +
-                   (N - on_band) / Rair;
-        } else if (warn) {
-            const std::string U = area_unit(factor);
-            fnd::warn("Warning: Foundation #" + i3(i) +
-                      " does not have sufficient area to account   \nfor all the attachments.  Please edit the data."
-                      "\n\nGross A/G wall area=" + f113(A * factor) + " " + U +
-                      "\nAreaNon of Windows, Doors=" + f113(OPEN * factor) + " " + U +
-                      "\nAttached area above grade=" + f113(ATT * factor) + " " + U + "     BasementU_Values");
-        }
-        UAWALL = F.RFNDATN(i, 20) + wall;
-    } else {
-        UAWALL = F.RFNDATN(i, 20) +
-                 in_air(std::max(F.RFNDATN(i, 54) * fa, 0.0f), F.RFNDATN(i, 24) * F.RFNDATN(i, 10));
+    if (UAPONY <= 0.01f && A - OPEN - ATT < 0.0f && warn) {
+        const std::string U = area_unit(factor);
+        fnd::warn("Warning: Foundation #" + i3(i) +
+                  " does not have sufficient area to account   \nfor all the attachments.  Please edit the data."
+                  "\n\nGross A/G wall area=" + f113(A * factor) + " " + U +
+                  "\nAreaNon of Windows, Doors=" + f113(OPEN * factor) + " " + U +
+                  "\nAttached area above grade=" + f113(ATT * factor) + " " + U + "     BasementU_Values");
     }
+    UAWALL = F.RFNDATN(i, 20) + basement_above_grade_wall(i, OPEN, UAPONY > 0.01f, fa, fr);
     if (dg) {
         fnd::diag(" Bsm1 uWin, uDoor, uDoorWin", {UAWIN, UADOOR, UADOORWIN});
         fnd::diag(" Bsm1 uWall", {UAWALL, A, OPEN, ATT, AWO});
@@ -201,6 +171,38 @@ AboveGrade above_grade(int i, bool dg, bool warn, rt::real4 fa = 1.0f, rt::real4
 }
 
 }  // namespace
+
+// The model's Sag is the conductance of the concrete band above grade,
+// A - AWO (a type-2 walkout's open side stands in the air from its slab
+// up).  The net wall N lies on the band and the open side in proportion to
+// their areas: the band's part takes its share of Sag by the band's own
+// area (however small: a floor of 1 m2 would cut the loss by the area's
+// ratio the moment the band passes it), the open side's part loses as a
+// wall in the outdoor air.  Neither loses more than the same wall in the
+// outdoor air at its own insulation: a shallow band would otherwise lose
+// more per square metre than the bare wall in the air, and the open side,
+// counted on the band, more the deeper the walkout is buried.
+rt::real4 basement_above_grade_wall(int i, rt::real4 open, bool pony, rt::real4 fa, rt::real4 fr) {
+    if (i < 1 || i > 24) return 0.0f;
+    auto& F = BSMT96;
+    const rt::real4 AWO =
+        F.IFNDATN(i, 4) == 2 ? F.RFNDATN(i, 1) * (F.RFNDATN(i, 28) + 2.0f * F.RFNDATN(i, 30)) * fa : 0.0f;
+    const rt::real4 A = F.RFNDATN(i, 33) * fa;
+    const rt::real4 ATT = A - F.RFNDATN(i, 54) * fa;
+    // The wall's own resistance: the one the check gives its entry, else
+    // its interior and exterior parts.
+    rt::real4 Rwall = CALDAT.ELRVAL(10, std::clamp<int>(F.IFNDATN(i, 10), 1, 64)) * fr;
+    if (!(Rwall > 0.0f)) Rwall = (F.RFNDATN(i, 15) + F.RFNDATN(i, 19)) * fr;
+    const rt::real4 Rair = std::max(Rwall, 0.0f) + kAirFilms;
+    const auto in_air = [&](rt::real4 net, rt::real4 share) { return std::min(share, net / Rair); };
+    // Beside a pony wall the exposed fraction of the band is above grade.
+    if (pony) return in_air(std::max(F.RFNDATN(i, 54) * fa, 0.0f), F.RFNDATN(i, 24) * F.RFNDATN(i, 10));
+    const rt::real4 N = A - open - ATT;
+    if (N < 0.0f) return 0.0f;
+    const rt::real4 band = std::max(A - AWO, 0.0f);
+    const rt::real4 on_band = A > 0.0f ? N * band / A : 0.0f;
+    return (on_band > 0.0f ? in_air(on_band, on_band / band * F.RFNDATN(i, 10)) : 0.0f) + (N - on_band) / Rair;
+}
 
 void basement_above_grade_parts(rt::real4& wall, rt::real4& header, rt::real4& pony) {
     wall = header = pony = 0.0f;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "qor/blocks/all.h"
 #include "qor/house.h"
@@ -41,6 +42,9 @@ struct Kept {
     // Comparison of the last mode-1 COMPIT.
     int32 y0 = 0, m0 = 0, unit = 0;
     int compit_failed = 0;
+    // The fuel compared and the stored meters of other fuels the analysis
+    // left out ("name (fuel)", comma separated), for the run to say.
+    MetersLeftOut left_out;
     // Fit points of each meter, for the fit plots.
     FitPoints fits[5];
     bool fitted[5] = {};
@@ -293,6 +297,19 @@ int op804(int32& status, int32 print) {
         for (int j = 1; j <= 5; ++j)
             if (W.AMSPECS(s.IORD[p], j, 1) >= 1 && W.AMSPECS(s.IORD[p], j, 2) == F) ++FCOUNT[F];
     WINMSG(layout(5054, {F, FCOUNT[1], FCOUNT[2], FCOUNT[3], FCOUNT[4], FCOUNT[5]}));
+    // The meters of the other fuels are not compared: named, once each.
+    s.left_out = MetersLeftOut{};
+    s.left_out.fuel = REPTCHC.SRCE(F).trimmed();
+    std::vector<std::string> others;
+    for (int p = 1; p <= s.n; ++p)
+        for (int j = 1; j <= 5; ++j) {
+            const int32 f = W.AMSPECS(s.IORD[p], j, 2);
+            if (W.AMSPECS(s.IORD[p], j, 1) < 1 || f == F) continue;
+            const std::string fuel = f >= 1 && f <= 5 ? REPTCHC.SRCE(f).trimmed() : std::to_string(f);
+            const std::string item = N.AMNAMES(s.IORD[p], j).trimmed() + " (" + fuel + ")";
+            if (std::find(others.begin(), others.end(), item) == others.end()) others.push_back(item);
+        }
+    for (const std::string& o : others) s.left_out.meters += (s.left_out.meters.empty() ? "" : ", ") + o;
     int m = 0;
     for (int c = 1; c <= 5; ++c)
         if (FCOUNT[c] >= 1) ++m;
@@ -310,7 +327,10 @@ int op804(int32& status, int32 print) {
     if (print) WINMSG(l5055);
     if (m == 0) {
         if (!print) WINMSG(l5055);
-        return 809;
+        // Said with the fuel compared and the fuels the meters read.
+        REPTCHC.REQSTR = layout(5115, {s.left_out.fuel, s.left_out.meters.empty() ? std::string("-") : s.left_out.meters});
+        WINMSG(REPTCHC.REQSTR.trimmed());
+        return -809;
     }
     for (int p = 1; p <= s.n; ++p) {
         const int K = s.IORD[p];
@@ -1352,6 +1372,8 @@ bool read_meter_file(std::string_view text, std::string& error, std::vector<std:
 }
 
 // ------------------------------------------------------------------ reset
+
+const MetersLeftOut& meters_left_out() { return kept().left_out; }
 
 void reset_reconcile() {
     kept() = Kept{};

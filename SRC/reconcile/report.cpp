@@ -64,6 +64,11 @@ void RECREP() {
     if (W.RUNOPT(9) == 1) {
         const int f = W.RESINT(4);
         put(5018, {list_item(96, f)});
+        // The meters of other fuels, which the comparison leaves out.
+        if (const MetersLeftOut& o = meters_left_out(); !o.meters.empty()) {
+            put(5116, {o.fuel, o.meters});
+            D.LINCNT += 1;
+        }
         real4 factor = 1;
         if (f == 1) {
             factor = 0.2777778f;

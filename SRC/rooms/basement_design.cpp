@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "qor/blocks.h"
+#include "qor/foundation.h"
 #include "qor/house.h"
 #include "qor/rooms.h"
 #include "qor/services.h"
@@ -190,25 +191,18 @@ void BASEMENT2_DESIGN_HEAT_LOSS_GAIN(const rt::int32& i, FoundationLoads& loads,
     keep_foundation_detail_extent();
     BSMT96.IFNDDET(i) = N;
 
-    // Above-grade wall.
+    // Above-grade wall: the conductance the annual balance takes (its share
+    // of the model's Sag, bound by the same wall in the outdoor air), so
+    // that the design loss and the year's loss see one wall.
     const rt::real4 aag = F(i, 33), aatt = aag - F(i, 54);
-    rt::real4 kag;
-    if (kp > 0.01f) {
-        kag = F(i, 10) * fag;
-    } else {
-        const rt::real4 anet = aag - ao - aatt;
-        rt::real4 frac = 0.0f;
-        if (anet < 0.0f) {
-            std::snprintf(buf, sizeof buf, "Warning: Foundation #%3d", int(i));
-            warn(std::string(buf) + " does not have sufficient area to account   \nfor all the" +
-                 " attachments.  Please edit the data.\n\nGross A/G wall area=" + area_text(aag) +
-                 "\nAreaNon of Windows, Doors=" + area_text(ao) + "\nAttached area above grade=" + area_text(aatt) +
-                 "     BASEMENT2_Design_Heat_Loss_Gain");
-        } else {
-            frac = anet / (aag <= 0.1f ? 0.1f : aag);
-        }
-        kag = F(i, 10) * frac;
+    if (kp <= 0.01f && aag - ao - aatt < 0.0f) {
+        std::snprintf(buf, sizeof buf, "Warning: Foundation #%3d", int(i));
+        warn(std::string(buf) + " does not have sufficient area to account   \nfor all the" +
+             " attachments.  Please edit the data.\n\nGross A/G wall area=" + area_text(aag) +
+             "\nAreaNon of Windows, Doors=" + area_text(ao) + "\nAttached area above grade=" + area_text(aatt) +
+             "     BASEMENT2_Design_Heat_Loss_Gain");
     }
+    const rt::real4 kag = basement_above_grade_wall(i, ao, kp > 0.01f);
     if (diag == 1) {
         std::snprintf(buf, sizeof buf, " Bsm1 uWall%3d%10.3f%10.3f%10.3f%10.3f%10.3f", int(i), double(F(i, 10)),
                       double(aag), double(ao), double(kag), double(fag));

@@ -131,7 +131,8 @@ TEST_F(FailuresSaid, LibraryCommandsSayWhatTheyWrote) {
 // in the data folder, the log naming the house by its own path; a file of
 // the home report's name that is not one is kept, the run saying so.
 // Every command that hands the core a house data file by name says one
-// thing of a house file given instead, with the way to a house data file;
+// thing of a house file given instead, with the way to a house data file
+// (for a multi-unit building, the commands that work for it);
 // a file that is not there is named with the system's reason; a house name
 // too long for the core is said so, not as a file that does not open.
 TEST_F(FailuresSaid, HouseFilesMissingFilesAndLongNamesSayWhy) {
@@ -148,6 +149,34 @@ TEST_F(FailuresSaid, HouseFilesMissingFilesAndLongNamesSayWhy) {
             << args << r.out;
         EXPECT_EQ(r.out.find("known version"), std::string::npos) << args << r.out;
     }
+    // A multi-unit building has no house data file (--to-hdf refuses it):
+    // every command that reads one names, for it, the commands that work.
+    const std::string murb = (program / "TwoUnit.hse").string();
+    const std::string murbWays = "ruvovar --calculate " + murb + ", ruvovar --report murb-technical --report-of " +
+                                 murb + ", ruvovar --report rating-murb --report-of " + murb;
+    for (const std::string args :
+         {"--export standard --export-house %B", "--export values --export-house %B", "--reconcile %B",
+          "--to-hse %B", "--home-report %B", "--report full --report-of %B", "--report basic --report-of %B",
+          "--report rating --report-of %B", "--report label --report-of %B",
+          "--report shares --report-of %B --upgraded %B", "--rating-export %B --upgraded %B",
+          "--compare %B --house2 %B"}) {
+        std::string a = args;
+        for (std::size_t at; (at = a.find("%B")) != std::string::npos;) a.replace(at, 2, q(murb));
+        const Outcome r = run(en + a);
+        EXPECT_EQ(r.rc, 1) << args << r.out;
+        EXPECT_NE(r.out.find("ruvovar: " + murb + " is a multi-unit building, which has no house data file"),
+                  std::string::npos)
+            << args << r.out;
+        EXPECT_NE(r.out.find(murbWays), std::string::npos) << args << r.out;
+        EXPECT_EQ(r.out.find("--to-hdf"), std::string::npos) << args << r.out;
+    }
+    const Outcome murbFr = run(both() + "--language fr --report full --report-of " + q(murb));
+    EXPECT_NE(murbFr.out.find(murb + " est un immeuble à logements multiples, qui n'a pas de fichier de données"),
+              std::string::npos)
+        << murbFr.out;
+    // The commands it names work for it.
+    const Outcome calculated = run(en + "--calculate " + q(murb));
+    EXPECT_EQ(calculated.rc, 0) << calculated.out;
     for (const std::string args : {"--import %F", "--fuel-export %F --save %R/o.CST", "--library-report %F"}) {
         std::string a = args;
         a.replace(a.find("%F"), 2, (root / "none.flc").string());

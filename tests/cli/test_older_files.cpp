@@ -130,6 +130,41 @@ TEST_F(OlderFiles, MeterRollOverIsSaid) {
         << r.out;
 }
 
+// The analysis compares the fuel of the house's main uses (gas for the
+// reference house): a meter of another fuel beside the gas meter is named
+// as left out, on the console and in the report; a meter of another fuel
+// alone is refused naming the fuel compared and the meter's.
+TEST_F(OlderFiles, MetersOfAnotherFuelAreNamedAndTheFuelCompared) {
+    const std::string gas = "meter Gas\nfuel 2\nunit 5\nkind 1\n2014-01-06 48213\n2014-03-03 49000\n2014-06-02 49400\n"
+                            "2014-09-01 49550\n2014-12-29 50200\n";
+    const std::string oil = "meter Tank\nfuel 3\nunit 6\nkind 1\n2014-01-06 100\n2014-06-02 1400\n2014-12-29 3000\n";
+    const std::string args = data() + "--user-data " + q(user) + " --reconcile " + q(program / "Reference.hdf") +
+                             " --weather-file " + q(program / "Reconcile" / "Ottawa2014.WTH") + " --years 1 --meters ";
+    const fs::path both = user / "both.meters", alone = user / "oil.meters";
+    write(both, gas + "meter Power\nfuel 1\nunit 1\nkind 1\n2014-01-06 1000\n2014-06-02 3000\n2014-12-29 6000\n");
+    write(alone, oil);
+    const Outcome r = run(args + q(both));
+    EXPECT_EQ(r.rc, 0) << r.out;
+    EXPECT_NE(r.out.find("ruvovar: the meters compared are those of Natural gas, the fuel of the house's main uses; "
+                         "not compared: Power (Electricity)"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(read(user / "Reconcile.Rpt").find("Meters not compared (not of Natural gas): Power (Electricity)"),
+              std::string::npos);
+    const Outcome refused = run(args + q(alone));
+    EXPECT_EQ(refused.rc, 1) << refused.out;
+    EXPECT_NE(refused.out.find("No meter of the fuel compared has readings."), std::string::npos) << refused.out;
+    EXPECT_NE(refused.out.find("The fuel compared is Natural gas, the one the calculation uses for its main uses; the "
+                               "meters given read: Tank (Oil)"),
+              std::string::npos)
+        << refused.out;
+    // The gas meter alone: nothing said of other meters.
+    write(alone, gas);
+    const Outcome plain = run(args + q(alone));
+    EXPECT_EQ(plain.rc, 0) << plain.out;
+    EXPECT_EQ(plain.out.find("not compared"), std::string::npos) << plain.out;
+}
+
 TEST_F(OlderFiles, FailedEconomicsExitOneWithNoReport) {
     // The bundled file: house 1 400000 (80000 down, 2400 a year of
     // energy), house 2 415000 (83000 down, 1500 a year); 10 % escalation,

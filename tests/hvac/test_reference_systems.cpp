@@ -192,15 +192,15 @@ TEST_F(ReferenceSystems, CentralAirConditionerInOttawa) {
     EXPECT_NEAR(heating_load(), load_before, 1e-3 * load_before);
     EXPECT_NEAR(electricity() - heated_only, C.ACTEN(13), 0.5);
 
-    frozen(C.ACRCAP, 3010.36328, "sized capacity");
-    frozen(C.ACSCL(13), 3331.83008, "sensible cooling");
-    frozen(C.ACLCL(13), 491.633057, "latent cooling");
-    frozen(C.ACACE(13), 1233.87146, "air-conditioner electricity");
-    frozen(C.ACIFE(13), 189.450516, "indoor fan electricity");
-    frozen(C.ACTEN(13), 1423.3219, "cooling electricity");
-    frozen(C.ACSCL(7), 891.048462, "sensible cooling in July");
-    frozen(C.ACRH(13), 40.2819214, "indoor humidity");
-    frozen(electricity(), 10430.9385, "electricity of the year");
+    frozen(C.ACRCAP, 2995.80322, "sized capacity");
+    frozen(C.ACSCL(13), 3331.73755, "sensible cooling");
+    frozen(C.ACLCL(13), 491.551758, "latent cooling");
+    frozen(C.ACACE(13), 1233.17981, "air-conditioner electricity");
+    frozen(C.ACIFE(13), 189.343887, "indoor fan electricity");
+    frozen(C.ACTEN(13), 1422.52356, "cooling electricity");
+    frozen(C.ACSCL(7), 891.005615, "sensible cooling in July");
+    frozen(C.ACRH(13), 40.2846909, "indoor humidity");
+    frozen(electricity(), 10430.1406, "electricity of the year");
 }
 
 // The same house with a unit of 500 W, a sixth of what its cooling load

@@ -451,6 +451,43 @@ TEST_F(LibWin, FuelExportSendsLiveRatesAndImportNumbersThem) {
     EXPECT_EQ(in.rates.GetSize(), 3);
 }
 
+// The older file keeps a quantity to one decimal and a price to three: an
+// export names each figure it rounds (12.34 -> 12.3, 0.1097 -> 0.110), the
+// file then holds the rounded ones, and a library whose figures it holds
+// is exported without a word.
+TEST_F(LibWin, FuelExportNamesEachFigureTheFileRounds) {
+    boot_bundled();
+    CFuelCostDoc doc;
+    doc.OnNewDocument();
+    CFuelCostData* e = rate(doc, "E1", 0);
+    e->units = 1;
+    e->minimumLimit = 12.34f, e->minimumCharge = 10;
+    e->blockLimit[0] = 500, e->blockPrice[0] = 0.1097f;
+    CFuelCostData* g = rate(doc, "G1", 1);
+    g->units = 1;
+    g->minimumLimit = 1, g->minimumCharge = 12.5f;
+    g->blockLimit[0] = 999.9f, g->blockPrice[0] = 0.367f;
+    const std::string file = (userdir->path / "rounded.cst").string();
+    host.boxes.h.shown.clear();
+    ASSERT_TRUE(libcore::ExportLegacyFuelCosts(doc, file));
+    ASSERT_EQ(host.boxes.h.shown.size(), 1u);
+    EXPECT_EQ(last(), "The older fuel cost file " + file +
+                          " keeps quantities to one decimal and prices to three: these figures are written rounded: "
+                          "E1 (Electricity) 12.34 -> 12.3, E1 (Electricity) 0.1097 -> 0.110.");
+    CFuelCostDoc in;
+    in.OnNewDocument();
+    ASSERT_TRUE(libcore::ImportLegacyFuelCosts(in, file));
+    ASSERT_EQ(in.rates.GetSize(), 2);
+    EXPECT_FLOAT_EQ(in.rates.GetAt(0)->minimumLimit, 12.3f);
+    EXPECT_FLOAT_EQ(in.rates.GetAt(0)->blockPrice[0], 0.11f);
+    EXPECT_FLOAT_EQ(in.rates.GetAt(1)->blockLimit[0], 999.9f);
+    EXPECT_FLOAT_EQ(in.rates.GetAt(1)->blockPrice[0], 0.367f);
+    // What the file holds goes out silently.
+    host.boxes.h.shown.clear();
+    ASSERT_TRUE(libcore::ExportLegacyFuelCosts(in, file));
+    EXPECT_TRUE(host.boxes.h.shown.empty()) << last();
+}
+
 // A rate's name and description go into the core's 8 and 30 bytes cut
 // between whole characters: a cut that would split a two-byte letter ends
 // before it, one that falls between letters takes all 8 (or 30) bytes.

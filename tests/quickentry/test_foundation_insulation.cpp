@@ -202,8 +202,11 @@ protected:
 
     // The annual space heating (MJ) of each house, four calculations at a
     // time, each in its own data folder.
-    std::vector<double> heating(const std::vector<fs::path>& houses) {
+    // The heating of each house; with `furnace`, each run's "Output
+    // capacity" line of its report (the furnace as the run sized it).
+    std::vector<double> heating(const std::vector<fs::path>& houses, std::vector<std::string>* furnace = nullptr) {
         std::vector<double> mj(houses.size(), -1);
+        if (furnace) furnace->assign(houses.size(), std::string());
         for (std::size_t first = 0; first < houses.size(); first += 4) {
             std::vector<std::future<std::pair<int, std::string>>> runs;
             for (std::size_t k = first; k < std::min(houses.size(), first + 4); ++k)
@@ -217,6 +220,13 @@ protected:
                 const auto [rc, out] = runs[k - first].get();
                 EXPECT_EQ(rc, 0) << houses[k] << "\n" << out;
                 mj[k] = number_after(out, "Annual space heating:");
+                if (furnace)
+                    for (const auto& e : fs::recursive_directory_iterator(dir.path / ("run" + std::to_string(k))))
+                        if (e.path().filename() == "Browse.Rpt") {
+                            std::ifstream in(e.path());
+                            for (std::string l; std::getline(in, l);)
+                                if (l.find("Output capacity") != std::string::npos) (*furnace)[k] = l;
+                        }
             }
         }
         return mj;
@@ -263,7 +273,8 @@ TEST_F(FoundationInsulation, HeatingNeverRisesWithMoreWallInsulation) {
 // across the resistance the model holds (5), nor beside the end of the
 // blend towards the uninsulated configuration (1.5); the one step across
 // 1.5 itself is where the blend ends and the configuration's own figures
-// take over.
+// take over.  Where the design loss crosses a size of the furnace the run
+// sizes (half a kilowatt apart), the furnace's own step is no foundation's.
 TEST_F(FoundationInsulation, NoJumpBetweenNeighbouringResistances) {
     const std::vector<float> rsi = {1.48f, 1.49f, 1.5f, 1.51f, 1.52f, 4.8f, 4.9f, 5.0f, 5.1f, 5.2f};
     const Foundation& basement = foundations()[0];
@@ -274,11 +285,14 @@ TEST_F(FoundationInsulation, NoJumpBetweenNeighbouringResistances) {
         const fs::path house = build(*f);
         std::vector<fs::path> houses;
         for (float r : rsi) houses.push_back(insulate(house, *f, outside, r));
-        const std::vector<double> mj = heating(houses);
+        std::vector<std::string> furnace;
+        const std::vector<double> mj = heating(houses, &furnace);
         for (std::size_t k = 1; k < mj.size(); ++k) {
             ASSERT_GT(mj[k - 1], 1000);
-            // Not neighbours, or the step where the blend ends.
-            if ((rsi[k - 1] < 2 && rsi[k] > 2) || rsi[k - 1] == 1.5f) continue;
+            ASSERT_FALSE(furnace[k].empty()) << "RSI " << rsi[k];
+            // Not neighbours, the step where the blend ends, or another
+            // furnace.
+            if ((rsi[k - 1] < 2 && rsi[k] > 2) || rsi[k - 1] == 1.5f || furnace[k] != furnace[k - 1]) continue;
             EXPECT_LE(std::abs(mj[k] / mj[k - 1] - 1), 0.005) << "RSI " << rsi[k - 1] << " to " << rsi[k];
         }
     }

@@ -902,6 +902,55 @@ TEST_F(MurbSections, UnitsFoundationsAndUnitRows) {
                                       "Body21", "Body22:", "Body19:ON &nbsp Garage level", "Body20:"));
 }
 
+// The monthly energy table: the result set keeps every end use in MJ, so
+// each column is its series in the report's unit once (lights, fans and air
+// conditioning are not taken by 3.6 again); column 2 adds the
+// supplementary heating series (20 + 30 to 10); the fans' year is the base
+// loads' 200 + 40 + 8.18 = 248.18 kWh = 893.448 MJ, spread as the fans'
+// series runs (1 : 3: Jan 223.362, Feb 670.086) or, without one, by days
+// (Jan 893.448 x 31 / 365 = 75.88).  Lights of 64,126 MJ a year,
+// 5,343.83 a month: 60.8 MBtu (x 0.000947817) in imperial, not 218.8.
+TEST_F(MurbSections, MonthlyTableEachColumnItsYearInTheReportsUnit) {
+    using namespace qor;
+    for (int m = 0; m < 12; ++m) results.m_endUseMonthly[4][m] = 64126.0f / 12.0f;
+    results.m_endUseMonthly[0][0] = 1000;
+    results.m_endUseMonthly[1][0] = 10;
+    results.m_endUseMonthly[7][0] = 20;
+    results.m_endUseMonthly[8][0] = 30;
+    results.m_endUseMonthly[3][0] = 100;
+    results.m_endUseMonthly[6][0] = 36;
+    results.m_endUseMonthly[5][0] = 1;
+    results.m_endUseMonthly[5][1] = 3;
+    results.m_endUse[19] = 200;
+    results.m_endUse[20] = 40;
+    results.m_endUse[21] = 8.18f;
+    DEVICE.IODFLT(4) = 1;
+    std::string html = page({18});
+    auto ec = [&](const char* key) { return value_in(html, "MonthlyEnergyConsumptionProfile", key); };
+    EXPECT_EQ(ec("EC(1)1"), "1000.0");
+    EXPECT_EQ(ec("EC(2)1"), "60.0");
+    EXPECT_EQ(ec("EC(2)13"), "60.0");
+    EXPECT_EQ(ec("EC(4)1"), "100.0");
+    EXPECT_EQ(ec("EC(5)1"), "5343.8");
+    EXPECT_EQ(ec("EC(5)13"), "64126.0");
+    EXPECT_EQ(ec("EC(6)1"), "223.4");
+    EXPECT_EQ(ec("EC(6)2"), "670.1");
+    EXPECT_EQ(ec("EC(6)3"), "0.0");
+    EXPECT_EQ(ec("EC(6)13"), "893.4");
+    EXPECT_EQ(ec("EC(7)1"), "36.0");
+    // No monthly fan series: the year by days.
+    results.m_endUseMonthly[5][0] = results.m_endUseMonthly[5][1] = 0;
+    html = page({18});
+    EXPECT_EQ(ec("EC(6)1"), "75.9");
+    EXPECT_EQ(ec("EC(6)13"), "893.4");
+    DEVICE.IODFLT(4) = 2;
+    html = page({18});
+    EXPECT_EQ(ec("EC(5)13"), "60.8");
+    EXPECT_EQ(ec("EC(1)1"), "0.9");  // 1000 x 0.000947817
+    EXPECT_EQ(ec("EC(6)13"), "0.8");
+    DEVICE.IODFLT(4) = 1;
+}
+
 // The multi-unit report's internal-gain share is its own: the annual
 // internal gains over the monthly heat loss summed, x 100.
 // Ehl = 0.0864 x 31 days x 1000 W = 2678.4 MJ; 669.6 / 2678.4 x 100 = 25.00.

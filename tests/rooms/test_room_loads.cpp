@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core_test.h"
+#include "qor/foundation.h"
 #include "qor/rooms.h"
 #include "qor/windows.h"
 
@@ -492,6 +493,44 @@ TEST_F(RoomLoads, PlainBasementHasTheThreeFixedEntries) {
     EXPECT_FLOAT_EQ(loads(i, 2), -(10.0f * -6.0f));
     EXPECT_FLOAT_EQ(RAWDAT.GENDAT(106), 460.0f);
     EXPECT_FLOAT_EQ(BSMT96.RFNDATN(i, 51), 460.0f);
+}
+
+// The design loss of a basement's wall above grade takes the conductance
+// the annual balance takes: 20 m2 insulated to RSI 7 lose at most
+// 20 / (7 + 0.15) = 2.7972 W/K, as the same wall in the outdoor air, not
+// the model's 10 W/K: 2.7972 x 46 K = 128.67 W.  Both calculations see the
+// one figure, with a window in the wall as without.
+TEST_F(RoomLoads, BasementWallAboveGradeHasTheAnnualBalancesConductance) {
+    const int i = 1;
+    BSMT96.IFNDATN(i, 1) = 2;
+    BSMT96.RFNDATN(i, 5) = 100.0f;
+    BSMT96.RFNDATN(i, 16) = 2.0f;
+    BSMT96.RFNDATN(i, 10) = 10.0f;
+    BSMT96.RFNDATN(i, 33) = 20.0f;
+    BSMT96.RFNDATN(i, 54) = 20.0f;
+    BSMT96.RFNDATN(i, 24) = 1.0f;
+    BSMT96.RFNDATN(i, 15) = 7.0f;
+    FND_DESIGN_HEAT_LOSS_GAIN(loads);
+    const float wall = 20.0f / 7.15f;
+    EXPECT_NEAR(BSMT96.RFNDDET(i, 4, 2), wall * 46.0f, 1e-3f);
+    rt::int32 f = i, dg = 0;
+    rt::real4 above = 0, main = 0, bgwall = 0, bgfloor = 0;
+    BASEMENTU_VALUES(f, above, main, bgwall, bgfloor, dg);
+    EXPECT_NEAR(above, wall, 1e-5f);
+    // A 2 m2 window at RSI 0.5 in it: 18 m2 of wall, 18 / 7.15 W/K in both.
+    RAWDAT.NTRIES(20) = 1;
+    CALDAT.ELAREA(20, 1) = 2.0f;
+    CALDAT.ELRVAL(20, 1) = 0.5f;
+    RAWDAT.WINDOW(3, 1, 1) = 181.1f;
+    RAWCHR.WINCDE(3, 1) = "200004";
+    SUMMR1.CMPPTR(3, 1, 1) = 10;
+    SUMMR1.CMPPTR(3, 1, 2) = 1;
+    SUMMR1.CMPPTR(3, 1, 3) = 2;
+    FND_DESIGN_HEAT_LOSS_GAIN(loads);
+    EXPECT_NEAR(BSMT96.RFNDDET(i, 4, 3), 18.0f / 7.15f * 46.0f, 1e-3f);
+    BASEMENTU_VALUES(f, above, main, bgwall, bgfloor, dg);
+    EXPECT_NEAR(above, 2.0f / 0.5f + 18.0f / 7.15f, 1e-4f);
+    EXPECT_NEAR(basement_above_grade_wall(i, 2.0f, false), 18.0f / 7.15f, 1e-5f);
 }
 
 TEST_F(RoomLoads, BasementWindowAndTwoBasements) {

@@ -11,6 +11,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -505,6 +509,26 @@ bool ExportLegacyFuelCosts(CFuelCostDoc& doc, const std::string& path) {
         return false;
     }
     if (!PathFitsCore(path)) return false;
+    // The file keeps a quantity with one decimal and a price with three:
+    // each figure it rounds is named (the rate, the figure, as written),
+    // so that a library read back from it is known to differ there.
+    std::string rounded;
+    for (const CFuelCostData* r : live) {
+        const float quantities[5] = {r->minimumLimit, r->blockLimit[0], r->blockLimit[1], r->blockLimit[2],
+                                     r->blockLimit[3]};
+        const float prices[5] = {r->minimumCharge, r->blockPrice[0], r->blockPrice[1], r->blockPrice[2],
+                                 r->blockPrice[3]};
+        for (int k = 0; k < 10; ++k) {
+            const float v = k < 5 ? quantities[k] : prices[k - 5];
+            char held[64], given[64];
+            std::snprintf(held, sizeof held, k < 5 ? "%.1f" : "%.3f", double(v));
+            const float back = std::strtof(held, nullptr);
+            if (std::fabs(back - v) <= 4.0f * FLT_EPSILON * std::fabs(v)) continue;
+            std::snprintf(given, sizeof given, "%.7g", double(v));
+            if (!rounded.empty()) rounded += ", ";
+            rounded += std::string(r->name.c_str()) + " (" + FuelTypeName(r->fuelType).c_str() + ") " + given + " -> " + held;
+        }
+    }
     FUELC01.NUMFUEL = int(live.size());
     app::CProgressDlg progress;
     progress.SetRange(0, short(live.size()));
@@ -518,6 +542,11 @@ bool ExportLegacyFuelCosts(CFuelCostDoc& doc, const std::string& path) {
     FILNAM.HFILE1 = std::string_view(path);
     rt::int32 st = 0;
     FUELHAND(3, st);
+    if (st != 0 && !rounded.empty())
+        warn(librules::RuleText(3089,
+                                "The older fuel cost file %s keeps quantities to one decimal and prices to three: "
+                                "these figures are written rounded: %s.",
+                                {path, rounded}));
     return st != 0;
 }
 

@@ -253,26 +253,46 @@ void CMurbTechReport::AddFuelConsumptionSection() {
     Data("FCOSTA6", Format("%.2f", sum), b);
 }
 
+// The result set keeps every end use in MJ (the capture turned the core's
+// kWh of lights, fans and air conditioning into MJ).  Column 2 is the
+// other heating systems with the supplementary ones, as in the house
+// report.  The fans' year is the one the base loads give (ventilation,
+// heating and cooling fans of the building's runs, in kWh), spread over
+// the months as the fans' monthly series runs (by days without one): that
+// series is of one run only.
+void MurbMonthlyEnergy(const CResultSet& r, float mj[7][12]) {
+    for (int m = 0; m < 12; ++m) {
+        mj[0][m] = r.m_endUseMonthly[0][m];
+        mj[1][m] = r.m_endUseMonthly[1][m] + r.m_endUseMonthly[7][m] + r.m_endUseMonthly[8][m];
+        for (int j = 2; j < 7; ++j) mj[j][m] = r.m_endUseMonthly[j][m];
+    }
+    const double fans = qor::unit_facts::kMJPerKWh<double> * (double(r.m_endUse[19]) + r.m_endUse[20] + r.m_endUse[21]);
+    double shape = 0;
+    for (int m = 0; m < 12; ++m) shape += std::max(0.0f, r.m_endUseMonthly[5][m]);
+    for (int m = 0; m < 12; ++m)
+        mj[5][m] = float(shape > 0 ? fans * std::max(0.0f, r.m_endUseMonthly[5][m]) / shape
+                                   : fans * CResultSet::DaysInMonth(m + 1) / 365.0);
+}
+
 void CMurbTechReport::AddMonthlyEnergySection() {
     using namespace qor;
     if (!m_pResults) return;
     const CResultSet& r = *m_pResults;
-    // MJ in the report's energy unit; the series of kWh are 3.6 MJ each.
+    // MJ in the report's energy unit.
     const float u = float(reports::sect::report_factor(*this, units::Quantity::Energy));
     long b = Block("MonthlyEnergyConsumptionProfile");
     Data("UNITLABL", reports::sect::report_label(*this, units::Quantity::Energy), b);
-    // Column j shows series j of the result set, as it stands: the second
-    // and fifth columns hold the same quantities as the full house
-    // report's (the combined series the multi-unit capture stores).
+    // The columns in MJ, month by month (index 0 to 11), each adding up to
+    // the figure the report gives the year elsewhere.
+    float mj[7][12] = {};
+    MurbMonthlyEnergy(r, mj);
     for (int j = 1; j <= 7; ++j) {
-        const float factor = j <= 3 ? u : qor::unit_facts::kMJPerKWh<float> * u;
         float annual = 0;
         for (int m = 1; m <= 12; ++m) {
-            const float v = r.m_endUseMonthly[j - 1][m - 1];
-            annual += v;
-            Data(key2("EC(%i)%i", j, m).c_str(), Format("%.1f", v * factor), b);
+            annual += mj[j - 1][m - 1];
+            Data(key2("EC(%i)%i", j, m).c_str(), Format("%.1f", mj[j - 1][m - 1] * u), b);
         }
-        Data(key1("EC(%i)13", j).c_str(), Format("%.1f", annual * factor), b);
+        Data(key1("EC(%i)13", j).c_str(), Format("%.1f", annual * u), b);
     }
     if (FUELC01.FCFLdd == 0) return;
     b = Block("EstimatedFuelCosts");

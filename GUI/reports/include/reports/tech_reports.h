@@ -123,6 +123,10 @@ private:
     std::string m_houseFile;
 };
 
+// The seven columns of the multi-unit report's monthly energy table, in MJ
+// month by month, from the building's result set.
+void MurbMonthlyEnergy(const CResultSet& r, float mj[7][12]);
+
 class CMurbTechReport : public CReportBase {
 public:
     explicit CMurbTechReport(CHTMLReport* report);

@@ -37,6 +37,13 @@ void BASEMENTU_VALUES(rt::int32& IFND, rt::real4& UABOVE, rt::real4& UMAIN, rt::
 // after openings and attachments), the floor headers (rim joists) and the
 // pony walls.  Shows no warning.
 void basement_above_grade_parts(rt::real4& wall, rt::real4& header, rt::real4& pony);
+// The conductance (W/K) of basement i's wall above grade, with `open` m2
+// of windows and doors in it and `pony` when a pony wall stands on it: its
+// share of the model's Sag, each part bound by the same wall in the
+// outdoor air.  The annual balance and the design loads both take it; 0
+// when the openings and attachments leave no wall.  A house held in feet
+// for a report gives `fa` (ft2 to m2) and `fr` (R to RSI).
+rt::real4 basement_above_grade_wall(int i, rt::real4 open, bool pony, rt::real4 fa = 1.0f, rt::real4 fr = 1.0f);
 // The basements' above-grade loss q10 (component type 10) shared among
 // their walls, floor headers and pony walls (parts 0-2: types 10, 14, 15)
 // by their conductances: `ua` (W/K, basement_above_grade_parts) when known,

@@ -187,6 +187,14 @@ struct UnreadFile {
 };
 const UnreadFile& unread_file();
 
+// The fuel the last meter analysis compared (its name) and the stored
+// meters of other fuels it left out ("name (fuel)", comma separated; ""
+// when none): the run says them.
+struct MetersLeftOut {
+    std::string fuel, meters;
+};
+const MetersLeftOut& meters_left_out();
+
 // ---------------------------------------------------------------- meter files
 // A readable file of meter readings (format in data/README.md) into
 // METER01 / METER02.  False, with the line and reason in `error` (numbered

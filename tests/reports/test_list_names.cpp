@@ -117,16 +117,18 @@ std::string text_name(const std::string& report, Where w, bool french) {
     const char* pattern = "";
     switch (w) {
         case Where::Heating: pattern = french ? R"(Système primaire : .* - (.+))" : R"(Primary heating: .* - (.+))"; break;
+        // The kind of wood in parentheses after the fuel, or none for the
+        // wood the fuel's own name says.
         case Where::HeatWood:
-            pattern = french ? R"(Système primaire : \S+  \((.+)\) - )" : R"(Primary heating: \S+  \((.+)\) - )";
+            pattern = french ? R"(Système primaire : (\S+)(?:  \((.+)\))? - )" : R"(Primary heating: (\S+)(?:  \((.+)\))? - )";
             break;
         case Where::HotWater:
             pattern = french ? R"(Réservoir d'eau chaude primaire : .*   appareil : (.+))"
                              : R"(Primary hot-water tank: .*   equipment: (.+))";
             break;
         case Where::WaterWood:
-            pattern = french ? R"(Réservoir d'eau chaude primaire : \S+  \((.+)\)   appareil)"
-                             : R"(Primary hot-water tank: \S+  \((.+)\)   equipment)";
+            pattern = french ? R"(Réservoir d'eau chaude primaire : (\S+)(?:  \((.+)\))? +appareil)"
+                             : R"(Primary hot-water tank: (\S+)(?:  \((.+)\))? +equipment)";
             break;
         case Where::Cooling: pattern = french ? R"(SYSTÈME DE CLIMATISATION : (.+))" : R"(COOLING SYSTEM: (.+))"; break;
         case Where::PlanShape:
@@ -138,7 +140,7 @@ std::string text_name(const std::string& report, Where w, bool french) {
     for (std::string line; std::getline(in, line);) {
         std::smatch m;
         if (std::regex_search(line, m, re)) {
-            std::string n = m[1];
+            std::string n = m.size() > 2 && m[2].matched ? m[2] : m[1];
             while (!n.empty() && (n.back() == ' ' || n.back() == '\r')) n.pop_back();
             return n;
         }
@@ -447,6 +449,28 @@ TEST_F(StoredCodes, AFrenchFixedWidthFieldKeepsItsAccentedNameWhole) {
     // The supplementary heater's and the fuels' list of the calculation
     // keeps its accents too.
     EXPECT_EQ(text.find("Electricite"), std::string::npos);
+}
+
+// A wood water heater of no kind of wood (i 28 absent) burns as the mixed
+// wood, the fuel the page calls "Wood": the text report, the full HTML
+// report and the standard export name it so, not by the first kind.
+TEST_F(StoredCodes, WoodOfNoKindIsNamedWood) {
+    const coretest::TempDir tmp;
+    const fs::path house = tmp.path / "wood.hdf";
+    save_with(house, [] {
+        qor::RAWDAT.NDHWTYP(3) = 5;
+        qor::RAWDAT.NDHWTYP(1) = 2;
+        qor::RAWDAT.GENDES(158) = 0;
+    });
+    if (HasFatalFailure()) return;
+    const Built b = outputs(tmp.path / "en", house, "en");
+    ASSERT_EQ(b.failure, "");
+    const std::string wood = page_lists("en").at(6540).at(5);
+    const std::string line = line_after(b.text, "Primary hot-water tank: ");
+    EXPECT_TRUE(std::regex_search(line, std::regex("^" + wood + " +equipment: "))) << line;
+    EXPECT_EQ(export_value(b.tsv, "DHWFuel"), wood);
+    EXPECT_EQ(b.text.find("Hardwood"), std::string::npos);
+    EXPECT_EQ(b.html.find("Hardwood"), std::string::npos);
 }
 
 // Every water heater the hot-water page offers for each fuel (the page's

@@ -772,7 +772,14 @@ bool second_half(Writer& w) {
     }
     case 356: w.text(R.GENDES(91) == 2 ? item(1054, 4) : item(20, 3)); return true;
     case 357: w.rval = HRVDAT.HRVTST(2, 1); return true;
-    case 358: w.text(item(37, R.GENDES(87))); return true;
+    // The mode text names the house's own mode (1 to 4; 5 and 6 the
+    // standard's runs, 3), also when the standard export writes the row in
+    // the standard's mode.
+    case 358: {
+        const int h = st().house_mode == 5 || st().house_mode == 6 ? 3 : st().house_mode;
+        w.text(item(37, h >= 1 && h <= 4 ? h : R.GENDES(87)));
+        return true;
+    }
     case 359: w.ival = R.GENDES(123); return true;
     case 360: {
         rt::FText<256> path, folder, name;

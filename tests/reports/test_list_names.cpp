@@ -473,6 +473,24 @@ TEST_F(StoredCodes, WoodOfNoKindIsNamedWood) {
     EXPECT_EQ(b.html.find("Hardwood"), std::string::npos);
 }
 
+// The standard export names the house's program mode as the text report
+// does, not the mode of the standard's own run it calculates in.
+TEST_F(StoredCodes, TheStandardExportNamesTheHousesProgramMode) {
+    const coretest::TempDir tmp;
+    for (int mode : {1, 2, 4}) {
+        SCOPED_TRACE(mode);
+        const fs::path house = tmp.path / ("mode" + std::to_string(mode) + ".hdf");
+        save_with(house, [mode] { qor::RAWDAT.GENDES(87) = rt::int16(mode); });
+        if (HasFatalFailure()) return;
+        const Built b = outputs(tmp.path / std::to_string(mode), house, "en");
+        ASSERT_EQ(b.failure, "");
+        std::string said = line_after(b.text, "Program mode: ");
+        while (!said.empty() && (said.back() == ' ' || said.back() == '\r')) said.pop_back();
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(export_value(b.tsv, "AppModeText"), said);
+    }
+}
+
 // Every water heater the hot-water page offers for each fuel (the page's
 // list of that fuel), stored in a house as the page stores it, calculates
 // hot water: the text report gives the primary tank an energy above zero

@@ -116,6 +116,13 @@ void ASTEXPORT(rt::int32& status) {
         }
         // First calculation.
         rt::int32 run = load_export_house();
+        // The house's own program mode, which the row names (the
+        // calculations run in the standard's modes); forgotten on every way
+        // out.
+        struct ModeForgotten {
+            ~ModeForgotten() { st().house_mode = 0; }
+        } forgotten;
+        st().house_mode = run == 1 ? R.GENDES(87) : 0;
         WINMSG("BaseCaseTM= " + name + rt::fwrite("(I4)", {run}));
         bool ok = run == 1;
         if (ok) {

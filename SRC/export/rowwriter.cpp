@@ -112,6 +112,10 @@ struct Writer {
     float RX(int k) const { return (*rx)(k); }
 };
 
+// The name of a kind of wood (list 50): a kind of none of the four is wood
+// of no kind said, which the calculation burns as the mixed wood (3).
+std::string wood_name(int kind) { return item(50, kind >= 1 && kind <= 4 ? kind : 3); }
+
 // The hot-water list rule: a pair (kind, entry).
 struct Pair {
     bool list1_5plus = false;
@@ -446,7 +450,7 @@ bool first_half(Writer& w) {
     }
     case 214: {
         const int fuel = R.SPDWSQ(1);
-        if (!w.file && fuel == 5) w.text(item(50, R.GENDES(157)));
+        if (!w.file && fuel == 5) w.text(wood_name(R.GENDES(157)));
         else w.text(item(96, fuel));
         return true;
     }
@@ -484,7 +488,7 @@ bool first_half(Writer& w) {
         return true;
     case 223: {
         const int d = R.NDHWTYP(3);
-        w.text(!w.file && d == 5 ? item(50, R.GENDES(158)) : item(171, d));
+        w.text(!w.file && d == 5 ? wood_name(R.GENDES(158)) : item(171, d));
         return true;
     }
     case 224:
@@ -637,7 +641,7 @@ bool second_half(Writer& w) {
         return true;
     }
     case 278: w.rval = w.RX(1); return true;
-    case 279: w.text(w.IX(2) == 5 ? item(50, w.IX(9)) : item(96, w.IX(2))); return true;
+    case 279: w.text(w.IX(2) == 5 ? wood_name(w.IX(9)) : item(96, w.IX(2))); return true;
     case 280: case 281:
         if (w.IX(6) == 1) {
             w.text(item(17, w.IX(7) + 1));
@@ -658,7 +662,7 @@ bool second_half(Writer& w) {
         }
         return true;
     }
-    case 284: w.text(w.IX(5) == 5 ? item(50, w.IX(10)) : item(171, w.IX(5))); return true;
+    case 284: w.text(w.IX(5) == 5 ? wood_name(w.IX(10)) : item(171, w.IX(5))); return true;
     case 285: case 286: {
         const Pair p = hot_water_pair(w.IX(5), w.IX(4));
         if (p.list1_5plus) {
@@ -768,7 +772,14 @@ bool second_half(Writer& w) {
     }
     case 356: w.text(R.GENDES(91) == 2 ? item(1054, 4) : item(20, 3)); return true;
     case 357: w.rval = HRVDAT.HRVTST(2, 1); return true;
-    case 358: w.text(item(37, R.GENDES(87))); return true;
+    // The mode text names the house's own mode (1 to 4; 5 and 6 the
+    // standard's runs, 3), also when the standard export writes the row in
+    // the standard's mode.
+    case 358: {
+        const int h = st().house_mode == 5 || st().house_mode == 6 ? 3 : st().house_mode;
+        w.text(item(37, h >= 1 && h <= 4 ? h : R.GENDES(87)));
+        return true;
+    }
     case 359: w.ival = R.GENDES(123); return true;
     case 360: {
         rt::FText<256> path, folder, name;
@@ -819,7 +830,7 @@ bool second_half(Writer& w) {
     case 403: w.text(tb(QEM005, 74, 64)); return true;
     case 404: w.text(tb(QEM005, 138, 64)); return true;
     case 405: w.rval = R.SPDWEF(1); return true;
-    case 410: w.text(R.NDHWTYP(4) == 5 ? item(50, R.GENDES(158)) : item(171, R.NDHWTYP(4))); return true;
+    case 410: w.text(R.NDHWTYP(4) == 5 ? wood_name(R.GENDES(158)) : item(171, R.NDHWTYP(4))); return true;
     case 411:
         w.text(metric() ? rt::fwrite("(F7.1,A)", {R.DHWDAT(10), std::string_view(" L")})
                         : rt::fwrite("(F7.1,1X,A)", {R.DHWDAT(10), REPTCHC.MIH(2, 12).view()}));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "qor/export.h"
+#include "qor/report.h"
 
 namespace qor::exportst {
 
@@ -32,6 +33,9 @@ struct State {
     RExtra user_rextra{};
     // Batch export.
     bool batch_first = true;
+    // The house's own program mode, as loaded, while the standard export
+    // calculates it and writes its row in the standard's modes; 0 outside.
+    int house_mode = 0;
     bool checks_off = false;
     IExtra batch_iextra{};
     RExtra batch_rextra{};
@@ -48,12 +52,9 @@ State& st();
 std::string data_folder();
 // A file of the data folder found without regard to case ("" when absent).
 std::string find_in_data_folder(const std::string& name);
-// `s` cut or blank-padded to n characters.
-inline std::string pad(std::string_view s, std::size_t n) {
-    std::string r(s.substr(0, std::min(s.size(), n)));
-    r.resize(n, ' ');
-    return r;
-}
+// `s` cut or blank-padded to n characters: an accented letter is one
+// column of a fixed-width field, however many bytes it takes.
+inline std::string pad(std::string_view s, std::size_t n) { return cut_utf8(s, n); }
 inline constexpr int kRowLimit = 16374;
 
 }  // namespace qor::exportst

@@ -191,8 +191,13 @@ void furnace(const Page& p, const Heating& h) {
     if (h.hfuel != 5) {
         put(1282, {word, fuel_name(h.hfuel), type, id30(7), id30(8)});
     } else {
-        // Wood: the fuel name with the kind of wood in parentheses.
-        const std::string wood = used(fuel_name(5)) + "  (" + list_item(50, R.GENDES(157)) + ")";
+        // Wood: the fuel name with the kind of wood in parentheses, when it
+        // names a kind of its own (wood of no kind said burns as the mixed
+        // wood, the fuel's own name).
+        const int kind = R.GENDES(157);
+        const std::string wood = kind == 1 || kind == 2 || kind == 4
+                                     ? used(fuel_name(5)) + "  (" + list_item(50, kind) + ")"
+                                     : used(fuel_name(5));
         put(1282, {word, wood, type, id30(7), id30(8)});
     }
     shared_lines(p, h, c);

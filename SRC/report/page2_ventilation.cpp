@@ -53,7 +53,7 @@ int rounded(double x) { return static_cast<int>(x + 0.5); }
 std::string word(int n, std::size_t width) {
     GETSTR(n);
     const std::string t = reqstr();
-    return t.empty() ? std::string() : cut_utf8(t, std::min(width, t.size()));
+    return t.empty() ? std::string() : cut_utf8(t, std::min(width, utf8_length(t)));
 }
 
 // Envelope area, air tightness, leakage model, natural air flows and the

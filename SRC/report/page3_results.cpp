@@ -180,9 +180,10 @@ void cooling_heading(const Page& p) {
 }
 
 // The type text of a hot-water system: with the wood option in brackets
-// for type 5.
+// for type 5 when it names a kind of its own (hardwood, softwood, pellets);
+// wood of no kind said and the mixed wood are the fuel's own name.
 std::string dhw_type_text(const std::string& typetext, int type, int option) {
-    if (type != 5) return typetext;
+    if (type != 5 || !(option == 1 || option == 2 || option == 4)) return typetext;
     REPTCHC.ASTRING = used(typetext) + "  (" + used(list_item(50, option)) + ")";
     return used(REPTCHC.ASTRING.view());
 }

@@ -26,12 +26,20 @@ bool valid_utf8(std::string_view s) {
     return true;
 }
 
+std::size_t utf8_length(std::string_view s) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < s.size(); ++chars) i += std::max<std::size_t>(1, utf8_sequence(s, i));
+    return chars;
+}
+
 std::string cut_utf8(std::string_view s, std::size_t n) {
-    std::size_t k = std::min(n, s.size());
-    if (k < s.size())
-        while (k > 0 && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80) --k;
-    std::string r(s.substr(0, k));
-    r.resize(n, ' ');
+    std::size_t i = 0, chars = 0;
+    while (i < s.size() && chars < n) {
+        i += std::max<std::size_t>(1, utf8_sequence(s, i));
+        ++chars;
+    }
+    std::string r(s.substr(0, std::min(i, s.size())));
+    r.append(n - chars, ' ');
     return r;
 }
 

@@ -49,11 +49,11 @@ inline const Case kCases[] = {
      "ne va qu'avec le bois comme combustible de chauffage (i 11 5), et non avec le combustible 2 ; retirez la ligne"},
     {"i 13 5\ni 28 -1", 10, "the kind of wood hot-water (i 28) must be 1..4, not -1",
      "le genre de bois de l'eau chaude (i 28) doit être de 1 à 4, et non -1"},
-    // An electric water heater of the pages' list beyond the calculation's
-    // six electric systems.
+    // An electric water heater beyond the calculation's six electric
+    // systems, which no page offers: the page names it by its number.
     {"i 13 1\ni 14 7", 10, "hot-water system (i 14) 7 is not one of hot-water fuel 1 (i 13): choose 1..6",
      "le système d'eau chaude (i 14) 7 n'est pas un de ceux du combustible de l'eau chaude 1 (i 13) : choisissez de 1 à 6",
-     "\"Hot water system\" \"Add-on heat pump\" is not one of the systems the calculation takes for \"Hot water "
+     "\"Hot water system\" 7 is not one of the systems the calculation takes for \"Hot water "
      "fuel\" \"Electricity\", and it would be built as another system.\n\nChange \"Hot water system\" on the "
      "\"Systems\" page."},
     // Hot-water fuel 7, none, as the systems page offers it.

@@ -595,8 +595,8 @@ TEST_F(Sheet, TemplatePagesEditTheTemplateAndConvertItsRecords) {
     view.reset();  // the sheet goes before its template
 }
 
-// A row house shows the storeys it can have (3 for a stored 1); the record
-// takes them, and the house is marked, once the user changes the page.
+// A duplex (type 3) shows the storeys it can have (3 for a stored 1); the
+// record takes them, and the house is marked, once the user changes the page.
 TEST_F(Page2, ForcedStoreysOfARowHouseAreSavedWithTheUsersChange) {
     house->m_houseType = 3;
     house->m_storeys = 1;
@@ -612,4 +612,25 @@ TEST_F(Page2, ForcedStoreysOfARowHouseAreSavedWithTheUsersChange) {
     view->Apply();
     EXPECT_EQ(house->m_storeys, 3);
     EXPECT_TRUE(doc.IsModified());
+}
+
+// The house type list names each code as the calculation takes it: a stored
+// row house end unit (6, as the wizard stores it) shows as one, and the
+// user's "Row house, middle unit" and "Duplex" store 8 and 3.
+TEST_F(Page2, TheHouseTypeListNamesTheCalculationsCodes) {
+    house->m_houseType = 6;
+    openSheet(CreateHouseSheetFor(&doc));
+    auto& p = page<CHousePage2>(1);
+    ASSERT_GE(p.m_type.GetCurSel(), 0);
+    EXPECT_EQ(p.m_type.GetLBText(p.m_type.GetCurSel()), "Row house, end unit");
+    const struct {
+        const char* name;
+        int code;
+    } picks[] = {{"Row house, middle unit", 8}, {"Mobile home", 7}, {"Duplex", 3}, {"Row house, end unit", 6}};
+    for (const auto& c : picks) {
+        const int at = p.m_type.FindStringExact(c.name);
+        ASSERT_GE(at, 0) << c.name;
+        p.m_type.SelectFromUser(at);
+        EXPECT_EQ(house->m_houseType, c.code) << c.name;
+    }
 }

@@ -188,7 +188,20 @@ TEST_F(HotWaterSheet, TwoPagesSolarPageWithMenuOptionsAndNoChangeOnOpening) {
     auto& second = *static_cast<CHotWaterPage*>(s.m_sheet.GetPage(1));
     const auto& keys = second.m_fuel.Keys();
     EXPECT_EQ(std::count(keys.begin(), keys.end(), "6"), 0) << "the secondary system is never solar";
+    // Without the menu options there is no solar page for the solar inputs
+    // the calculation needs: the primary system does not offer solar.
+    const auto& first = page<CHotWaterPage>(0).m_fuel.Keys();
+    EXPECT_EQ(std::count(first.begin(), first.end(), "6"), 0) << "solar offered without its page";
+    EXPECT_EQ(std::count(first.begin(), first.end(), "1"), 1);
     view.reset();
+    // A house stored with a solar system shows it as it is.
+    hw->energySource[0] = 6;
+    open<CHotWaterSheet>(hw);
+    EXPECT_EQ(page<CHotWaterPage>(0).m_fuel.GetSelectedKeyInt(), 6);
+    view->Apply();
+    EXPECT_EQ(hw->energySource[0], 6);
+    view.reset();
+    hw->energySource[0] = 2;
 
     menu = true;
     auto& m = open<CHotWaterSheet>(hw);

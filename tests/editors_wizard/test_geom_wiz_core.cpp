@@ -106,7 +106,11 @@ TEST(GeomWizLists, ItemsGiveTheAnswersOfTheirSystems) {
         {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATFUEL, 0, 5, 5, 3},  {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATFUEL, 0, 8, 5, 1},
         {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATFUEL, 0, 9, 5, 2},  {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATFUEL, 0, 10, 5, 4},
         {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATFUEL, 0, 3, 3, 0},  {CGeomWiz5::IDD, CGeomWiz5::IDC_DHWFUEL, 0, 7, 7, 0},
-        {CGeomWiz2::IDD, CGeomWiz2::IDC_PLANSHAPE, 0, 1, 1, 0}, {CGeomWiz2::IDD, CGeomWiz2::IDC_PLANSHAPE, 0, 7, 7, 0},
+        // The plan shape sends its key, every key of the list.
+        {CGeomWiz2::IDD, CGeomWiz2::IDC_PLANSHAPE, 0, 1, 1, 0}, {CGeomWiz2::IDD, CGeomWiz2::IDC_PLANSHAPE, 0, 2, 2, 0},
+        {CGeomWiz2::IDD, CGeomWiz2::IDC_PLANSHAPE, 0, 3, 3, 0}, {CGeomWiz2::IDD, CGeomWiz2::IDC_PLANSHAPE, 0, 4, 4, 0},
+        {CGeomWiz2::IDD, CGeomWiz2::IDC_PLANSHAPE, 0, 5, 5, 0}, {CGeomWiz2::IDD, CGeomWiz2::IDC_PLANSHAPE, 0, 6, 6, 0},
+        {CGeomWiz2::IDD, CGeomWiz2::IDC_PLANSHAPE, 0, 7, 7, 0},
         {CGeomWiz3::IDD, CGeomWiz3::IDC_TYPE, 0, 0, 0, 2},      {CGeomWiz3::IDD, CGeomWiz3::IDC_TYPE, 0, 2, 2, 1},
         {CGeomWiz3::IDD, CGeomWiz3::IDC_LOCATION, 0, 1, 2, 0},  {CGeomWiz3::IDD, CGeomWiz3::IDC_LOCATION, 0, 2, 1, 0},
     };

@@ -1106,6 +1106,40 @@ TEST_F(StoredCodesKept, APageWrittenBackKeepsTheCodesItRead) {
     for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
 }
 
+// The House page names a stored house type as the calculation takes it
+// (OldBrick, the end unit of a row, 6: not "Detached duplex"), and the
+// user's "Row house, middle unit", picked on the Characteristics tab and
+// saved, is the code the calculation reads as a middle unit (8).
+TEST_F(StoredCodesKept, TheHouseTypePickedIsTheCalculationsCode) {
+    host::ScopedScript boxes;
+    const fs::path from = house_file("OldBrick.Hdf");
+    const fs::path house = root / "user" / ("HouseType" + from.extension().string());
+    fs::copy_file(from, house);
+    ASSERT_NO_FATAL_FAILURE(open(house));
+    choose_item(mw, QStringLiteral("House"));
+    QWidget* sub = mw->mdiArea()->activeSubWindow();
+    QComboBox* type = nullptr;
+    for (auto [bar, i] : editor_tabs(mw)) {
+        click_tab(bar, i);
+        if ((type = visible<QComboBox>(sub, 1026))) break;
+    }
+    ASSERT_NE(type, nullptr) << "no Characteristics tab";
+    EXPECT_EQ(type->currentText(), QStringLiteral("Row house, end unit"));
+    const int end = type->findText(QStringLiteral("Row house, middle unit"));
+    ASSERT_GE(end, 0);
+    type->setCurrentIndex(end);
+    emit type->activated(end);
+    qthost::refresh_all();
+    front();
+    key(Qt::Key_S);
+    ASSERT_NO_FATAL_FAILURE(save_and_close());
+    CHouseDoc saved;
+    ASSERT_TRUE(saved.LoadHouseFile(house.string()));
+    ASSERT_NE(saved.GetHouseData(), nullptr);
+    EXPECT_EQ(saved.GetHouseData()->m_houseType, 8);
+    for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
+}
+
 using SameFileConfirmed = Session;
 
 // Weather > Browse... and Fuel costs > Browse... with the file the house

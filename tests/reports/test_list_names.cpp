@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <map>
 #include <regex>
@@ -22,6 +23,9 @@
 
 #include "core_test.h"
 #include "program_run.h"
+#include "qor/blocks/all.h"
+#include "qor/house.h"
+#include "rt/paths.h"
 
 #ifdef RUVOVAR_BIN
 namespace {
@@ -113,16 +117,18 @@ std::string text_name(const std::string& report, Where w, bool french) {
     const char* pattern = "";
     switch (w) {
         case Where::Heating: pattern = french ? R"(Système primaire : .* - (.+))" : R"(Primary heating: .* - (.+))"; break;
+        // The kind of wood in parentheses after the fuel, or none for the
+        // wood the fuel's own name says.
         case Where::HeatWood:
-            pattern = french ? R"(Système primaire : \S+  \((.+)\) - )" : R"(Primary heating: \S+  \((.+)\) - )";
+            pattern = french ? R"(Système primaire : (\S+)(?:  \((.+)\))? - )" : R"(Primary heating: (\S+)(?:  \((.+)\))? - )";
             break;
         case Where::HotWater:
             pattern = french ? R"(Réservoir d'eau chaude primaire : .*   appareil : (.+))"
                              : R"(Primary hot-water tank: .*   equipment: (.+))";
             break;
         case Where::WaterWood:
-            pattern = french ? R"(Réservoir d'eau chaude primaire : \S+  \((.+)\)   appareil)"
-                             : R"(Primary hot-water tank: \S+  \((.+)\)   equipment)";
+            pattern = french ? R"(Réservoir d'eau chaude primaire : (\S+)(?:  \((.+)\))? +appareil)"
+                             : R"(Primary hot-water tank: (\S+)(?:  \((.+)\))? +equipment)";
             break;
         case Where::Cooling: pattern = french ? R"(SYSTÈME DE CLIMATISATION : (.+))" : R"(COOLING SYSTEM: (.+))"; break;
         case Where::PlanShape:
@@ -134,7 +140,7 @@ std::string text_name(const std::string& report, Where w, bool french) {
     for (std::string line; std::getline(in, line);) {
         std::smatch m;
         if (std::regex_search(line, m, re)) {
-            std::string n = m[1];
+            std::string n = m.size() > 2 && m[2].matched ? m[2] : m[1];
             while (!n.empty() && (n.back() == ' ' || n.back() == '\r')) n.pop_back();
             return n;
         }
@@ -308,6 +314,233 @@ TEST(ListNames, ProgramModeFourIsNamedAsTheHouseFileKeepsIt) {
         EXPECT_NE(said.find(french ? "réduites de moitié" : "halved"), std::string::npos) << said;
     }
     fs::remove_all(root);
+}
+
+// A code set in a house data file, as a stored house carries it: the
+// bundled OldBrick house read and saved again with the fields changed.
+class StoredCodes : public coretest::CoreTest {
+protected:
+    // The house saved with `set` applied, at `to`.
+    void save_with(const fs::path& to, const std::function<void()>& set) {
+        using namespace qor;
+        boot_bundled();
+        FILNAM.HFILE1 = rt::to_stored_path((bundled() / "OldBrick.Hdf").string());
+        rt::int32 st = 0;
+        HSEHND(2, st);
+        ASSERT_EQ(st, 1);
+        set();
+        FILNAM.HFILE1 = rt::to_stored_path(to.string());
+        HSEHND(3, st);
+        ASSERT_EQ(st, 1);
+    }
+    // The text report, the full HTML report's text and the standard export
+    // of a house data file.
+    static Built outputs(const fs::path& folder, const fs::path& house, const std::string& lang) {
+        Built b;
+        std::string out;
+        const std::string language = " --language " + lang + " ";
+        for (const std::string& args :
+             {"--calculate \"" + house.string() + "\" --report \"" + (folder / "report.txt").string() + "\"",
+              "--report full --report-of \"" + house.string() + "\"",
+              "--export standard --export-house \"" + house.string() + "\""})
+            if (b.failure.empty() && run(folder, language + args, &out) != 0) b.failure = args + ":\n" + out;
+        if (!b.failure.empty()) return b;
+        const std::string stem = house.stem().string();
+        b.text = coretest::read_file(folder / "report.txt");
+        b.html = page_text(coretest::read_file(folder / "Reports" / (stem + "-full.htm")));
+        b.tsv = coretest::read_file(folder / (stem + ".TSV"));
+        return b;
+    }
+    static std::string line_after(const std::string& text, const std::string& label) {
+        const std::size_t at = text.find(label);
+        if (at == std::string::npos) return "";
+        const std::size_t from = at + label.size();
+        return text.substr(from, text.find('\n', from) - from);
+    }
+};
+
+// House types 1 to 8 and the combination systems of gas and oil, each code
+// stored in a house: the text report, the full HTML report, the standard
+// export and the page's list (the House page's single-house list, the
+// combination page's lists) give the code one name, in English and French.
+TEST_F(StoredCodes, HouseTypesAndCombinationSystemsHaveOneNameEverywhere) {
+    struct Case {
+        std::string what;
+        int list, key;
+        std::function<void()> set;
+    };
+    std::vector<Case> cases;
+    for (int k = 1; k <= 8; ++k)
+        cases.push_back({"house type", 7154, k, [k] { qor::RAWDAT.GENDES(1) = rt::int16(k); }});
+    for (const auto& fl : {std::pair{2, 7000}, std::pair{3, 7002}})
+        for (int k = 1, fuel = fl.first, list = fl.second; k <= 5; ++k)
+            cases.push_back({"combination", list, k, [fuel, k] {
+                                 qor::RAWDAT.SPDWSQ(1) = rt::int16(fuel);
+                                 qor::RAWDAT.RDI2 = rt::int16(k);
+                                 qor::RAWDAT.GENDES(132) = 1;
+                             }});
+    const coretest::TempDir tmp;
+    const fs::path work = tmp.path;
+    std::vector<fs::path> houses;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        houses.push_back(work / ("case" + std::to_string(i) + ".hdf"));
+        save_with(houses.back(), cases[i].set);
+        if (HasFatalFailure()) return;
+    }
+    const auto english = page_lists("en");
+    for (const char* lang : {"en", "fr"}) {
+        SCOPED_TRACE(lang);
+        const bool french = std::string(lang) == "fr";
+        const auto pages = page_lists(lang);
+        std::vector<Built> built(cases.size());
+        for (std::size_t first = 0; first < cases.size(); first += 4) {
+            std::vector<std::future<Built>> runs;
+            for (std::size_t i = first; i < std::min(cases.size(), first + 4); ++i)
+                runs.push_back(std::async(std::launch::async, outputs, work / lang / std::to_string(i), houses[i],
+                                          std::string(lang)));
+            for (std::size_t i = first; i < std::min(cases.size(), first + 4); ++i) built[i] = runs[i - first].get();
+        }
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const Case& c = cases[i];
+            const Built& b = built[i];
+            SCOPED_TRACE(c.what + " " + std::to_string(c.key));
+            ASSERT_EQ(b.failure, "");
+            ASSERT_TRUE(pages.count(c.list) && pages.at(c.list).count(c.key));
+            const std::string page = pages.at(c.list).at(c.key);
+            std::string text, column;
+            if (c.what == "house type") {
+                text = line_after(b.text, french ? "Type de maison : " : "House type: ");
+                text = text.substr(0, text.find(french ? "   Étages" : "   Storeys"));
+                EXPECT_NE(b.html.find(std::string(french ? "Type de maison " : "House type ") + page + " "),
+                          std::string::npos)
+                    << "the HTML report does not name \"" << page << "\"";
+                column = "HouseTypeText";
+            } else {
+                text = line_after(b.text, french ? "Système primaire : " : "Primary heating: ");
+                text = text.substr(text.find(" - ") == std::string::npos ? 0 : text.find(" - ") + 3);
+                EXPECT_NE(b.html.find(std::string(french ? " Appareil " : " Equipment ") + page + " "),
+                          std::string::npos)
+                    << "the HTML report does not name \"" << page << "\"";
+                column = "HeatEquipment";
+            }
+            while (!text.empty() && (text.back() == ' ' || text.back() == '\r')) text.pop_back();
+            EXPECT_EQ(text, page) << "the text report";
+            // The standard export is written in English.
+            EXPECT_EQ(export_value(b.tsv, column), english.at(c.list).at(c.key)) << column;
+        }
+    }
+}
+
+// A name of accented letters in a field of fixed width is counted in
+// characters: the French text report names the electric water heater's
+// fuel "Électricité" whole, in its column.
+TEST_F(StoredCodes, AFrenchFixedWidthFieldKeepsItsAccentedNameWhole) {
+    const coretest::TempDir tmp;
+    std::string out;
+    const fs::path report = tmp.path / "report.txt";
+    ASSERT_EQ(run(tmp.path, " --language fr --calculate \"" + (bundled() / "OldBrick.Hdf").string() + "\" --report \"" +
+                                report.string() + "\"",
+                  &out),
+              0)
+        << out;
+    const std::string text = coretest::read_file(report);
+    const std::string line = line_after(text, "Réservoir d'eau chaude primaire : ");
+    EXPECT_EQ(line.rfind("Électricité ", 0), 0u) << line;
+    // The supplementary heater's and the fuels' list of the calculation
+    // keeps its accents too.
+    EXPECT_EQ(text.find("Electricite"), std::string::npos);
+}
+
+// A wood water heater of no kind of wood (i 28 absent) burns as the mixed
+// wood, the fuel the page calls "Wood": the text report, the full HTML
+// report and the standard export name it so, not by the first kind.
+TEST_F(StoredCodes, WoodOfNoKindIsNamedWood) {
+    const coretest::TempDir tmp;
+    const fs::path house = tmp.path / "wood.hdf";
+    save_with(house, [] {
+        qor::RAWDAT.NDHWTYP(3) = 5;
+        qor::RAWDAT.NDHWTYP(1) = 2;
+        qor::RAWDAT.GENDES(158) = 0;
+    });
+    if (HasFatalFailure()) return;
+    const Built b = outputs(tmp.path / "en", house, "en");
+    ASSERT_EQ(b.failure, "");
+    const std::string wood = page_lists("en").at(6540).at(5);
+    const std::string line = line_after(b.text, "Primary hot-water tank: ");
+    EXPECT_TRUE(std::regex_search(line, std::regex("^" + wood + " +equipment: "))) << line;
+    EXPECT_EQ(export_value(b.tsv, "DHWFuel"), wood);
+    EXPECT_EQ(b.text.find("Hardwood"), std::string::npos);
+    EXPECT_EQ(b.html.find("Hardwood"), std::string::npos);
+}
+
+// The standard export names the house's program mode as the text report
+// does, not the mode of the standard's own run it calculates in.
+TEST_F(StoredCodes, TheStandardExportNamesTheHousesProgramMode) {
+    const coretest::TempDir tmp;
+    for (int mode : {1, 2, 4}) {
+        SCOPED_TRACE(mode);
+        const fs::path house = tmp.path / ("mode" + std::to_string(mode) + ".hdf");
+        save_with(house, [mode] { qor::RAWDAT.GENDES(87) = rt::int16(mode); });
+        if (HasFatalFailure()) return;
+        const Built b = outputs(tmp.path / std::to_string(mode), house, "en");
+        ASSERT_EQ(b.failure, "");
+        std::string said = line_after(b.text, "Program mode: ");
+        while (!said.empty() && (said.back() == ' ' || said.back() == '\r')) said.pop_back();
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(export_value(b.tsv, "AppModeText"), said);
+    }
+}
+
+// Every water heater the hot-water page offers for each fuel (the page's
+// list of that fuel), stored in a house as the page stores it, calculates
+// hot water: the text report gives the primary tank an energy above zero
+// (the electric list offered an add-on heat pump the calculation dropped).
+TEST_F(StoredCodes, EveryWaterHeaterThePageOffersCalculatesHotWater) {
+    const auto pages = page_lists("en");
+    struct Case {
+        int fuel, list, key;
+    };
+    std::vector<Case> cases;
+    // (The solar system, list 6666, calculates only with its solar inputs
+    // and a back-up system, which the solar page gives it.)
+    for (const auto& [fuel, list] : std::vector<std::pair<int, int>>{{1, 6542}, {2, 6660}, {3, 6662}, {4, 6660}, {5, 6664}}) {
+        ASSERT_TRUE(pages.count(list)) << list;
+        // Key 1, "Not applicable", is the water heater of the fuel None.
+        for (const auto& [key, name] : pages.at(list))
+            if (key != 1) cases.push_back({fuel, list, key});
+    }
+    const coretest::TempDir tmp;
+    std::vector<fs::path> houses;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        houses.push_back(tmp.path / ("water" + std::to_string(i) + ".hdf"));
+        const Case c = cases[i];
+        save_with(houses.back(), [c] {
+            qor::RAWDAT.NDHWTYP(3) = rt::int16(c.fuel);
+            qor::RAWDAT.NDHWTYP(1) = rt::int16(c.key);
+        });
+        if (HasFatalFailure()) return;
+    }
+    auto energy = [](const fs::path& folder, const fs::path& house) {
+        std::string out;
+        const fs::path report = folder / "report.txt";
+        if (run(folder, " --language en --calculate \"" + house.string() + "\" --report \"" + report.string() + "\"",
+                &out) != 0)
+            return "failed: " + out;
+        return line_after(coretest::read_file(report), "Primary hot-water tank energy");
+    };
+    std::vector<std::string> said(cases.size());
+    for (std::size_t first = 0; first < cases.size(); first += 4) {
+        std::vector<std::future<std::string>> runs;
+        for (std::size_t i = first; i < std::min(cases.size(), first + 4); ++i)
+            runs.push_back(std::async(std::launch::async, energy, tmp.path / std::to_string(i), houses[i]));
+        for (std::size_t i = first; i < std::min(cases.size(), first + 4); ++i) said[i] = runs[i - first].get();
+    }
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE("fuel " + std::to_string(c.fuel) + ", " + pages.at(c.list).at(c.key) + " (list " +
+                     std::to_string(c.list) + " key " + std::to_string(c.key) + ")");
+        EXPECT_GT(std::atof(said[i].c_str()), 0.0) << said[i];
+    }
 }
 
 }  // namespace

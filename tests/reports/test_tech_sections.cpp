@@ -20,6 +20,7 @@
 #include "bridge/result_set.h"
 #include "docview/resources.h"
 #include "model/foundation_data.h"
+#include "model/heatcool_data.h"
 #include "model/house_object.h"
 #include "model/house_object_list.h"
 #include "model/model_context.h"
@@ -582,6 +583,66 @@ TEST_F(TechSections, SpaceHeatingCapacityPilotFlueAndRadiant) {
     EXPECT_EQ(value_in(full({11}), "ComboTankandPump", "DHWDat(8)"), "1.8");
 }
 
+// The supplementary heaters and the further flues, which the text report
+// shows, are in the full report too, each code named by the core's list the
+// calculation reads (a supplementary heater's third code is its
+// certification, the fifth its location, the eighth its flue's placement);
+// a combination system is named by the combination list, not by the furnace
+// of its key.
+TEST_F(TechSections, SupplementaryHeatersFurtherFluesAndCombinationNames) {
+    using namespace qor;
+    boot_bundled();
+    auto core_item = [](int list, int k) {
+        rt::FText<64> t;
+        t.blank();
+        rt::int32 i = k;
+        GETTGL(list, i, t);
+        return std::string(t.trimmed());
+    };
+    EXPECT_THAT(section_blocks(full({11})), Not(Contains("SupplementaryHeater")));
+    RAWDAT.GENDES(25) = 1;  // the second system only
+    RAWDAT.SUPINT(2, 1) = 3;
+    RAWDAT.SUPINT(2, 2) = 1;
+    RAWDAT.SUPINT(2, 3) = 2;
+    RAWDAT.SUPINT(2, 4) = 7;
+    RAWDAT.SUPINT(2, 5) = 2;
+    RAWDAT.SUPINT(2, 6) = 1;
+    RAWDAT.SUPINT(2, 7) = 3;
+    RAWDAT.SUPINT(2, 8) = 2;
+    RAWDAT.SUPREL(2, 1) = 40.0f;
+    RAWDAT.SUPREL(2, 2) = 4.5f;
+    RAWDAT.SUPREL(2, 3) = 78.0f;
+    RAWDAT.SUPREL(2, 5) = 127.0f;
+    RAWDAT.GENDES(9) = 3;  // the second further flue
+    RAWDAT.GENDAT(23) = 152.4f;
+    std::string html = full({11});
+    EXPECT_THAT(section_blocks(html), Contains("SupplementaryHeater"));
+    EXPECT_EQ(value_in(html, "SupplementaryHeater", "SuppNo"), "2");
+    EXPECT_EQ(value_in(html, "SupplementaryHeater", "SuppFuel"), "Oil");
+    EXPECT_EQ(value_in(html, "SupplementaryHeater", "SuppEquip"), core_item(341, 1));
+    EXPECT_EQ(value_in(html, "SupplementaryHeater", "SuppCert"), core_item(343, 2));
+    EXPECT_EQ(value_in(html, "SupplementaryHeater", "SuppUse"), core_item(371, 7));
+    EXPECT_EQ(value_in(html, "SupplementaryHeater", "SuppLoc"), "Basement");
+    EXPECT_EQ(value_in(html, "SupplementaryHeater", "SuppArea"), "40.0");
+    EXPECT_EQ(value_in(html, "SupplementaryHeater", "SuppCap"), "4.50");
+    EXPECT_EQ(value_in(html, "SupplementaryFlue", "SuppFlueKind"), core_item(290, 3));
+    EXPECT_EQ(value_in(html, "SupplementaryFlue", "SuppFluePlace"), "Exterior");
+    EXPECT_EQ(value_in(html, "SupplementaryFlue", "SuppFlueDia"), "127.0");
+    EXPECT_THAT(section_blocks(html), Not(Contains("SupplementaryPilot")));
+    EXPECT_EQ(value_in(html, "FurtherFlue", "FlueNo"), "2");
+    EXPECT_EQ(value_in(html, "FurtherFlue", "FlueKind"), core_item(65, 3));
+    EXPECT_EQ(value_in(html, "FurtherFlue", "FlueDia"), "152.4");
+    // A gas combination system of key 4 is the tankless water heater.
+    RAWDAT.SPDWSQ(1) = 2;
+    RAWDAT.RDI2 = 4;
+    RAWDAT.GENDES(132) = 1;
+    html = full({11});
+    EXPECT_EQ(value_in(html, "ComboSpaceHeatSys1", "Equip"), core_item(42, 4));
+    EXPECT_NE(value_in(html, "ComboSpaceHeatSys1", "Equip"), core_item(82, 4));
+    RAWDAT.SPDWSQ(1) = 3;
+    EXPECT_EQ(value_in(full({11}), "ComboSpaceHeatSys1", "Equip"), core_item(43, 4));
+}
+
 TEST_F(TechSections, AirConditioningAndHotWater) {
     using namespace qor;
     EXPECT_THAT(section_blocks(full({12})), ElementsAre());
@@ -966,6 +1027,21 @@ TEST_F(MurbSections, InternalGainShareOfTheMonthlyHeatLoss) {
     const std::string html = page({14});
     EXPECT_EQ(value_in(html, "AnnualSpaceHeatingSummary2", "CH85"), "2678.40");
     EXPECT_EQ(value_in(html, "AnnualSpaceHeatingSummary2", "AIGF"), "25.00");
+}
+
+// The multi-unit report names the record's wood fuels by their kind: 5
+// wood (6540 key 5), 6 hardwood (key 8), 7 softwood (key 9), 8 pellets
+// (key 10), as the fuel list names the kinds of wood.
+TEST_F(MurbSections, TheRecordsWoodFuelsAreNamedByTheirKind) {
+    using namespace qor;
+    doc.Add(1, 0, kTypeNaturalAir, "Air");
+    CHeatCoolData* hc = doc.Add(2, 0, kTypeHeatCool, "Heating")->GetDataAs<CHeatCoolData>();
+    ASSERT_NE(hc, nullptr);
+    hc->systemKind = 2;
+    for (const auto& [fuel, key] : {std::pair{5, "5"}, std::pair{6, "8"}, std::pair{7, "9"}, std::pair{4, "4"}}) {
+        hc->fuel = rt::int16(fuel);
+        EXPECT_EQ(value_in(page({11}), "SpaceHeatSys1", "Fuel"), std::string("6540:") + key) << fuel;
+    }
 }
 
 // The ventilation requirement's air changes: the record's required flow over

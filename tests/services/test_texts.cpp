@@ -165,7 +165,8 @@ TEST_F(Texts, ListsFromThePagesListsTakeTheirNamesByKey) {
         "@text 9001  its keys\n|2;1;3\n"
         "@text 9002  furnaces\n|Furnace one;Furnace two\n@text 9003\n|1;2\n"
         "@text 9004  boilers\n|Boiler one;Boiler two\n@text 9005\n|1;2\n"
-        "@text 9006  a key left out\n|One;Three\n@text 9007\n|1;3\n";
+        "@text 9006  a key left out\n|One;Three\n@text 9007\n|1;3\n"
+        "@text 9008  a key given twice\n|One;Again\n@text 9009\n|1;1\n";
     write_file(res / "pages.en.txt", pages);
     auto generate = [&](const std::string& source, bool resources = true) {
         write_file(dir.path / "fixture.en.txt", source);
@@ -204,9 +205,64 @@ TEST_F(Texts, ListsFromThePagesListsTakeTheirNamesByKey) {
         {"@list 504 from 9000\n|own item\n", true, "a list written from the resources has no '|' lines"},
         {"@list 505 from 9000\n", false, "list 505: written from the resources, and no --resources folder given"},
         {"@list 506 from 9002+9000\n", true, "list 506: resource lists 9002 and 9000 have different keys"},
+        {"@list 507 from 9008\n", true, "list 507: resource list 9008: key 1 twice"},
     };
     for (const auto& r : refused) {
         const auto [st, why] = generate(r.source, r.resources);
+        EXPECT_NE(st, 0) << r.source;
+        EXPECT_NE(why.find(r.says), std::string::npos) << why;
+    }
+}
+
+// A list written here that page lists name ("@list N pages R"): each key
+// of the page's list must name the list's item of that code, whatever the
+// order the page shows them in; a list in another order, a code the list
+// does not have, or a key given twice stops the generator, naming both
+// lists and the key.
+TEST_F(Texts, PageListsOfACodeListAreCheckedKeyForKey) {
+    const fs::path res = dir.path / "resources";
+    fs::create_directories(res);
+    write_file(res / "pages.en.txt",
+               "@text 9000  shown in another order than its keys\n|Gamma;Alpha\n@text 9001\n|3;1\n"
+               "@text 9002  keys from 0\n|None;Auto\n@text 9003\n|0;1\n"
+               "@text 9004  one more code than the list\n|Alpha;Delta\n@text 9005\n|1;4\n"
+               "@text 9006  two names swapped\n|Beta;Alpha\n@text 9007\n|1;2\n"
+               "@text 9008  a key twice\n|Alpha;Alpha\n@text 9009\n|1;1\n"
+               "@text 9010  names of the list's codes\n|Alpha;Beta;Gamma\n@text 9011\n|1;2;3\n");
+    auto generate = [&](const std::string& source) {
+        write_file(dir.path / "fixture.en.txt", source);
+        const fs::path log = dir.path / "textgen.log";
+        const std::string cmd = std::string("\"") + RUVOVAR_TEXTGEN + "\" \"" + dir.path.string() + "\" --resources \"" +
+                                res.string() + "\" --lang E \"" + (dir.path / "fixture.en.txt").string() + "\" 2> \"" +
+                                log.string() + "\"";
+        return std::pair{std::system(cmd.c_str()), read_file(log)};
+    };
+    const std::string codes = "|Alpha\n|Beta\n|Gamma\n";
+    {
+        const auto [status, said] = generate(kFixture + "@list 500  pages 9000,9004:1-3  three codes\n" + codes +
+                                             "@list 501  pages 9002 shift 1  codes from 0\n|None\n|Auto\n" +
+                                             "@list 502 from 9010 pages 9000  written from one page, named by another\n");
+        ASSERT_EQ(status, 0) << said;
+        reset_all_blocks();
+        ASSERT_NE(boot(dir.path), 0) << boot_info().message;
+        rt::int32 i = 3;
+        GETTGL(502, i, REPTCHC.DUM64C);
+        EXPECT_EQ(REPTCHC.DUM64C.trimmed(), "Gamma");
+    }
+    const struct {
+        std::string source;
+        const char* says;
+    } refused[] = {
+        {"@list 503  pages 9006\n" + codes, "list 503 (E): resource list 9006 names key 1 'Beta', the list 'Alpha'"},
+        {"@list 504  pages 9004\n" + codes, "list 504 (E): resource list 9004 offers key 4, a code the list does not name"},
+        {"@list 505  pages 9002\n" + codes, "list 505 (E): resource list 9002 offers key 0, a code the list does not name"},
+        {"@list 506  pages 9008\n" + codes, "list 506: resource list 9008: key 1 twice"},
+        {"@list 507  pages 9100\n" + codes, "list 507: resource list 9100 (names 9100, keys 9101) not found"},
+        {"@list 508  pages 9004:\n" + codes, "'pages' needs resource numbers"},
+        {"@list 509 from 9010 pages 9006\n", "list 509 (E): resource list 9006 names key 1 'Beta', the list 'Alpha'"},
+    };
+    for (const auto& r : refused) {
+        const auto [st, why] = generate(kFixture + r.source);
         EXPECT_NE(st, 0) << r.source;
         EXPECT_NE(why.find(r.says), std::string::npos) << why;
     }

@@ -17,9 +17,21 @@
 //                                  same on the pages and in the reports;
 //   @list N from R+S  note         the same from two resource lists taken in
 //                                  turn (item 2k-1 from R, 2k from S)
+//   @list N pages R,S  note        list N written here, and the program's
+//                                  resource lists R and S are lists of its
+//                                  codes: the name of each of their keys k
+//                                  must be item k, or the generator stops
+//                                  (a page list in another order, or with a
+//                                  code the list does not know, fails the
+//                                  build); "R:1-7" checks keys 1 to 7 of R
+//                                  only, "shift 1" after the lists reads key
+//                                  k as item k+1 (codes counted from 0); a
+//                                  list written "from" a resource list may
+//                                  name more lists that must agree with it
 // The resource lists come from the folder given by --resources DIR (its
 // "*.en.txt" sources for language E, "*.fr.txt" for F).
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +57,12 @@ struct Entry {
     std::vector<std::string> body;
     std::string where;  // file:line of the header
     std::vector<int32_t> from;  // the resource lists a list is written from
+    struct Named {
+        int32_t list;
+        long first, last;  // the keys checked
+    };
+    std::vector<Named> named;  // the resource lists that name its codes
+    long shift = 0;            // item = key + shift
 };
 
 struct Language {
@@ -105,7 +123,8 @@ bool read_source(const std::string& path, Language& lang) {
             cur->number = int32_t(number);
             cur->where = where;
             std::string from;
-            if (kind == List && (ls >> from) && from == "from") {
+            if (kind == List) ls >> from;
+            if (from == "from") {
                 std::string what;
                 ls >> what;
                 std::istringstream ws(what);
@@ -117,6 +136,30 @@ bool read_source(const std::string& path, Language& lang) {
                     cur->from.push_back(int32_t(r));
                 }
                 if (cur->from.empty() || cur->from.size() > 2) return fail(where + ": 'from' needs one or two resource numbers");
+                if (!(ls >> from)) from.clear();
+            }
+            if (from == "pages") {
+                std::string what;
+                ls >> what;
+                std::istringstream ws(what);
+                std::string one;
+                while (std::getline(ws, one, ',')) {
+                    char* end = nullptr;
+                    Entry::Named n{int32_t(std::strtol(one.c_str(), &end, 10)), LONG_MIN, LONG_MAX};
+                    bool range = true;
+                    if (*end == ':') {
+                        n.first = std::strtol(end + 1, &end, 10);
+                        range = *end == '-';
+                        if (range) n.last = std::strtol(end + 1, &end, 10);
+                    }
+                    if (one.empty() || *end || !range || n.list < 1 || n.last < n.first)
+                        return fail(where + ": 'pages' needs resource numbers, as 7154 or 6540:1-7,6598:1-5");
+                    cur->named.push_back(n);
+                }
+                if (cur->named.empty()) return fail(where + ": 'pages' needs resource numbers, as 7154 or 6540:1-7,6598:1-5");
+                std::string more;
+                if ((ls >> more) && more == "shift" && !(ls >> cur->shift))
+                    return fail(where + ": 'shift' needs a number");
             }
             continue;
         }
@@ -189,19 +232,58 @@ bool names_by_key(const ResourceTexts& texts, int32_t r, const std::string& id, 
     return true;
 }
 
+// The resource lists that name the codes of a list written here: the name
+// of each key k is item k + shift of the list.
+bool check_names(const ResourceTexts& texts, const Entry& e, const std::string& id, char letter) {
+    for (const auto& n : e.named) {
+        const std::string rl = "resource list " + std::to_string(n.list);
+        const auto nt = texts.find(n.list), kt = texts.find(n.list + 1);
+        if (nt == texts.end() || kt == texts.end())
+            return fail(id + ": " + rl + " (names " + std::to_string(n.list) + ", keys " + std::to_string(n.list + 1) +
+                        ") not found");
+        const std::vector<std::string> names = split_items(nt->second), keys = split_items(kt->second);
+        if (names.size() != keys.size())
+            return fail(id + ": " + rl + " has " + std::to_string(names.size()) + " names and " +
+                        std::to_string(keys.size()) + " keys");
+        std::map<long, bool> seen;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            char* end = nullptr;
+            const long key = std::strtol(keys[i].c_str(), &end, 10);
+            if (keys[i].empty() || *end) return fail(id + ": " + rl + ": key '" + keys[i] + "' is not a code");
+            if (!seen.emplace(key, true).second) return fail(id + ": " + rl + ": key " + keys[i] + " twice");
+            if (key < n.first || key > n.last) continue;
+            const long item = key + e.shift;
+            if (item < 1 || item > long(e.body.size()))
+                return fail(id + " (" + std::string(1, letter) + "): " + rl + " offers key " + keys[i] +
+                            ", a code the list does not name");
+            if (names[i] != e.body[std::size_t(item - 1)])
+                return fail(id + " (" + std::string(1, letter) + "): " + rl + " names key " + keys[i] + " '" +
+                            names[i] + "', the list '" + e.body[std::size_t(item - 1)] + "'");
+        }
+    }
+    return true;
+}
+
 bool fill_from_resources(Language& lang, const std::string& folder) {
     ResourceTexts texts;
     bool read = false;
     for (auto& [num, e] : lang.entries[List]) {
-        if (e.from.empty()) continue;
+        if (e.from.empty() && e.named.empty()) continue;
         const std::string id = e.where + ": list " + std::to_string(num);
-        if (folder.empty()) return fail(id + ": written from the resources, and no --resources folder given");
+        if (folder.empty())
+            return fail(id + (e.from.empty() ? ": checked against" : ": written from") +
+                        " the resources, and no --resources folder given");
         if (!read && !read_resources(folder, lang.letter, texts)) return false;
         read = true;
+        if (e.from.empty()) {
+            if (!check_names(texts, e, id, lang.letter)) return false;
+            continue;
+        }
         std::vector<std::string> a, b;
         if (!names_by_key(texts, e.from[0], id, a)) return false;
         if (e.from.size() == 1) {
             e.body = a;
+            if (!check_names(texts, e, id, lang.letter)) return false;
             continue;
         }
         if (!names_by_key(texts, e.from[1], id, b)) return false;
@@ -210,6 +292,7 @@ bool fill_from_resources(Language& lang, const std::string& folder) {
                         " have different keys");
         e.body.clear();
         for (std::size_t i = 0; i < a.size(); ++i) e.body.push_back(a[i]), e.body.push_back(b[i]);
+        if (!check_names(texts, e, id, lang.letter)) return false;
     }
     return true;
 }

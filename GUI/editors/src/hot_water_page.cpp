@@ -184,6 +184,10 @@ void CHotWaterPage::LoadFromRecord() {
     UpdateFuelCellPage();
     UpdateTabCaptions();
     if (menu && hc && hc->systemKind == 5) m_fuel.RemoveItem("6");
+    // Without the menu options there is no solar page, and a solar system
+    // without its inputs does not calculate: solar is not offered (a stored
+    // solar system is shown as it is).
+    if (!menu && s == 0 && r.energySource[0] != 6) m_fuel.RemoveItem("6");
 }
 
 void CHotWaterPage::ReloadTankTypes() {

@@ -128,7 +128,10 @@ void WriteSpaceHeating(CReportBase& r, const SpaceHeatingValues& v) {
     long b = block("SpaceHeatSys1");
     r.Text("Pri", r.GetListText(kSystemRank, v.H ? 2 : 1), b);
     r.Text("Fuel", v.fuelText, b);
-    r.Text("Equip", CoreEquipmentName(qor::CONDAT.EQPTR(std::clamp(v.F, 1, 5)), v.E), b);
+    // A combination system is named by the combination lists (42, oil 43),
+    // as the text report and the export name it, not by the furnace of its key.
+    const int equipList = v.C != 0 && !G ? (v.F == 3 ? 43 : 42) : qor::CONDAT.EQPTR(std::clamp(v.F, 1, 5));
+    r.Text("Equip", CoreEquipmentName(equipList, v.E), b);
     r.OptionalText("HseId0(7)", v.sysText1, b);
     r.OptionalText("HseId0(8)", v.sysText2, b);
     if (v.capSource == 1) {
@@ -224,6 +227,63 @@ void WriteSpaceHeating(CReportBase& r, const SpaceHeatingValues& v) {
                 if (v.real[2][i] > 0)
                     t.row({stripe(i), esc(RadiantLocationText(i)), I(v.integer[j + 2][i]), F("%.2f", v.real[j][i]),
                            F("%.2f", v.real[j + 2][i])});
+    }
+}
+
+// The supplementary heaters and the further flues, as the text report
+// names them: each code through the core's list the calculation reads (the
+// equipment by fuel 339 to 342, certification 343, use 371, location 305,
+// capacity unit 127, flue kind 290 and placement 291, further flues 65),
+// each figure as the house holds it, in the units the text report gives it.
+void WriteSupplementaryAndFlues(CReportBase& r) {
+    using namespace qor;
+    const RAWDAT_t& R = RAWDAT;
+    for (int i = 1; i <= 2; ++i) {
+        if (R.GENDES(23 + i) != 1) continue;
+        const int fuel = R.SUPINT(i, 1);
+        const int equipment = fuel == 2 || fuel == 4 ? 340 : fuel == 3 ? 341 : fuel == 5 ? 342 : 339;
+        long b = r.Block("SupplementaryHeater");
+        r.Data("SuppNo", I(i), b);
+        r.Text("SuppFuel", CoreEquipmentName(96, fuel), b);
+        r.Text("SuppEquip", CoreEquipmentName(equipment, R.SUPINT(i, 2)), b);
+        r.OptionalText("SuppMaker", CReportBase::FixedText(RAWCHR.SUPSTR(i, 1).view()), b);
+        r.OptionalText("SuppModel", CReportBase::FixedText(RAWCHR.SUPSTR(i, 2).view()), b);
+        r.OptionalText("SuppDesc", CReportBase::FixedText(RAWCHR.SUPSTR(i, 3).view()), b);
+        r.Text("SuppCert", CoreEquipmentName(343, R.SUPINT(i, 3)), b);
+        r.Text("SuppUse", CoreEquipmentName(371, R.SUPINT(i, 4)), b);
+        r.Text("SuppLoc", CoreEquipmentName(305, R.SUPINT(i, 5)), b);
+        r.Data("SuppAreaUnit", core_unit(r, 1), b);
+        r.Data("SuppArea", F("%.1f", R.SUPREL(i, 1)), b);
+        r.Text("SuppCapUnit", CoreEquipmentName(127, R.SUPINT(i, 6)), b);
+        r.Data("SuppCap", F("%.2f", R.SUPREL(i, 2)), b);
+        r.Data("SuppEff", F("%.1f", R.SUPREL(i, 3)), b);
+        if (R.SUPREL(i, 4) > 0.05f) {
+            b = r.Block("SupplementaryPilot");
+            r.Data("SuppPilotUnit", core_unit(r, 22), b);
+            r.Data("SuppPilot", F("%.2f", R.SUPREL(i, 4)), b);
+        }
+        if (R.SUPREL(i, 5) > 0.1f) {
+            b = r.Block("SupplementaryFlue");
+            r.Text("SuppFlueKind", CoreEquipmentName(290, R.SUPINT(i, 7)), b);
+            r.Text("SuppFluePlace", CoreEquipmentName(291, R.SUPINT(i, 8)), b);
+            r.Data("SuppFlueUnit", core_unit(r, 3), b);
+            r.Data("SuppFlueDia", F("%.1f", R.SUPREL(i, 5)), b);
+        }
+    }
+    const int a = R.GENDES(8), c = R.GENDES(9);
+    if (a < 2 && c < 2) return;
+    long b = r.Block("FurtherFlues");
+    r.Data("FurtherFlueUnit", core_unit(r, 3), b);
+    const struct {
+        int kind;
+        float diameter;
+    } flues[2] = {{a, R.AIM2R(8)}, {c, R.GENDAT(23)}};
+    for (int k = 0; k < 2; ++k) {
+        if (flues[k].kind < 2) continue;
+        b = r.Block("FurtherFlue");
+        r.Data("FlueNo", I(k + 1), b);
+        r.Text("FlueKind", CoreEquipmentName(65, flues[k].kind), b);
+        r.Data("FlueDia", F("%.1f", flues[k].diameter), b);
     }
 }
 
@@ -386,6 +446,7 @@ void CFullHouseReport::AddSpaceHeatingSection() {
             v.integer[c][i] = RAWDAT.RADINT(c % 2 + 1, c / 2 + 1, i + 1);
         }
     WriteSpaceHeating(*this, v);
+    WriteSupplementaryAndFlues(*this);
 }
 
 void CFullHouseReport::AddAirConditioningSection() {

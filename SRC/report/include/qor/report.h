@@ -60,9 +60,12 @@ std::string report_utf8(std::string_view text);
 // there (a cut or broken sequence); whether a whole text is UTF-8.
 std::size_t utf8_sequence(std::string_view text, std::size_t i);
 bool valid_utf8(std::string_view text);
-// The first n bytes of a text, blank-padded, never ending inside a UTF-8
-// letter (a letter cut in two is dropped and padded).
+// The first n characters of a text, blank-padded to n characters: a field
+// of n columns, as the format engine counts them (an accented letter is one
+// column, however many bytes it takes).
 std::string cut_utf8(std::string_view text, std::size_t n);
+// The characters of a text (a byte of no UTF-8 sequence counts as one).
+std::size_t utf8_length(std::string_view text);
 
 // Forget the values the driver keeps between calls (tests).
 void reset_report_driver();

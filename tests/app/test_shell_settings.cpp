@@ -223,7 +223,9 @@ TEST_F(ShellSettings, WizardRealsAreWholeNumbersInTheFile) {
 TEST_F(ShellSettings, RoundTripKeepsEveryValueAndForeignKeys) {
     write_ini("[Recent File List]\nFile1=/home/u/a.hse\n");
     a.LoadSettings();
+    // The language picked in Preferences (a fresh folder saves none else).
     a.m_nLanguage = 1;
+    a.m_nSettingsLanguage = -1;
     a.m_nUnits = 2;
     a.m_nReportUnits = 3;
     a.m_bMaxApp = 0;

@@ -1,0 +1,126 @@
+// The real values of the house description the check and the calculation
+// read: every one finite and of a size a house can have.  A stored value
+// of 1e25 or infinity passes every "below" and "above" test of the steps
+// after it and gives figures that look like results; it is refused, naming
+// its field, before anything is derived from it.
+#include "rt/std_common.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "house_check_internal.h"
+#include "qor/blocks.h"
+#include "qor/blocks/all.h"
+#include "qor/check/house_check.h"
+
+namespace qor {
+
+namespace {
+
+// No real of a house description, in any of its units (a capacity in
+// Btu/h, an area in square feet, a volume in cubic feet), comes near this.
+constexpr double kLargest = 1e9;
+
+std::string number_text(double v) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v > 0 ? "infinity" : "-infinity";
+    char b[40];
+    std::snprintf(b, sizeof b, "%g", v);
+    return b;
+}
+
+// The name of element k (0-based, first index fastest) of an array.
+template <class A>
+std::string element_name(const char* name, const A& a, std::size_t k) {
+    std::string s = std::string(name) + "(";
+    for (int d = 0; d < A::rank; ++d) {
+        const std::size_t n = std::size_t(A::extents[std::size_t(d)]);
+        s += (d ? "," : "") + std::to_string(k % n + 1);
+        k /= n;
+    }
+    (void)a;
+    return s + ")";
+}
+
+struct Scan {
+    HouseRealProblem found;
+    bool done() const { return !found.field.empty(); }
+
+    void value(const std::string& field, double v, double lo, double hi, const std::string& unit) {
+        if (done() || (std::isfinite(v) && v >= lo && v <= hi)) return;
+        found.field = field;
+        found.value = number_text(v);
+        found.range = number_text(lo) + " .. " + number_text(hi) + (unit.empty() ? "" : " " + unit);
+    }
+    template <class A>
+    void array(const char* name, const A& a) {
+        for (std::size_t k = 0; k < A::size() && !done(); ++k) {
+            const double v = a.data()[k];
+            if (!std::isfinite(v) || std::fabs(v) > kLargest) value(element_name(name, a, k), v, -kLargest, kLargest, "");
+        }
+    }
+    void scalar(const char* name, double v) { value(name, v, -kLargest, kLargest, ""); }
+};
+
+}  // namespace
+
+HouseRealProblem house_real_problem() {
+    const RAWDAT_t& d = RAWDAT;
+    Scan s;
+    // The sizes the air-leakage model and the volume checks take from the
+    // house, in the house's units.
+    const char letter = RAWCHR.CHSW(1)[0];
+    const bool metric = letter != 'I' && letter != 'U';
+    const double m = metric ? 1.0 : 3.28084;      // metres in the house's length unit
+    const double m3 = metric ? 1.0 : 35.314667;   // cubic metres in its volume unit
+    const char* length = metric ? "m" : "ft";
+    s.value("RAWDAT.AIM2R(1) (the anemometer height of the air-leakage model)", d.AIM2R(1), 0, 1000 * m, length);
+    s.value("RAWDAT.AIM2R(2) (the building height)", d.AIM2R(2), 0, 1000 * m, length);
+    s.value("RAWDAT.HSEVOL (the house volume)", d.HSEVOL, 0, 1e7 * m3, metric ? "m3" : "ft3");
+    s.value("RAWDAT.AIR50P (the air changes at 50 Pa)", d.AIR50P, 0, 1000, "/h");
+    // Every other real of the description: finite and of a house's size.
+    s.array("RAWDAT.SECTAD", d.SECTAD);
+    s.array("RAWDAT.ROOFSL", d.ROOFSL);
+    s.array("RAWDAT.WCFREL", d.WCFREL);
+    s.array("RAWDAT.WINDOW", d.WINDOW);
+    s.array("RAWDAT.ATTREL", d.ATTREL);
+    s.array("RAWDAT.DHWDAT", d.DHWDAT);
+    s.array("RAWDAT.DHWMDAT", d.DHWMDAT);
+    s.array("RAWDAT.AIM2R", d.AIM2R);
+    s.array("RAWDAT.GENDAT", d.GENDAT);
+    s.array("RAWDAT.SCHEDULE", d.SCHEDULE);
+    s.array("RAWDAT.RADREL", d.RADREL);
+    s.array("RAWDAT.SUPREL", d.SUPREL);
+    s.array("RAWDAT.DT1REL", d.DT1REL);
+    s.array("RAWDAT.DT2REL", d.DT2REL);
+    s.array("RAWDAT.RFOSEQP", d.RFOSEQP);
+    s.array("RAWDAT.SPDWEF", d.SPDWEF);
+    s.array("RAWDAT.OCCFRC", d.OCCFRC);
+    s.scalar("RAWDAT.TMAIN (the main-floor heating set point)", d.TMAIN);
+    s.scalar("RAWDAT.TBSMNT (the basement heating set point)", d.TBSMNT);
+    s.scalar("RAWDAT.TCRAWL (the crawl-space set point)", d.TCRAWL);
+    s.scalar("RAWDAT.RDR4", d.RDR4);
+    s.scalar("RAWDAT.VNTFLO (the ventilation flow)", d.VNTFLO);
+    s.scalar("RAWDAT.VNTACH", d.VNTACH);
+    s.scalar("RAWDAT.RDR8 (the wall solar absorptance)", d.RDR8);
+    s.scalar("RAWDAT.BASTOT (the daily base load)", d.BASTOT);
+    s.scalar("RAWDAT.HOTWAT (the daily hot-water draw)", d.HOTWAT);
+    s.scalar("RAWDAT.SHCAP (the space-heating capacity)", d.SHCAP);
+    s.scalar("RAWDAT.RDR12", d.RDR12);
+    s.scalar("RAWDAT.LEAKAR (the leakage area)", d.LEAKAR);
+    s.scalar("RAWDAT.CSIA", d.CSIA);
+    s.scalar("RAWDAT.SplitGn", d.SplitGn);
+    s.scalar("RAWDAT.EXTELC (the daily exterior electrical use)", d.EXTELC);
+    s.array("BSMT96.RFNDATN", BSMT96.RFNDATN);
+    s.array("CALDAT.ELAREA", CALDAT.ELAREA);
+    return s.found;
+}
+
+std::string house_real_message(const HouseRealProblem& p) {
+    std::string m = hsechk::format_text(1198, {p.field, p.value, p.range});
+    while (!m.empty() && m.back() == ' ') m.pop_back();
+    return m;
+}
+
+}  // namespace qor

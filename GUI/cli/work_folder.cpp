@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,16 @@ std::string WorkFolder::slot(int n) const {
     return p.string();
 }
 
+std::map<std::string, std::string>& house_copies() {
+    static std::map<std::string, std::string> copies;
+    return copies;
+}
+
+std::string user_file_of(const std::string& file) {
+    const auto it = house_copies().find(file);
+    return it == house_copies().end() ? file : it->second;
+}
+
 std::string WorkFolder::copy_house(const std::string& given, int n, const std::string& stem) const {
     std::error_code ec;
     const std::string house = fs::absolute(given, ec).lexically_normal().string();
@@ -115,6 +126,7 @@ std::string WorkFolder::copy_house(const std::string& given, int n, const std::s
         return {};
     }
     qor::name_house_copy(target.filename().string(), fs::path(house).filename().string());
+    house_copies()[target.string()] = house;
     return target.string();
 }
 

@@ -427,7 +427,13 @@ int read_config() {
     damaged_config().clear();
     const std::string native = native_user_or_program("CONFIG.QOR");
     std::string bytes, why;
-    if (!read_whole_file(native, bytes, why, kMaxConfigBytes)) {
+    rt::take_unit_read_failure();
+    const bool read = read_whole_file(native, bytes, why, kMaxConfigBytes);
+    // A read that stopped (a disk error) gives what it read as if the file
+    // ended there: it is not taken for the settings.
+    if (const rt::UnitReadFailure f = rt::take_unit_read_failure(); read && f.err != 0)
+        return set_boot_message("cannot read " + native + ": " + rt::reason_text(f.err)), 2;
+    if (!read) {
         struct stat st {};
         if (::stat(native.c_str(), &st) != 0) {
             WINMSG(" CONFIG.QOR not read, defaults kept: " + why);

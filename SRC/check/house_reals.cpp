@@ -60,8 +60,14 @@ struct Scan {
             if (!std::isfinite(v) || std::fabs(v) > kLargest) value(element_name(name, a, k), v, -kLargest, kLargest, "");
         }
     }
-    void scalar(const char* name, double v) { value(name, v, -kLargest, kLargest, ""); }
+    void scalar(const std::string& name, double v) { value(name, v, -kLargest, kLargest, ""); }
 };
+
+// A field with its meaning (item `k` of list 1197, in the user's language).
+std::string named(const char* field, int k) {
+    const std::string meaning = hsechk::list_item(1197, k);
+    return meaning.empty() ? std::string(field) : std::string(field) + " (" + meaning + ")";
+}
 
 }  // namespace
 
@@ -75,10 +81,10 @@ HouseRealProblem house_real_problem() {
     const double m = metric ? 1.0 : 3.28084;      // metres in the house's length unit
     const double m3 = metric ? 1.0 : 35.314667;   // cubic metres in its volume unit
     const char* length = metric ? "m" : "ft";
-    s.value("RAWDAT.AIM2R(1) (the anemometer height of the air-leakage model)", d.AIM2R(1), 0, 1000 * m, length);
-    s.value("RAWDAT.AIM2R(2) (the building height)", d.AIM2R(2), 0, 1000 * m, length);
-    s.value("RAWDAT.HSEVOL (the house volume)", d.HSEVOL, 0, 1e7 * m3, metric ? "m3" : "ft3");
-    s.value("RAWDAT.AIR50P (the air changes at 50 Pa)", d.AIR50P, 0, 1000, "/h");
+    s.value(named("RAWDAT.AIM2R(1)", 1), d.AIM2R(1), 0, 1000 * m, length);
+    s.value(named("RAWDAT.AIM2R(2)", 2), d.AIM2R(2), 0, 1000 * m, length);
+    s.value(named("RAWDAT.HSEVOL", 3), d.HSEVOL, 0, 1e7 * m3, metric ? "m3" : "ft3");
+    s.value(named("RAWDAT.AIR50P", 4), d.AIR50P, 0, 1000, "/h");
     // Every other real of the description: finite and of a house's size.
     s.array("RAWDAT.SECTAD", d.SECTAD);
     s.array("RAWDAT.ROOFSL", d.ROOFSL);
@@ -97,21 +103,21 @@ HouseRealProblem house_real_problem() {
     s.array("RAWDAT.RFOSEQP", d.RFOSEQP);
     s.array("RAWDAT.SPDWEF", d.SPDWEF);
     s.array("RAWDAT.OCCFRC", d.OCCFRC);
-    s.scalar("RAWDAT.TMAIN (the main-floor heating set point)", d.TMAIN);
-    s.scalar("RAWDAT.TBSMNT (the basement heating set point)", d.TBSMNT);
-    s.scalar("RAWDAT.TCRAWL (the crawl-space set point)", d.TCRAWL);
+    s.scalar(named("RAWDAT.TMAIN", 5), d.TMAIN);
+    s.scalar(named("RAWDAT.TBSMNT", 6), d.TBSMNT);
+    s.scalar(named("RAWDAT.TCRAWL", 7), d.TCRAWL);
     s.scalar("RAWDAT.RDR4", d.RDR4);
-    s.scalar("RAWDAT.VNTFLO (the ventilation flow)", d.VNTFLO);
+    s.scalar(named("RAWDAT.VNTFLO", 8), d.VNTFLO);
     s.scalar("RAWDAT.VNTACH", d.VNTACH);
-    s.scalar("RAWDAT.RDR8 (the wall solar absorptance)", d.RDR8);
-    s.scalar("RAWDAT.BASTOT (the daily base load)", d.BASTOT);
-    s.scalar("RAWDAT.HOTWAT (the daily hot-water draw)", d.HOTWAT);
-    s.scalar("RAWDAT.SHCAP (the space-heating capacity)", d.SHCAP);
+    s.scalar(named("RAWDAT.RDR8", 9), d.RDR8);
+    s.scalar(named("RAWDAT.BASTOT", 10), d.BASTOT);
+    s.scalar(named("RAWDAT.HOTWAT", 11), d.HOTWAT);
+    s.scalar(named("RAWDAT.SHCAP", 12), d.SHCAP);
     s.scalar("RAWDAT.RDR12", d.RDR12);
-    s.scalar("RAWDAT.LEAKAR (the leakage area)", d.LEAKAR);
+    s.scalar(named("RAWDAT.LEAKAR", 13), d.LEAKAR);
     s.scalar("RAWDAT.CSIA", d.CSIA);
     s.scalar("RAWDAT.SplitGn", d.SplitGn);
-    s.scalar("RAWDAT.EXTELC (the daily exterior electrical use)", d.EXTELC);
+    s.scalar(named("RAWDAT.EXTELC", 14), d.EXTELC);
     s.array("BSMT96.RFNDATN", BSMT96.RFNDATN);
     s.array("CALDAT.ELAREA", CALDAT.ELAREA);
     return s.found;

@@ -136,7 +136,15 @@ bool load_texts(const std::string& data, bool in_french, bool tell) {
 bool french() { return dv::language() == dv::French; }
 
 namespace {
-std::string fill(const std::string& t, const std::vector<std::string>& args) { return dv::fill_values(t, args); }
+// The values of a text are names and figures: a control character in one
+// (an escape sequence in a file's name) is shown as its escape, line ends
+// and tabs aside.
+std::string fill(const std::string& t, const std::vector<std::string>& args) {
+    std::vector<std::string> shown;
+    shown.reserve(args.size());
+    for (const std::string& a : args) shown.push_back(rt::visible_keeping_lines(a));
+    return dv::fill_values(t, shown);
+}
 }  // namespace
 
 std::string text(unsigned id, const std::vector<std::string>& args) {

@@ -6,6 +6,7 @@
 #include "rt/std_common.h"
 
 #include <cmath>
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -30,17 +31,39 @@ std::string number_text(double v) {
     return b;
 }
 
-// The name of element k (0-based, first index fastest) of an array.
-template <class A>
-std::string element_name(const char* name, const A& a, std::size_t k) {
-    std::string s = std::string(name) + "(";
-    for (int d = 0; d < A::rank; ++d) {
-        const std::size_t n = std::size_t(A::extents[std::size_t(d)]);
-        s += (d ? "," : "") + std::to_string(k % n + 1);
-        k /= n;
+// The indexes (1-based) of element k of storage of the extents given
+// (first index fastest).
+template <std::size_t R>
+std::array<std::size_t, R> indexes_of(std::size_t k, const std::array<int, R>& extents) {
+    std::array<std::size_t, R> at{};
+    for (std::size_t d = 0; d < R; ++d) {
+        at[d] = k % std::size_t(extents[d]) + 1;
+        k /= std::size_t(extents[d]);
     }
-    (void)a;
+    return at;
+}
+
+template <std::size_t R>
+std::string element_name(const char* name, const std::array<std::size_t, R>& at) {
+    std::string s = std::string(name) + "(";
+    for (std::size_t d = 0; d < R; ++d) s += (d ? "," : "") + std::to_string(at[d]);
     return s + ")";
+}
+
+// The name of element k of an array's storage.
+template <class T, int... D>
+std::string element_name(const char* name, const rt::FArray<T, D...>&, std::size_t k) {
+    return element_name(name, indexes_of(k, rt::FArray<T, D...>::extents));
+}
+// (An array stored by its first index keeps that index last.)
+template <class T, int F, int... D>
+std::string element_name(const char* name, const rt::FArrayByFirst<T, F, D...>&, std::size_t k) {
+    using A = rt::FArrayByFirst<T, F, D...>;
+    const auto stored = indexes_of(k, A::Storage::extents);
+    std::array<std::size_t, A::rank> at{};
+    at[0] = stored[A::rank - 1];
+    for (std::size_t d = 1; d < std::size_t(A::rank); ++d) at[d] = stored[d - 1];
+    return element_name(name, at);
 }
 
 struct Scan {
@@ -119,7 +142,18 @@ HouseRealProblem house_real_problem() {
     s.scalar("RAWDAT.SplitGn", d.SplitGn);
     s.scalar(named("RAWDAT.EXTELC", 14), d.EXTELC);
     s.array("BSMT96.RFNDATN", BSMT96.RFNDATN);
+    s.scalar("CALDAT.EffMF", CALDAT.EffMF);
     s.array("CALDAT.ELAREA", CALDAT.ELAREA);
+    s.array("CALDAT.ELRVAL", CALDAT.ELRVAL);
+    // The rooms' copies of the envelope.
+    const ROOMDAT_t& rooms = ROOMDAT;
+    s.array("ROOMDAT.RSECTAD", rooms.RSECTAD);
+    s.array("ROOMDAT.RROOFSL", rooms.RROOFSL);
+    s.array("ROOMDAT.RWCFREL", rooms.RWCFREL);
+    s.array("ROOMDAT.RWINDOW", rooms.RWINDOW);
+    s.array("ROOMDAT.RELAREA", rooms.RELAREA);
+    s.array("ROOMDAT.RELRVAL", rooms.RELRVAL);
+    s.array("ROOMDAT.RROOMDIM", rooms.RROOMDIM);
     return s.found;
 }
 

@@ -26,6 +26,9 @@ TEST_F(HouseCheck, AbsurdRealsAreRefusedNamingTheirField) {
         {"RAWDAT.TMAIN (the main-floor heating set point)", [] () -> float& { return RAWDAT.TMAIN; }},
         {"BSMT96.RFNDATN(1,1)", [] () -> float& { return BSMT96.RFNDATN(1, 1); }},
         {"CALDAT.ELAREA(2,1)", [] () -> float& { return CALDAT.ELAREA(2, 1); }},
+        {"CALDAT.EffMF", [] () -> float& { return CALDAT.EffMF; }},
+        {"CALDAT.ELRVAL(3,2)", [] () -> float& { return CALDAT.ELRVAL(3, 2); }},
+        {"ROOMDAT.RELRVAL(5,3,2)", [] () -> float& { return ROOMDAT.RELRVAL(5, 3, 2); }},
     };
     struct Value {
         float v;

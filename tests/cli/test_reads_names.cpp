@@ -167,6 +167,12 @@ TEST_F(ReadsNames, ControlCharactersOfNamesShowAsEscapes) {
     EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << r.out;
     EXPECT_TRUE(has(r, "House:    R\\x1b]0;T\\x07\\x1b[2J\\nxab (" + (user / "h\\x1b[31m\\nx.hdf").string() + ")\n"))
         << r.out;
+    // A house file (.hse) of such a name: every line the run prints.
+    ASSERT_EQ(run(u + "--to-hse " + q(house) + " --save " + q(user / "h\x1b[2J.hse")).rc, 0);
+    const Outcome hse = run(u + "--calculate " + q(user / "h\x1b[2J.hse"));
+    ASSERT_EQ(hse.rc, 0) << hse.out;
+    EXPECT_EQ(hse.out.find('\x1b'), std::string::npos) << hse.out;
+    EXPECT_TRUE(has(hse, (user / "h\\x1b[2J.hse").string())) << hse.out;
     const Outcome page = run(u + "--report full --report-of " + q(house));
     ASSERT_EQ(page.rc, 0) << page.out;
     EXPECT_EQ(page.out.find('\x1b'), std::string::npos) << page.out;

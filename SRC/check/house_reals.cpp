@@ -6,6 +6,7 @@
 #include "rt/std_common.h"
 
 #include <cmath>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -83,6 +84,24 @@ struct Scan {
             if (!std::isfinite(v) || std::fabs(v) > kLargest) value(element_name(name, a, k), v, -kLargest, kLargest, "");
         }
     }
+    // An array of the rooms (stored room by room): the first `rooms` only,
+    // the others being no part of the house.
+    template <class T, int F, int... D>
+    void rooms_array(const char* name, const rt::FArrayByFirst<T, F, D...>& a, int rooms) {
+        using A = rt::FArrayByFirst<T, F, D...>;
+        for (int r = 1; r <= rooms && !done(); ++r) {
+            const T* g = a.group_data(r);
+            for (std::size_t k = 0; k < A::group && !done(); ++k) {
+                const double v = g[k];
+                if (std::isfinite(v) && std::fabs(v) <= kLargest) continue;
+                const auto rest = indexes_of(k, std::array<int, sizeof...(D)>{D...});
+                std::array<std::size_t, A::rank> at{};
+                at[0] = std::size_t(r);
+                for (std::size_t d = 1; d < std::size_t(A::rank); ++d) at[d] = rest[d - 1];
+                value(element_name(name, at), v, -kLargest, kLargest, "");
+            }
+        }
+    }
     void scalar(const std::string& name, double v) { value(name, v, -kLargest, kLargest, ""); }
 };
 
@@ -145,15 +164,16 @@ HouseRealProblem house_real_problem() {
     s.scalar("CALDAT.EffMF", CALDAT.EffMF);
     s.array("CALDAT.ELAREA", CALDAT.ELAREA);
     s.array("CALDAT.ELRVAL", CALDAT.ELRVAL);
-    // The rooms' copies of the envelope.
+    // The rooms' copies of the envelope, of the rooms the house has.
     const ROOMDAT_t& rooms = ROOMDAT;
-    s.array("ROOMDAT.RSECTAD", rooms.RSECTAD);
-    s.array("ROOMDAT.RROOFSL", rooms.RROOFSL);
-    s.array("ROOMDAT.RWCFREL", rooms.RWCFREL);
-    s.array("ROOMDAT.RWINDOW", rooms.RWINDOW);
-    s.array("ROOMDAT.RELAREA", rooms.RELAREA);
-    s.array("ROOMDAT.RELRVAL", rooms.RELRVAL);
-    s.array("ROOMDAT.RROOMDIM", rooms.RROOMDIM);
+    const int n = std::clamp<int>(rooms.NROOMS, 0, 32);
+    s.rooms_array("ROOMDAT.RSECTAD", rooms.RSECTAD, n);
+    s.rooms_array("ROOMDAT.RROOFSL", rooms.RROOFSL, n);
+    s.rooms_array("ROOMDAT.RWCFREL", rooms.RWCFREL, n);
+    s.rooms_array("ROOMDAT.RWINDOW", rooms.RWINDOW, n);
+    s.rooms_array("ROOMDAT.RELAREA", rooms.RELAREA, n);
+    s.rooms_array("ROOMDAT.RELRVAL", rooms.RELRVAL, n);
+    s.rooms_array("ROOMDAT.RROOMDIM", rooms.RROOMDIM, n);
     return s.found;
 }
 

@@ -42,6 +42,7 @@ TEST_F(HouseCheck, AbsurdRealsAreRefusedNamingTheirField) {
         for (const Value& v : values) {
             SCOPED_TRACE(std::string(f.name) + " = " + v.shown);
             valid_house();
+            ROOMDAT.NROOMS = 5;
             const float kept = f.slot();
             f.slot() = v.v;
             script.h.shown.clear();
@@ -85,6 +86,13 @@ TEST_F(HouseCheck, HouseSizesHaveTheirBoundsInTheHousesUnits) {
         EXPECT_EQ(house_real_problem().field.empty(), v <= 1e7f) << v;
     }
     RAWDAT.HSEVOL = 300;
+    // A room the house does not have is no part of it.
+    ROOMDAT.NROOMS = 4;
+    ROOMDAT.RELRVAL(5, 3, 2) = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(house_real_problem().field.empty());
+    ROOMDAT.NROOMS = 5;
+    EXPECT_EQ(house_real_problem().field, "ROOMDAT.RELRVAL(5,3,2)");
+    ROOMDAT.RELRVAL(5, 3, 2) = 0;
     // Any other real: a billion is the most a house's value comes to.
     for (const float v : {1e9f, -1e9f, 1.001e9f, -1.001e9f}) {
         RAWDAT.GENDAT(200) = v;

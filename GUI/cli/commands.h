@@ -269,7 +269,6 @@ private:
 // `file` itself when it is no such copy: a message names what the user
 // gave.
 std::string user_file_of(const std::string& file);
-std::map<std::string, std::string>& house_copies();
 
 class WorkFolder {
 public:

@@ -36,6 +36,13 @@
 namespace cli {
 namespace {
 namespace fs = std::filesystem;
+
+// The run's working copies of the user's houses (copy_house), by the
+// copy's path: what a message about a copy names.
+std::map<std::string, std::string>& house_copies() {
+    static std::map<std::string, std::string> copies;
+    return copies;
+}
 }  // namespace
 
 SettingsKept::SettingsKept(const Context&) : held_(qor::settings_file_held()) {
@@ -78,11 +85,6 @@ std::string WorkFolder::slot(int n) const {
         return {};
     }
     return p.string();
-}
-
-std::map<std::string, std::string>& house_copies() {
-    static std::map<std::string, std::string> copies;
-    return copies;
 }
 
 std::string user_file_of(const std::string& file) {

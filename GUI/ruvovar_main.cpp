@@ -500,7 +500,10 @@ int output_delivered(int rc) {
     errno = 0;
     const bool flushed = std::fflush(stdout) == 0;
     const int err = errno;
-    if (flushed && !std::ferror(stdout)) return rc;
+    // A message that could not be written to standard error (a closed or
+    // full one) leaves only the exit status to tell of it.
+    const bool told = std::fflush(stderr) == 0 && !std::ferror(stderr);
+    if (flushed && !std::ferror(stdout)) return told || rc != 0 ? rc : 1;
     std::fprintf(stderr, "%s\n",
                  cli::in_language(err != 0 ? cli::text_or(40871, "ruvovar: the standard output could not be written (%1): what the run printed is not all there",
                                                            {rt::reason_text(err)})

@@ -36,6 +36,7 @@
 #include "rt/files.h"
 #include "rt/paths.h"
 #include "rt/units.h"
+#include "rt/visible.h"
 
 namespace cli {
 int run_html_report(Context& ctx);  // cmd_html_report.cpp
@@ -83,13 +84,15 @@ void print_summary(const std::string& house) {
     const auto& S = SUMMR1;
     const auto& F = FUELC01;
     const SummaryWords& w = words();
-    // The name as the core keeps it (a long one in Windows-1252), printed as UTF-8.
-    std::printf("%s%s (%s)\n", pad(w.house, 10).c_str(), report_utf8(RAWCHR.HSEID0(1).trimmed()).c_str(), house.c_str());
+    // The name as the core keeps it (a long one in Windows-1252), printed as
+    // UTF-8; names of the user's show their control characters as escapes.
+    std::printf("%s%s (%s)\n", pad(w.house, 10).c_str(), rt::visible_text(report_utf8(RAWCHR.HSEID0(1).trimmed())).c_str(),
+                rt::visible_text(house).c_str());
     const int n = R.WTHRF;
     if (n >= 1 && n <= DIRWTH.NSTATN)
         std::printf("%s%s (%s %d)\n", pad(w.weather, 10).c_str(), report_utf8((DEVICE.IODFLT(6) != 0 ? DIRWTHC.FNAMCTY(n) : DIRWTHC.NAMCTY(n)).trimmed()).c_str(), w.station, n);
     else
-        std::printf("%s%s\n", pad(w.weather, 10).c_str(), RAWCHR.CTYNAM.trimmed().c_str());
+        std::printf("%s%s\n", pad(w.weather, 10).c_str(), rt::visible_text(report_utf8(RAWCHR.CTYNAM.trimmed())).c_str());
     std::printf("%s%12.1f MJ\n", pad(w.heating, 30).c_str(), double(S.SPCON));
     // A heating system too small for the house leaves part of the load
     // unheated: the heating figure above is then what it supplied.
@@ -296,8 +299,10 @@ int calculate(cli::Context& ctx) {
     rt::int32 mode = 3;
     CALRPT(mode);
     if (core_gave_up(house) || cli::read_failed()) return 1;
+    // The house as the user named it, not the run's working copy of it.
+    const std::string& named = houseFile.empty() ? house : houseFile;
     if (mode != 3) {
-        cli::say(cli::text(40718, {house}));
+        cli::say(cli::text(40718, {named}));
         return 1;
     }
     if (RAWDAT.GENDES(13) < 1 && house_file_state().save_status != 0) {
@@ -309,7 +314,7 @@ int calculate(cli::Context& ctx) {
     if (RAWDAT.GENDES(13) == -522) {
         // The run raised the entered heating capacity: its results are not
         // reported; the user enters the new capacity and calculates again.
-        cli::say(cli::text(40962, {house, cli::number("%.2f", double(RAWDAT.GENDAT(55))),
+        cli::say(cli::text(40962, {named, cli::number("%.2f", double(RAWDAT.GENDAT(55))),
                                    cli::number("%.2f", double(RAWDAT.GENDAT(56)))}));
         return 1;
     }
@@ -317,7 +322,7 @@ int calculate(cli::Context& ctx) {
         // A rating run hands back no check status: a house refused by its
         // checks (their messages are already out) and a run without a valid
         // result end here alike, with no figures printed.
-        cli::say(cli::text(40720, {house}));
+        cli::say(cli::text(40720, {named}));
         return 1;
     }
     // The text report: a report pass of the calculated house.
@@ -392,8 +397,8 @@ int calculate(cli::Context& ctx) {
     if (!beside && !readable.empty() && !cli::check_save_target(ctx, readable)) return 1;
     if (!outputs.deliver()) return 1;
     print_summary(houseFile.empty() ? house : houseFile);
-    std::printf("%s%s\n", pad(words().report, 10).c_str(), report.c_str());
-    if (!readable.empty()) std::printf("%s %s\n", words().readable, readable.c_str());
+    std::printf("%s%s\n", pad(words().report, 10).c_str(), rt::visible_text(report).c_str());
+    if (!readable.empty()) std::printf("%s %s\n", words().readable, rt::visible_text(readable).c_str());
     // A house file also shows its results record, as the desktop's
     // calculation does.
     if (!houseFile.empty()) return cli::print_house_results(ctx, houseFile);

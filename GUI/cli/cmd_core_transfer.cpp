@@ -19,6 +19,7 @@
 #include "docview/resources.h"
 #include "model/model_context.h"
 #include "qor/blocks/all.h"
+#include "qor/check/house_check.h"
 #include "qor/house.h"
 #include "qor/services.h"
 #include "rt/host.h"
@@ -100,9 +101,21 @@ int check(Context& ctx) {
     CHouseDoc doc;
     if (!read_house_file(ctx.value("--check"), doc)) return 1;
     CCoreBridge& bridge = house_core_bridge();
-    const int ok = bridge.CheckHouseBeforeCalculation(doc);
+    int ok = bridge.CheckHouseBeforeCalculation(doc);
     print_findings(bridge);
-    if (bridge.m_lastFindings.empty()) std::printf("%s\n", text(40439).c_str());
+    // The house as the calculation gets it: a value no house has (a height
+    // of 1e25, infinity) is refused here as the calculation refuses it.
+    std::string absurd;
+    if (ok) {
+        bridge.TransferHouse(doc, 1);
+        if (const qor::HouseRealProblem bad = qor::house_real_problem(); !bad.field.empty()) {
+            absurd = qor::house_real_message(bad);
+            absurd.erase(0, absurd.find_first_not_of(' '));
+            std::printf("%s\n", absurd.c_str());
+            ok = 0;
+        }
+    }
+    if (bridge.m_lastFindings.empty() && absurd.empty()) std::printf("%s\n", text(40439).c_str());
     ResetModelContext();
     return ok ? 0 : 1;
 }

@@ -21,6 +21,7 @@
 #include "qor/services.h"
 #include "rt/files.h"
 #include "rt/paths.h"
+#include "rt/units.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -82,9 +83,12 @@ int export_standard(const cli::Context& ctx, const std::string& house) {
     const rt::FText<256> userFolder = FILNAM.HFILES(7);
     FILNAM.HFILES(7) = rt::to_stored_path(work.path());
     FIXPATH(FILNAM.HFILES(7));
+    rt::take_unit_read_failure();
     ASTEXPORT(status);
     FILNAM.HFILES(7) = userFolder;
     if (status == 0) {
+        // A copy that stopped reading is told with its file and reason.
+        if (cli::read_failed()) return 1;
         cli::say(cli::text(40435));
         return 1;
     }

@@ -44,6 +44,7 @@
 #include "rt/host.h"
 #include "rt/paths.h"
 #include "rt/units.h"
+#include "rt/visible.h"
 
 namespace cli {
 namespace {
@@ -119,7 +120,7 @@ int finish_report(const Context& ctx, const std::string& made) {
         if (!outputs.deliver()) return 1;
         path = staging().reports + fs::path(made).filename().string();
     }
-    std::printf("%s\n", path.c_str());
+    std::printf("%s\n", rt::visible_text(path).c_str());
     if (ctx.has("--open") && !host::handler().open_document(path))
         say(text(40526));
     return 0;
@@ -375,6 +376,7 @@ int fuel_cost_report(Context& ctx) {
     qor::load_fuel_library_into_core(stored.c_str());
     // A file that gave no rate (not a library, damaged, empty) has no report.
     if (qor::FUELC01.NUMFUEL < 1) {
+        if (!input_readable(lib, true)) return 1;
         say(text(40717, {lib}));
         return 1;
     }

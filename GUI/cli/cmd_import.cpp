@@ -66,6 +66,7 @@ int import_house(cli::Context& ctx) {
     rt::int32 kind = 0;
     WHATVER(kind);
     if (kind != 2 && kind != 3 && kind != 7) {
+        if (!cli::input_readable(source.string(), true)) return 1;
         cli::say(cli::text(40547, {source}));
         return 1;
     }

@@ -60,6 +60,7 @@ int weather_library(cli::Context& ctx) {
     doc.m_directory = 1;
     const int n = libcore::ImportWeatherDirectory(doc, dir);
     if (n == 0) {
+        if (!cli::input_readable(dir, true)) return 1;
         cli::say(cli::text(40560, {dir}));
         return 1;
     }
@@ -109,6 +110,7 @@ bool cli::analyse_economics(const Context& ctx, const std::string& file) {
     }
     CEconDataDoc doc;
     if (!doc.OnOpenDocument(full(file))) {
+        if (!input_readable(full(file), true)) return false;
         say(text(40534, {full(file)}));
         return false;
     }

@@ -42,6 +42,8 @@ int plot_demo(cli::Context& ctx) {
         }
     const fs::path user(ctx.user_data);
     const fs::path out = asked.is_absolute() ? asked : user / asked;
+    // A name past the system's limits is said so (not as a folder not there).
+    if (!cli::names_fit(ctx.value("--plot-demo"), out.string())) return 1;
     if (asked.is_absolute()) {
         std::error_code ec;
         const fs::path program = fs::weakly_canonical(fs::path(ctx.data), ec);

@@ -15,6 +15,7 @@
 #include "qor/runs.h"
 #include "qor/services.h"
 #include "rt/paths.h"
+#include "rt/units.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -54,8 +55,11 @@ int rating_export(cli::Context& ctx) {
     PFILE1.FILELIST(1) = rt::to_stored_path(base);
     PFILE1.FILELIST(2) = rt::to_stored_path(upgraded);
     rt::int32 status = 0;
+    rt::take_unit_read_failure();
     UPGRPT(status);
     if (status != 1) {
+        // A copy that stopped reading is told with its file and reason.
+        if (cli::read_failed()) return 1;
         cli::say(cli::text(40435));
         return 1;
     }

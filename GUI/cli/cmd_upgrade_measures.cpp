@@ -41,10 +41,15 @@ struct Costs {
     int line[18] = {};  // the line of the file that gave it
 };
 
-// Reads the costs file; "" when read, else what is wrong.
-std::string read_costs(const std::string& path, Costs& out) {
+// Reads the costs file; "" when read, else what is wrong (`unread` set
+// when the file itself could not be read).
+std::string read_costs(const std::string& path, Costs& out, bool& unread) {
     std::string text, why;
-    if (!rt::read_regular_file(path, kMaxCostsBytes, text, &why)) return why;
+    unread = false;
+    if (!rt::read_regular_file(path, kMaxCostsBytes, text, &why)) {
+        unread = true;
+        return why;
+    }
     std::istringstream in(text);
     std::string line;
     int n = 0;
@@ -96,12 +101,13 @@ int upgrade_measures(cli::Context& ctx) {
     // The costs file is checked before anything runs.
     Costs costs;
     if (ctx.has("--costs")) {
-        const std::string why = read_costs(ctx.value("--costs"), costs);
+        bool unread = false;
+        const std::string why = read_costs(ctx.value("--costs"), costs, unread);
         if (!why.empty()) {
             cli::say(cli::text(40555, {ctx.value("--costs"), why}));
-            // A file that cannot be read is exit 1, as everywhere.
-            std::error_code ec;
-            return std::filesystem::is_regular_file(ctx.value("--costs"), ec) ? 2 : 1;
+            // A file that cannot be read is exit 1, as everywhere; one that
+            // reads but does not hold costs is a wrong argument.
+            return unread ? 1 : 2;
         }
     }
     if (!cli::use_user_folder(ctx)) return 1;

@@ -5,6 +5,7 @@
 #include <limits.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "rt/fmtio.h"
 #include "rt/paths.h"
 #include "rt/units.h"
+#include "rt/visible.h"
 
 namespace cli {
 
@@ -136,7 +138,15 @@ bool load_texts(const std::string& data, bool in_french, bool tell) {
 bool french() { return dv::language() == dv::French; }
 
 namespace {
-std::string fill(const std::string& t, const std::vector<std::string>& args) { return dv::fill_values(t, args); }
+// The values of a text are names and figures: a control character in one
+// (an escape sequence in a file's name) is shown as its escape, line ends
+// and tabs aside.
+std::string fill(const std::string& t, const std::vector<std::string>& args) {
+    std::vector<std::string> shown;
+    shown.reserve(args.size());
+    for (const std::string& a : args) shown.push_back(rt::visible_keeping_lines(a));
+    return dv::fill_values(t, shown);
+}
 }  // namespace
 
 std::string text(unsigned id, const std::vector<std::string>& args) {
@@ -231,7 +241,9 @@ bool first_message(const std::string& text) {
 }
 
 void say(const std::string& given) {
-    const std::string text = in_language(given);
+    // A name in the message (a file's, a house's) shows its control
+    // characters as escapes: they would act on the terminal.
+    const std::string text = rt::visible_keeping_lines(in_language(given));
     if (first_message(text)) std::fprintf(stderr, "ruvovar: %s\n", text.c_str());
 }
 
@@ -245,7 +257,7 @@ bool write_failed() {
 bool read_failed() {
     const rt::UnitReadFailure f = rt::take_unit_read_failure();
     if (f.file.empty()) return false;
-    say(text(40880, {f.file, rt::reason_text(f.err)}));
+    say(text(40880, {user_file_of(f.file), rt::reason_text(f.err)}));
     return true;
 }
 
@@ -461,8 +473,43 @@ bool input_is_a_file(const std::string& given) {
     // stat, never open: opening a named pipe waits for a writer (and even
     // one opened without waiting is a file the command has then opened).
     struct stat st {};
-    if (::stat(given.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return true;
-    say(text(40881, {given}));
+    if (::stat(given.c_str(), &st) != 0) {
+        // A name that is not there is the command's to tell (it says what it
+        // looked for); any other reason (a loop of links, no permission to
+        // reach it) is told as the system gives it.
+        const int err = errno;
+        if (err == ENOENT || err == ENOTDIR) return true;
+        say(text(40575, {given, rt::reason_text(err)}));
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        say(text(40881, {given}));
+        return false;
+    }
+    return input_readable(given);
+}
+
+bool input_readable(const std::string& given, bool whole) {
+    // Its first bytes (or all of them) read before any reader of the command
+    // takes it, or once a reader gave up on it: a file without read
+    // permission, or a disk that fails, is told with the system's reason
+    // rather than as a file of the wrong kind.  A read the core's units saw
+    // stop is told first.
+    if (read_failed()) return false;
+    errno = 0;
+    const int fd = ::open(given.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    int err = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        char buffer[65536];
+        for (ssize_t n = 1; n > 0 && err == 0;) {
+            n = ::read(fd, buffer, whole ? sizeof buffer : 1);
+            if (n < 0) err = errno != 0 ? errno : EIO;
+            if (!whole) break;
+        }
+        ::close(fd);
+    }
+    if (err == 0) return true;
+    say(text(40575, {given, rt::reason_text(err)}));
     return false;
 }
 

@@ -217,6 +217,12 @@ bool use_user_folder(const Context& ctx);
 // file); false with the message naming it.  A name that is not there is
 // left to the command, which says what it looked for.
 bool input_is_a_file(const std::string& given);
+// True when the regular file `given` gives its first bytes (the one read
+// every reader's input passes first), or all of them (`whole`: asked by a
+// reader that found nothing in it, before it says the file is of the wrong
+// kind); false, with the message naming it and the system's reason (no
+// permission, a disk error, or a read the core's units saw stop).
+bool input_readable(const std::string& given, bool whole = false);
 // True when the file `given` is there to be read; false, with the message
 // naming it and the system's reason (no such file, no permission to reach
 // it), when it cannot be found.
@@ -270,6 +276,11 @@ private:
 // them go there, and it is removed with everything in it when the object
 // goes.  Making one first removes the folders of runs that were stopped
 // (their process is gone).
+// The user's file a run's working copy `file` was made of (copy_house);
+// `file` itself when it is no such copy: a message names what the user
+// gave.
+std::string user_file_of(const std::string& file);
+
 class WorkFolder {
 public:
     explicit WorkFolder(const Context& ctx);

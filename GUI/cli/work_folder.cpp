@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,13 @@
 namespace cli {
 namespace {
 namespace fs = std::filesystem;
+
+// The run's working copies of the user's houses (copy_house), by the
+// copy's path: what a message about a copy names.
+std::map<std::string, std::string>& house_copies() {
+    static std::map<std::string, std::string> copies;
+    return copies;
+}
 }  // namespace
 
 SettingsKept::SettingsKept(const Context&) : held_(qor::settings_file_held()) {
@@ -79,6 +87,11 @@ std::string WorkFolder::slot(int n) const {
     return p.string();
 }
 
+std::string user_file_of(const std::string& file) {
+    const auto it = house_copies().find(file);
+    return it == house_copies().end() ? file : it->second;
+}
+
 std::string WorkFolder::copy_house(const std::string& given, int n, const std::string& stem) const {
     std::error_code ec;
     const std::string house = fs::absolute(given, ec).lexically_normal().string();
@@ -115,6 +128,7 @@ std::string WorkFolder::copy_house(const std::string& given, int n, const std::s
         return {};
     }
     qor::name_house_copy(target.filename().string(), fs::path(house).filename().string());
+    house_copies()[target.string()] = house;
     return target.string();
 }
 

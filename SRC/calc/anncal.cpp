@@ -26,8 +26,11 @@ rt::real4 g_mains_amplitude = 0;
 RunValues g_run;
 
 rt::real4 design_capacity(rt::real4 factor, rt::real4 load) {
-    long n = long(factor * load + 500.0f);
-    n = (n / 500) * 500;
+    // Rounded to 500 W in a wide integer: a load past its range (or not a
+    // number) is held at the range's end rather than converted out of it.
+    const double w = double(factor * load + 500.0f);
+    const double held = std::isnan(w) ? 0.0 : std::clamp(w, -1e15, 1e15);
+    const long long n = (static_cast<long long>(held) / 500) * 500;
     return rt::real4(n) * 0.001f;
 }
 

@@ -176,7 +176,12 @@ void HSECHK(const rt::int32& mode, rt::int32& units_status) {
     const rt::int32 saved_level = DEVICE.IODFLT(7);
     if (begins_with(QEM005.INFO6.view(), "HSECHK") && trace_on()) DEVICE.IODFLT(7) = 7;
 
-    if (information_switches(r)) {
+    // A value no house has (1e25, infinity, not a number) stops the check
+    // before any step derives something from it.
+    if (const HouseRealProblem bad = house_real_problem(); !bad.field.empty()) {
+        box_and_log(house_real_message(bad));
+        r.status = 1198;
+    } else if (information_switches(r)) {
         dump_house();
         run_steps(r);
     }

@@ -449,7 +449,8 @@ void closing_range_checks(Run& r) {
         WINMSG(line);
     }
     const rt::real4 f = CALDAT.EffMF;
-    if (f <= 0.0f || f > 1.0f) {
+    // (Not a number is outside the range too.)
+    if (!(f > 0.0f && f <= 1.0f)) {
         REPTCHC.ASTRING = format_text(1069, {f});
         box_and_log(REPTCHC.ASTRING.trimmed());
         r.status = 20000617;

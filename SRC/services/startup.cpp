@@ -14,12 +14,19 @@
 #include <cstring>
 #include <sstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "internal.h"
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
 #include "qor/corefiles.h"
 #include "qor/run_outcome.h"
 #include "qor/services.h"
+#include "rt/files.h"
 #include "rt/paths.h"
 #include "rt/units.h"
 
@@ -402,13 +409,61 @@ bool read_ints(std::istringstream& in, rt::int32* out, int n) {
     return !(in >> extra);
 }
 
-// 0 read, 1 no file (the defaults stay), 2 a line that does not read.
+// The user's configuration file found holding no setting at all (empty,
+// or something else written over it): its full name, "" when none.
+std::string& damaged_config() {
+    static std::string name;
+    return name;
+}
+
+// The settings of the configuration text `bytes` of the file `native`:
+// 0 read, 2 a line that does not read; `settings` counts the lines that
+// set something.
+int read_config_text(const std::string& bytes, const std::string& native, int& settings);
+
+// 0 read, 1 no file (the defaults stay), 2 a line that does not read or a
+// file that is there and cannot be read.
 int read_config() {
+    damaged_config().clear();
+    const std::string native = native_user_or_program("CONFIG.QOR");
     std::string bytes, why;
-    if (!read_whole_file(native_user_or_program("CONFIG.QOR"), bytes, why, kMaxConfigBytes)) {
-        WINMSG(" CONFIG.QOR not read, defaults kept: " + why);
-        return 1;
+    rt::take_unit_read_failure();
+    const bool read = read_whole_file(native, bytes, why, kMaxConfigBytes);
+    // A read that stopped (a disk error) gives what it read as if the file
+    // ended there: it is not taken for the settings.
+    if (const rt::UnitReadFailure f = rt::take_unit_read_failure(); read && f.err != 0)
+        return set_boot_message("cannot read " + native + ": " + rt::reason_text(f.err)), 2;
+    if (!read) {
+        struct stat st {};
+        if (::stat(native.c_str(), &st) != 0) {
+            WINMSG(" CONFIG.QOR not read, defaults kept: " + why);
+            return 1;
+        }
+        // A file that is there and does not read would leave the defaults
+        // in force (no search folders, no fuel costs) and be written over
+        // with them: the start stops, naming it and the system's reason.
+        int reason = EIO;
+        if (S_ISREG(st.st_mode)) {
+            const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) reason = errno;
+            else ::close(fd);
+        } else {
+            reason = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        }
+        return set_boot_message("cannot read " + native + ": " + rt::reason_text(reason)), 2;
     }
+    int settings = 0;
+    if (const int st = read_config_text(bytes, native, settings); st != 0) return st;
+    if (settings > 0) return 0;
+    // Nothing in it sets anything: it is taken as new, from the program
+    // folder's settings, and the first save replaces it whole.
+    damaged_config() = native;
+    const std::string program = native_in_program("CONFIG.QOR");
+    if (program == native || !read_whole_file(program, bytes, why, kMaxConfigBytes)) return 0;
+    return read_config_text(bytes, program, settings);
+}
+
+int read_config_text(const std::string& bytes, const std::string& native, int& settings) {
     std::istringstream in(bytes);
     std::string line;
     int lineno = 0;
@@ -428,7 +483,7 @@ int read_config() {
         value.erase(0, value.find_first_not_of(" \t"));
         value = trim_right(value);
         std::istringstream vs(value);
-        const std::string where = "CONFIG.QOR line " + std::to_string(lineno);
+        const std::string where = native + " line " + std::to_string(lineno);
         rt::int32 v[32];
         if (key == "IODFLT") {
             if (!read_ints(vs, v, 32)) return set_boot_message(where + ": IODFLT needs 32 integers"), 2;
@@ -479,7 +534,9 @@ int read_config() {
             if (key[0] == 'C' && key[3] == 'T') CMPDA2.CASTTL(k) = value;
         } else {
             WINMSG(" " + where + ": unknown setting " + key + " ignored");
+            continue;
         }
+        ++settings;
     }
     if (DEVICE.LSWTCH(6) != 0 && cmp_seen && !cmp_ok) {
         DEVICE.LSWTCH(6) = 0;  // a comparison list that does not read switches the saving off
@@ -703,6 +760,10 @@ void WINBOOT(rt::int32& status) {
         set_boot_message(why);
         return;
     }
+    if (!damaged_config().empty())
+        WINMB(format_line(text_of(1639).value_or("(' The settings file ',A,' holds no setting: the program''s settings "
+                                                  "are taken in its place')"),
+                          {damaged_config()}));
     METSET(1, 'M');
     GETPRM8(st);
     if (st != 0) return;

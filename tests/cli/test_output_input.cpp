@@ -422,9 +422,10 @@ TEST_F(OutputInput, EachFailureGivesItsTrueReason) {
     EXPECT_TRUE(has(eio, "ruvovar: " + (user / "q.hdf").string() + " cannot be read: Input/output error")) << eio.out;
     EXPECT_FALSE(has(eio, "you may not read it")) << eio.out;
     // A read error of the house the run copies is said as such, not as an
-    // invalid argument.
+    // invalid argument (its first read, by the check every input passes,
+    // goes through).
     const Outcome copied =
-        traced("-e inject=read:error=EIO -P " + q(user / "q.hdf"), "--report rating --report-of %U/q.hdf");
+        traced("-e inject=read:error=EIO:when=2 -P " + q(user / "q.hdf"), "--report rating --report-of %U/q.hdf");
     EXPECT_EQ(copied.rc, 1) << copied.out;
     EXPECT_TRUE(has(copied, (user / "q.hdf").string() + " could not be copied into the run's working folder (Input/output error)"))
         << copied.out;

@@ -334,3 +334,21 @@ TEST(HtmlTemplate, MarginsAndScrambledTemplates) {
         EXPECT_EQ(r.GetHTML(0, 0), "") << f;
     }
 }
+
+namespace {
+
+// A name's control characters show as escapes in a page (a browser, a
+// copy to a terminal or a printer would act on them); its letters, accents
+// and markup characters as they always are.
+TEST(HtmlTemplate, ControlCharactersOfANameShowAsEscapes) {
+    struct Case {
+        const char* given;
+        const char* page;
+    } cases[] = {{"Ref\x1b]0;title\x07 <b>", "Ref\\x1b]0;title\\x07 &lt;b&gt;"},
+                 {"two\nlines\r\tand", "two\\nlines\\r\\tand"},
+                 {"C1 \xc2\x9b" "31m, DEL \x7f", "C1 \\u009b31m, DEL \\x7f"},
+                 {"Pr\xc3\xa9 \"r\xc3\xa9" "f\" n\xc2\xb0" "1", "Pr\xc3\xa9 &quot;r\xc3\xa9" "f&quot; n\xc2\xb0" "1"}};
+    for (const Case& c : cases) EXPECT_EQ(HTMLEscape(c.given), c.page) << c.given;
+}
+
+}  // namespace

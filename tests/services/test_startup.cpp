@@ -329,6 +329,43 @@ TEST_F(Startup, ConfigurationThatDoesNotReadFailsTheBoot) {
     EXPECT_NE(boot_info().message.find("CONFIG.QOR line 1"), std::string::npos);
 }
 
+// A configuration of the user's that sets nothing (empty, or something
+// else written over it) is taken as new from the program folder's, said
+// once naming it; nothing of it survives the next save (the command line's
+// tests fail its read: the start stops, naming it and the reason).
+TEST_F(Startup, ADamagedConfigurationIsTakenAsNew) {
+    TempDir prog;
+    copy_bundled(prog.path);
+    for (const char* damaged : {"", "hello\n", "  HOUSE DESCRIPTION\n  House: Reference\n\n# x\n"}) {
+        SCOPED_TRACE(std::string("\"") + damaged + "\"");
+        TempDir user;
+        write_file(user.path / "CONFIG.QOR", damaged);
+        reset_all_blocks();
+        reset_services();
+        script.h.shown.clear();
+        FILNAM.HOMEDIR = rt::to_stored_path(prog.path.string());
+        ASSERT_NE(boot(user.path), 0) << boot_info().message;
+        // The program folder's search folders, not the program folder alone.
+        EXPECT_EQ(FILNAM.ALTPTH(1).trimmed(), rt::to_stored_path(prog.path.string()) + "\\Dat\\");
+        EXPECT_EQ(DEVICE.IODFLT(27), 1);
+        ASSERT_EQ(boxes(), 1);
+        EXPECT_NE(last_box().find((user.path / "CONFIG.QOR").string() + " holds no setting"), std::string::npos)
+            << last_box();
+        rt::int32 st = -1;
+        CONFIG(1, st);
+        ASSERT_EQ(st, 0);
+        const std::string saved = read_file(user.path / "CONFIG.QOR");
+        EXPECT_NE(saved.find("ALTPTH1  Dat\\\n"), std::string::npos) << saved;
+        EXPECT_EQ(saved.find("hello"), std::string::npos);
+        // Mended: the next start says nothing.
+        reset_all_blocks();
+        script.h.shown.clear();
+        FILNAM.HOMEDIR = rt::to_stored_path(prog.path.string());
+        ASSERT_NE(boot(user.path), 0);
+        EXPECT_EQ(boxes(), 0);
+    }
+}
+
 TEST_F(Startup, ComparisonListTravelsWithTheConfigurationWhileSavingIsOn) {
     TempDir t;
     copy_bundled(t.path);

@@ -16,6 +16,7 @@
 
 #include <initializer_list>
 #include "espr/esp_names.h"
+#include "rt/files.h"
 
 namespace espr {
 
@@ -179,12 +180,18 @@ void EspLocationDatabase::ResetSelection() {
 }
 
 bool EspLocationDatabase::Load(const std::string& path, std::string* error) {
-    std::ifstream in(path);
     auto fail = [&](const std::string& why) {
         if (error) *error = path + ": " + why;
         return false;
     };
-    if (!in) return fail(EsprText(33279, {}));
+    // Read whole first: a read that fails is told with the system's reason,
+    // never taken for a table that ends early.
+    std::string bytes, why;
+    if (!rt::read_regular_file(path, std::size_t(4) << 20, bytes, &why)) {
+        const int err = errno;
+        return fail(EsprText(33279, {}) + (err != 0 ? " (" + rt::reason_text(err) + ")" : std::string()));
+    }
+    std::istringstream in(bytes);
     // Read everything first; the tables change only when every row is good.
     EspLocationDatabase next = *this;
     std::array<bool, kCities> seen{};

@@ -196,7 +196,7 @@ bool EspProject::EnsureProjectFolder() {
     std::error_code ec;
     const fs::file_status st = fs::symlink_status(p, ec);
     if (fs::exists(st) && !fs::is_directory(st)) {
-        SetError(ec ? ec.message() : EsprText(33276, {p}));
+        SetError(EsprText(33276, {p}) + (ec ? ": " + rt::reason_text(ec.value()) : std::string()));
         return false;
     }
     return true;
@@ -325,8 +325,13 @@ bool EspProject::FinishProject() {
     // The files name where they were written (their headings, the log):
     // they name the project folder the model is put in.
     std::error_code ec;
+    // The folder entered last: the one whose listing failed, when one does.
+    std::string listed = stage_;
     for (fs::recursive_directory_iterator it(stage_, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
+        if (!it->is_regular_file(ec)) {
+            if (it->is_directory(ec)) listed = it->path().string();
+            continue;
+        }
         std::string text;
         if (!rt::read_regular_file(it->path().string(), std::size_t(64) << 20, text, &why)) break;
         bool named = false;
@@ -353,7 +358,8 @@ bool EspProject::FinishProject() {
         return text;
     };
     if (!why.empty() || ec) {
-        error_ = why.empty() ? ec.message() : shown(why);  // whole: it names the file
+        // (Whole: it names the file, or the folder that could not be listed.)
+        error_ = why.empty() ? shown("cannot read the folder " + listed + ": " + rt::reason_text(ec.value())) : shown(why);
         return false;
     }
     // Every file of the model and its folders on the disk once, then the

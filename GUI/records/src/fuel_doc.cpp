@@ -122,8 +122,11 @@ bool CFuelCostDoc::LoadFromFile(const std::string& path) {
     std::vector<std::uint8_t> probe;
     // A fuel-cost library is small (the core takes at most 4 MB of one):
     // a larger file is not read whole.
-    if (!CArchive::LoadBytesFromFile(native, probe, nullptr, kMaxFuelLibraryBytes)) {
-        const CString text = FillTexts(LibString(2870), {path});
+    std::string why;
+    if (!CArchive::LoadBytesFromFile(native, probe, &why, kMaxFuelLibraryBytes)) {
+        // With the system's reason (no permission, a disk error, too large).
+        CString text = FillTexts(LibString(2870), {path});
+        if (!why.empty()) text += "\n" + why;
         host::message_box(text, "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
         return false;
     }

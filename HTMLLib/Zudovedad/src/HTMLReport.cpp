@@ -14,6 +14,7 @@
 #include "docview/trace.h"
 #include "rt/files.h"
 #include "rt/paths.h"
+#include "rt/visible.h"
 #include "zudovedad/HTMLScramble.h"
 
 const char* const CHTMLReport::OpenBlock = "<!--TemplateBlock:";
@@ -25,7 +26,10 @@ const int CHTMLReport::EndBlockNameSize = 3;
 const char* const CHTMLReport::PageBreak =
     "<p style=\"page-break-after:always;font-size:0pt;margin-bottom:0pt;margin-top:0pt\">&nbsp;</p>";
 
-std::string HTMLEscape(std::string_view text) {
+std::string HTMLEscape(std::string_view given) {
+    // A control character of a name (ESC, a line end) is shown as its
+    // escape: a browser, a copy to a terminal or a printer would act on it.
+    const std::string text = rt::visible_text(given);
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
@@ -260,6 +264,12 @@ void CHTMLReport::AssembleReport(int first, int last) {
         out += m_Pages[static_cast<std::size_t>(i)]->Render();
     }
     out += m_strFooter;
+    // No control character but the line ends and tabs reaches the file,
+    // whatever text a page took without escaping it.
+    std::erase_if(out, [](char ch) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        return (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7F;
+    });
     m_strHTML = std::move(out);
 }
 

@@ -1,6 +1,8 @@
 // The house check driver that runs before every calculation, and the
 // air-tightness, attic and ventilation check it calls.
 #pragma once
+#include <string>
+
 #include "rt/types.h"
 
 namespace qor {
@@ -33,6 +35,18 @@ void CHECK_AS_OP();
 // whose corrected height becomes the building height of the air-leakage
 // model.
 void after_house_load_checks();
+
+// The first real of the house description (in the core's blocks, in the
+// house's units) that is not finite or lies outside the sizes a house can
+// have: its field, its value and the range it must lie in; an empty field
+// when every one is sound.  HSECHK refuses such a house before anything is
+// derived from it.
+struct HouseRealProblem {
+    std::string field, value, range;
+};
+HouseRealProblem house_real_problem();
+// The message that names the problem (numbered text 1198).
+std::string house_real_message(const HouseRealProblem& p);
 
 // Installs the steps through which lower areas call these checks: the
 // air-leakage check of the equipment service and the checks after a house

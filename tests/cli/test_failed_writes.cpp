@@ -492,12 +492,34 @@ TEST_F(FailureSaid, EveryFailedFileIsNamedWithItsReason) {
         fs::create_directories(user);
         ASSERT_EQ(run(data() + "--user-data " + q(user) + " --stations").rc, 0);
         if (c.primed) ASSERT_EQ(run(data() + "--user-data " + q(user) + " " + fill(c.args, user, program, root)).rc, 0);
-        const fs::path out = root / "said.txt";
-        const std::string cmd = traced("-o /dev/null -e trace=" + c.inject.substr(0, c.inject.find(':')) +
-                                       " -e inject=" + c.inject) +
-                                data() + "--user-data " + q(user) + " " + fill(c.args, user, program, root) + " >" +
-                                q(out) + " 2>&1";
-        const int st = std::system(cmd.c_str());
+        const fs::path out = root / "said.txt", log = root / "calls.txt";
+        const std::string call = c.inject.substr(0, c.inject.find(':'));
+        const std::string args = data() + "--user-data " + q(user) + " " + fill(c.args, user, program, root);
+        int st = 0;
+        if (c.inject.find(":when=") == std::string::npos) {
+            st = std::system((traced("-o /dev/null -e trace=" + call + " -e inject=" + c.inject) + args + " >" + q(out) +
+                              " 2>&1").c_str());
+        } else {
+            // The call of that number in a run counted first (the working
+            // folder's), found again by its file in the run that fails it.
+            ASSERT_EQ(std::system((traced("-o " + q(log) + " -e trace=" + call) + args + " >/dev/null 2>&1").c_str()), 0);
+            const std::vector<TracedCall> seen = traced_calls(log, call);
+            const std::size_t target = std::size_t(std::stoi(c.inject.substr(c.inject.find(":when=") + 6)) - 1);
+            ASSERT_LT(target, seen.size());
+            ASSERT_NE(seen[target].file.find(user.string() + "/.ruvovar-"), std::string::npos) << seen[target].file;
+            std::string tried;
+            const bool hit = fail_the_call(
+                seen, target,
+                [&](int n) {
+                    const std::string inject = c.inject.substr(0, c.inject.find(":when=")) + ":when=" + std::to_string(n);
+                    st = std::system((traced("-o " + q(log) + " -e trace=" + call + " -e inject=" + inject) + args +
+                                      " >" + q(out) + " 2>&1")
+                                         .c_str());
+                    return traced_calls(log, call);
+                },
+                tried);
+            ASSERT_TRUE(hit) << "no failed call was the working folder's; tried" << tried;
+        }
         const std::string said = read(out);
         EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, 1) << said;
         for (std::string s : c.said) {

@@ -491,7 +491,7 @@ TEST_F(Reliability, KilledReportLeavesReportAndCopyOfOneRun) {
         for (int attempt = 0; attempt < 3 && !counted && n > 0; ++attempt) {
             if (read(rpt) != old_rpt || !fs::exists(txt) || read(txt) != old_txt)
                 ASSERT_EQ(run(u + q(program / "ReferenceUpgraded.hdf")).rc, 0);
-            const std::string cmd = traced("-o " + q(killed_log) + " -e trace=openat," + kWriteCalls + " -e inject=" +
+            const std::string cmd = traced("-o " + q(killed_log) + " -e trace=openat," + c.name + " -e inject=" +
                                            c.name + ":signal=KILL:when=" + std::to_string(n)) +
                                     calc + " >/dev/null 2>&1";
             st = std::system(cmd.c_str());

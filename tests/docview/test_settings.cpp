@@ -21,7 +21,9 @@
 #include <filesystem>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "docview/settings.h"
 
@@ -56,12 +58,13 @@ void unprotect_folder(const fs::path& d) {
     fs::permissions(d, fs::perms::owner_all);
 }
 
-// In this process from now on, every flock fails with `error` (a file
-// system that keeps no locks, or one that refuses them).
-bool fail_every_flock(int error) {
+// In this thread from now on, every system call `call` fails with `error`
+// (every flock: a file system that keeps no locks, or one that refuses
+// them; every openat: a file not there yet).
+bool fail_every_call(long call, int error) {
     sock_filter filter[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_flock, 0, 1),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(call), 0, 1),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<unsigned>(error) & SECCOMP_RET_DATA)),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
@@ -144,8 +147,8 @@ TEST_F(ProfileFile, NamesTheFileCannotHoldAreRefused) {
     EXPECT_EQ(read(file), before);
 }
 
-// A profile that is a pipe, or larger than a profile can be, is not read
-// (no wait, no large read) and never written over.
+// A profile that is a pipe, larger than a profile can be, or a link to
+// nothing is not read (no wait, no large read) and never written over.
 TEST_F(ProfileFile, UnreadableFilesAreNeitherReadNorReplaced) {
     ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
     {
@@ -159,10 +162,19 @@ TEST_F(ProfileFile, UnreadableFilesAreNeitherReadNorReplaced) {
         big << "[S]\ne=old\n";
     }
     fs::resize_file(file, ProfileFileSettings::kMaxBytes + 1);
+    {
+        ProfileFileSettings p(file.string());
+        EXPECT_FALSE(p.get("S", "e"));
+        EXPECT_FALSE(p.set("S", "e", "new"));
+        EXPECT_EQ(fs::file_size(file), ProfileFileSettings::kMaxBytes + 1);
+    }
+    // A link to nothing is there, but does not read: left as it is.
+    fs::remove(file);
+    fs::create_symlink(dir / "gone.ini", file);
     ProfileFileSettings p(file.string());
-    EXPECT_FALSE(p.get("S", "e"));
-    EXPECT_FALSE(p.set("S", "e", "new"));
-    EXPECT_EQ(fs::file_size(file), ProfileFileSettings::kMaxBytes + 1);
+    EXPECT_FALSE(p.set("S", "e", "v"));
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_FALSE(fs::exists(dir / "gone.ini"));
 }
 
 // Two stores opened on one file before either writes (two desktops started
@@ -233,7 +245,7 @@ TEST_F(ProfileFile, WithoutLocksASettingIsStillSaved) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            if (!fail_every_flock(c.error)) ::_exit(2);
+            if (!fail_every_call(SYS_flock, c.error)) ::_exit(2);
             ProfileFileSettings s(file.string());
             const bool set = s.set("Main", "Units", "I");
             ::_exit(set == c.saved && s.get("Main", "Units").value_or("-") == "I" ? 0 : 1);
@@ -245,6 +257,34 @@ TEST_F(ProfileFile, WithoutLocksASettingIsStillSaved) {
         EXPECT_EQ(read(file), c.saved ? "[Main]\nUnits=I\n[Old]\nkept=1\n" : "[Old]\nkept=1\n");
         for (const auto& entry : fs::directory_iterator(dir)) EXPECT_EQ(entry.path(), file);
     }
+}
+
+// A program whose first read of the file finds none (two programs starting
+// in a new data folder), while by the time it looks the other has made it
+// (the empty file that holds its lock): a new profile, whose settings are
+// saved, never a file that does not read.
+TEST_F(ProfileFile, AFileMadeJustAfterTheFirstReadIsANewProfile) {
+    {
+        std::ofstream made(file, std::ios::binary);
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The store opened on a thread whose opens all find nothing.
+        std::optional<ProfileFileSettings> s;
+        bool filtered = false;
+        std::thread([&] {
+            filtered = fail_every_call(SYS_openat, ENOENT);
+            if (filtered) s.emplace(file.string());
+        }).join();
+        if (!filtered) ::_exit(2);
+        ::_exit(s->set("Main", "Units", "I") ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "no system-call filter here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the setting was refused";
+    EXPECT_EQ(read(file), "[Main]\nUnits=I\n");
 }
 
 // Several programs writing at once, each its own entries many times over:

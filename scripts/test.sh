@@ -13,12 +13,19 @@
 # it takes the cores while they would wait (the tests' traced runs, the
 # runs that wait on other processes) and gives them up to the rest; what is
 # left of it is waited for at the end.
+#
+# The build and the fuzz targets' runs take CMAKE_BUILD_PARALLEL_LEVEL jobs
+# at once, the tests CTEST_PARALLEL_LEVEL, when they are set (every core
+# otherwise): CMAKE_BUILD_PARALLEL_LEVEL=4 CTEST_PARALLEL_LEVEL=8 bash
+# scripts/test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 stage() { printf '\n== %s (%s)\n' "$1" "$(date +%T)"; }
 t0=$(date +%s)
 stage setup; bash scripts/setup.sh
 jobs=$(nproc)
+build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}
+test_jobs=${CTEST_PARALLEL_LEVEL:-$jobs}
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 stage "every file compiled with GCC (syntax only), beside what follows"
 mkdir -p build-gcc-check
@@ -37,13 +44,13 @@ trap 'kill -- -$gcc_check 2>/dev/null || kill $gcc_check 2>/dev/null || true' EX
 stage "configure and build"
 CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1" -DRUVOVAR_FUZZ=ON -DRUVOVAR_FUZZ_COVERAGE=OFF >/dev/null
-cmake --build build-test -j "$jobs"
+cmake --build build-test -j "$build_jobs"
 stage "tests (address and undefined-behaviour sanitizers)"
-ctest --test-dir build-test -j "$jobs" --output-on-failure
+ctest --test-dir build-test -j "$test_jobs" --output-on-failure
 stage "the README's examples"
 bash scripts/readme-check.sh build-test
 stage "fuzz targets over their seed corpus"
-FUZZ_BUILD=build-test FUZZ_JOBS=$jobs bash scripts/fuzz.sh 0
+FUZZ_BUILD=build-test FUZZ_JOBS=$build_jobs bash scripts/fuzz.sh 0
 stage "the rest of the GCC check"
 wait "$gcc_check" || true
 trap - EXIT

@@ -978,7 +978,16 @@ bool update_file(const std::string& target, std::size_t limit, const std::functi
             // No file yet: an empty one is made to hold the lock, so that
             // two programs making the file take their turns as well.
             fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-            if (fd < 0 && errno == EEXIST) continue;
+            // Made meanwhile by another program: its turn first.  (A link
+            // to nothing is neither opened nor made: no file to change.)
+            if (fd < 0 && errno == EEXIST) {
+                struct stat link {};
+                if (::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && ::stat(target.c_str(), &link) != 0) {
+                    errno = ENOENT;
+                    return false;
+                }
+                continue;
+            }
             made = fd >= 0;
         }
         if (fd < 0) return false;

@@ -116,32 +116,69 @@ inline std::string without_random_letters(std::string path) {
 }
 
 // The calls `name` of the first thread in strace log `log`, in the order
-// strace's "when=" counts them: "openat", the file each opens; "read", the
-// file each reads, and the same for "pread64" (the log holds the openat
-// and close calls too).
+// strace's "when=" counts them, each with the file it is of: an open's
+// file, a call on a descriptor (read, pread64, write, fsync, close...)
+// the file that descriptor was opened on ("?" for one the log did not see
+// opened: a pipe, the standard streams), a call on names (rename, mkdir,
+// unlink...) its first name.  The log holds the openat and close calls
+// too when the descriptors are to be known.  A call another thread's
+// line cut in two ("<unfinished ...>", then "<... resumed>") is one call,
+// failed when its second half says so.
 inline std::vector<TracedCall> traced_calls(const fs::path& log, const std::string& name) {
     std::vector<TracedCall> out;
     std::map<std::string, std::string> files;  // descriptor -> file
     std::string first;
+    long cut = -1;        // the call of `out` whose line was cut
+    bool cut_open = false;  // and whether it was an open (its descriptor to come)
+    std::string cut_file;
     std::ifstream in(log);
+    auto descriptor = [](const std::string& line, std::size_t eq) {
+        return line.substr(eq + 4, line.find(' ', eq + 4) - eq - 4);
+    };
     for (std::string line; std::getline(in, line);) {
         const std::string pid = line.substr(0, line.find(' '));
         if (first.empty()) first = pid;
         if (pid != first) continue;
         const bool injected = line.find("(INJECTED)") != std::string::npos;
-        const std::size_t eq = line.rfind(") = "), open = line.find('(');
-        if (line.find(" openat(") != std::string::npos) {
-            const std::size_t q1 = line.find('"'), q2 = line.find("\", ");
-            if (q1 == std::string::npos || q2 == std::string::npos) continue;
-            const std::string file = without_random_letters(line.substr(q1 + 1, q2 - q1 - 1));
-            if (name == "openat") out.push_back({file, injected});
-            else if (eq != std::string::npos && line[eq + 4] != '-')
-                files[line.substr(eq + 4, line.find(' ', eq + 4) - eq - 4)] = file;
-        } else if ((name == "read" || name == "pread64") && line.find(" " + name + "(") != std::string::npos) {
-            const auto f = files.find(line.substr(open + 1, line.find(',', open) - open - 1));
-            out.push_back({f == files.end() ? "?" : f->second, injected});
-        } else if (line.find(" close(") != std::string::npos) {
-            files.erase(line.substr(open + 1, line.find(')', open) - open - 1));
+        const std::size_t eq = line.rfind(") = ");
+        const bool ok = eq != std::string::npos && line.size() > eq + 4 && line[eq + 4] != '-' && line[eq + 4] != '?';
+        const std::size_t at = line.find_first_not_of("0123456789 ");
+        if (at == std::string::npos) continue;
+        if (line.compare(at, 5, "<... ") == 0) {
+            // The second half of a cut line.
+            if (line.find(" resumed>") != std::string::npos) {
+                if (cut >= 0 && injected) out[std::size_t(cut)].injected = true;
+                if (cut_open && ok) files[descriptor(line, eq)] = cut_file;
+            }
+            cut = -1, cut_open = false;
+            continue;
+        }
+        const std::size_t paren = line.find('(', at);
+        if (paren == std::string::npos) continue;
+        const std::string call = line.substr(at, paren - at);
+        const bool unfinished = line.find("<unfinished ...>") != std::string::npos;
+        cut = -1, cut_open = false;
+        std::string file = "?";
+        const std::size_t args = paren + 1;
+        const std::size_t q1 = line.find('"', args);
+        const bool named = q1 != std::string::npos &&
+                           (q1 == args || line.compare(args, 10, "AT_FDCWD, ") == 0 || call == "openat");
+        if (named) {
+            const std::size_t q2 = line.find('"', q1 + 1);
+            if (q2 != std::string::npos) file = without_random_letters(line.substr(q1 + 1, q2 - q1 - 1));
+        } else if (call != "openat") {
+            const auto f = files.find(line.substr(args, line.find_first_of(",)", args) - args));
+            if (f != files.end()) file = f->second;
+        }
+        if (call == name) {
+            if (unfinished) cut = long(out.size());
+            out.push_back({file, injected});
+        }
+        if (call == "openat") {
+            if (ok && !unfinished) files[descriptor(line, eq)] = file;
+            if (unfinished) cut_open = true, cut_file = file;
+        } else if (call == "close") {
+            files.erase(line.substr(args, line.find(')', args) - args));
         }
     }
     return out;
@@ -154,35 +191,53 @@ inline int rank_in_file(const std::vector<TracedCall>& calls, std::size_t k) {
     return rank;
 }
 
+// Where the call of `file` of rank `rank` (as rank_in_file counts) stands
+// among the first `upto` of `calls`; -1 when it is not among them.
+inline long place_of(const std::vector<TracedCall>& calls, const std::string& file, int rank,
+                     std::size_t upto = std::size_t(-1)) {
+    for (std::size_t i = 0, m = 0; i < std::min(upto, calls.size()); ++i)
+        if (calls[i].file == file && int(m++) == rank) return long(i);
+    return -1;
+}
+
 // Fails calls of runs until the one failed is call `target` of a first
-// run's `seen`: `attempt(n)` runs the program failing its call n (as
-// strace's "when=" counts) and gives that run's calls.  The calls before
-// the target vary a little from run to run (the sanitizers' own among
-// them), so each next try moves by as many calls as the one failed stood
-// away from its place in the first run.  True when it got there; `tried`
-// says which calls were failed.
+// run's `seen` (the same file, the same one of that file's calls):
+// `attempt(n)` runs the program failing its call n (as strace's "when="
+// counts) and gives that run's calls.  The calls before the target vary
+// from run to run (the sanitizers' own, files read again or kept as their
+// times settle, which a busy machine moves), so each try is aimed by the
+// calls of the run before it: where that run made the target before the
+// call it failed, the next fails the target's number in that run; where
+// the failed call came first, the next moves on by as far as the target
+// stood from that call in the last run that made both.  True when it got
+// there; `tried` says which calls were failed.
 template <class Attempt>
 bool fail_the_call(const std::vector<TracedCall>& seen, std::size_t target, Attempt&& attempt, std::string& tried) {
+    const std::string file = seen[target].file;
     const int rank = rank_in_file(seen, target);
-    long n = long(target) + 1;
-    for (int round = 0; round < 8; ++round) {
+    std::vector<TracedCall> shown = seen;  // the last run that made the target
+    long at = long(target);                // and where
+    long n = at + 1;
+    for (int round = 0; round < 12; ++round) {
         const std::vector<TracedCall> now = attempt(int(n));
         std::size_t k = 0;
         while (k < now.size() && !now[k].injected) ++k;
+        tried += " " + std::to_string(n) + (k == now.size() ? " (none)" : " (" + now[k].file + ")");
+        if (k < now.size() && now[k].file == file && rank_in_file(now, k) == rank) return true;
+        if (const long i = place_of(now, file, rank, k); i >= 0) {
+            // The target came before the call failed (or the run failed none).
+            shown = now;
+            at = i;
+            n = i + 1;
+            continue;
+        }
         if (k == now.size()) {
-            tried += " " + std::to_string(n) + " (none)";
+            // Neither the target nor a failed call: a run shorter than counted.
             n = n > 1 ? n - 1 : n + 1;
             continue;
         }
-        tried += " " + std::to_string(n) + " (" + now[k].file + ")";
-        const int r = rank_in_file(now, k);
-        if (now[k].file == seen[target].file && r == rank) return true;
-        // Where the call failed stood in the first run.
-        long then = -1;
-        for (std::size_t i = 0, m = 0; i < seen.size() && then < 0; ++i)
-            if (seen[i].file == now[k].file && int(m++) == r) then = long(i);
-        const long moved = then < 0 ? (k < target ? 1 : -1) : long(target) - then;
-        n = std::max(1L, n + (moved == 0 ? 1 : moved));
+        const long then = place_of(shown, now[k].file, rank_in_file(now, k));
+        n += then >= 0 && then < at ? at - then : 1;
     }
     return false;
 }

@@ -159,6 +159,7 @@ protected:
     std::string cmd;
     Files old, whole;
     std::vector<bool> on_file;  // the calls of the case's kind, those on a file marked
+    std::vector<TracedCall> seen;  // the same calls with the file each is of
     std::string trace;
     // The old files, what a whole run leaves and the calls it makes.
     void prepare(const Case& c) {
@@ -193,7 +194,24 @@ protected:
         whole = files_of(user);
         ASSERT_NE(whole, old) << "the run delivered nothing";
         on_file = calls_of(log, c.syscall, root.string() + "/", program.string() + "/");
+        seen = traced_calls(log, c.syscall);
         ASSERT_GT(on_file.size(), 0u);
+        ASSERT_EQ(seen.size(), on_file.size());
+    }
+    // Whether call `n` (as strace's "when=" counts) of the run logged in
+    // `log` is the call `pick` of the first run: a call on a file, of the
+    // same file and the same of that file's calls.  Otherwise `n` becomes
+    // that call's number in the logged run (0 when it did not make it).
+    bool the_call_counted(const Case& c, int pick, const fs::path& log, int& n) const {
+        const std::vector<bool> hit = calls_of(log, c.syscall, root.string() + "/", program.string() + "/");
+        const std::vector<TracedCall> now = traced_calls(log, c.syscall);
+        const std::size_t k = std::size_t(pick - 1);
+        const int rank = rank_in_file(seen, k);
+        if (std::size_t(n) <= std::min(hit.size(), now.size()) && hit[std::size_t(n - 1)] &&
+            now[std::size_t(n - 1)].file == seen[k].file && rank_in_file(now, std::size_t(n - 1)) == rank)
+            return true;
+        n = int(place_of(now, seen[k].file, rank) + 1);
+        return false;
     }
     // What in `left` is neither the old file nor the whole new one.
     std::string cut_or_mixed(const Files& left) const {
@@ -216,29 +234,25 @@ TEST_P(FailedWrite, EndsWholeOrFailsNamingTheFileAndKeepsTheOld) {
     const int count = int(on_file.size());
     int failed = 0, runs = 0;
     for (const int pick : calls_to_fail(on_file, c.cap)) {
-        // The sanitizers' probes and the run's clean-up of other runs'
-        // leftovers vary a little from run to run, and with them the
-        // numbers of the calls: a run whose failed call was not on a file
-        // tells nothing, and is made again failing the call on a file of
-        // the same rank as that run numbered it.
-        const int rank = int(std::count(on_file.begin(), on_file.begin() + pick, true));
+        // The sanitizers' probes, the run's clean-up of other runs'
+        // leftovers and the files read again or kept as their times
+        // settle vary from run to run (a busy machine moves them), and
+        // with them the numbers of the calls: a run whose failed call was
+        // not the one counted (another file's, or none on a file) tells
+        // nothing, and is made again failing that call by its number in
+        // the run just made; one that never gets there is not judged.
         int n = pick, st = 0;
         bool on_a_file = false;
         const fs::path out = root / "out.txt", made = root / "made.txt";
-        for (int attempt = 0; attempt < 3 && !on_a_file; ++attempt) {
+        for (int attempt = 0; attempt < 3 && !on_a_file && n > 0; ++attempt) {
             put_back(user, old);
+            const int tried = n;
             const std::string injected = traced("-o " + q(made) + trace + " -e inject=" + c.syscall +
                                                 ":error=" + c.error + ":when=" + std::to_string(n)) +
                                          cmd + " >" + q(out) + " 2>&1";
             st = std::system(injected.c_str());
-            const std::vector<bool> hit = calls_of(made, c.syscall, root.string() + "/", program.string() + "/");
-            on_a_file = std::size_t(n) <= hit.size() && hit[std::size_t(n - 1)];
-            if (on_a_file) break;
-            int seen = 0, m = 0;
-            for (std::size_t i = 0; i < hit.size() && !m; ++i)
-                if (hit[i] && ++seen == rank) m = int(i) + 1;
-            if (m == 0 || m == n) break;
-            n = m;
+            on_a_file = the_call_counted(c, pick, made, n);
+            if (n == tried) break;
         }
         if (!on_a_file) continue;
         SCOPED_TRACE(std::string(c.syscall) + " #" + std::to_string(n) + " of " + std::to_string(count));
@@ -307,13 +321,26 @@ TEST_P(KilledWrite, LeavesOldOrNewAndTheNextRunCleansUp) {
     prepare(c);
     if (HasFatalFailure()) return;
     int killed = 0;
-    for (const int n : calls_to_fail(on_file, 15)) {
+    const fs::path made = root / "made.txt";
+    for (const int pick : calls_to_fail(on_file, 15)) {
+        // Killed at the call counted: a run killed at another (its number
+        // moved, as in the failed writes above) is made again killed at
+        // that call's number in it; one that never gets there is not
+        // judged.
+        int n = pick, st = 0;
+        bool counted = false;
+        for (int attempt = 0; attempt < 3 && !counted && n > 0; ++attempt) {
+            put_back(user, old);
+            const int tried = n;
+            const std::string cmd_killed = traced("-o " + q(made) + trace + " -e inject=" + c.syscall +
+                                                  ":signal=KILL:when=" + std::to_string(n)) +
+                                           cmd + " >/dev/null 2>&1";
+            st = std::system(cmd_killed.c_str());
+            counted = the_call_counted(c, pick, made, n);
+            if (n == tried) break;
+        }
+        if (!counted) continue;
         SCOPED_TRACE(std::string(c.syscall) + " #" + std::to_string(n) + " of " + std::to_string(on_file.size()));
-        put_back(user, old);
-        const std::string cmd_killed = traced("-o /dev/null" + trace + " -e inject=" + c.syscall +
-                                              ":signal=KILL:when=" + std::to_string(n)) +
-                                       cmd + " >/dev/null 2>&1";
-        const int st = std::system(cmd_killed.c_str());
         Files left;
         for (const auto& [name, bytes] : files_of(user))
             if (name.find(".ruvovar-") == std::string::npos) left[name] = bytes;  // its temporaries: see below
@@ -465,12 +492,34 @@ TEST_F(FailureSaid, EveryFailedFileIsNamedWithItsReason) {
         fs::create_directories(user);
         ASSERT_EQ(run(data() + "--user-data " + q(user) + " --stations").rc, 0);
         if (c.primed) ASSERT_EQ(run(data() + "--user-data " + q(user) + " " + fill(c.args, user, program, root)).rc, 0);
-        const fs::path out = root / "said.txt";
-        const std::string cmd = traced("-o /dev/null -e trace=" + c.inject.substr(0, c.inject.find(':')) +
-                                       " -e inject=" + c.inject) +
-                                data() + "--user-data " + q(user) + " " + fill(c.args, user, program, root) + " >" +
-                                q(out) + " 2>&1";
-        const int st = std::system(cmd.c_str());
+        const fs::path out = root / "said.txt", log = root / "calls.txt";
+        const std::string call = c.inject.substr(0, c.inject.find(':'));
+        const std::string args = data() + "--user-data " + q(user) + " " + fill(c.args, user, program, root);
+        int st = 0;
+        if (c.inject.find(":when=") == std::string::npos) {
+            st = std::system((traced("-o /dev/null -e trace=" + call + " -e inject=" + c.inject) + args + " >" + q(out) +
+                              " 2>&1").c_str());
+        } else {
+            // The call of that number in a run counted first (the working
+            // folder's), found again by its file in the run that fails it.
+            ASSERT_EQ(std::system((traced("-o " + q(log) + " -e trace=" + call) + args + " >/dev/null 2>&1").c_str()), 0);
+            const std::vector<TracedCall> seen = traced_calls(log, call);
+            const std::size_t target = std::size_t(std::stoi(c.inject.substr(c.inject.find(":when=") + 6)) - 1);
+            ASSERT_LT(target, seen.size());
+            ASSERT_NE(seen[target].file.find(user.string() + "/.ruvovar-"), std::string::npos) << seen[target].file;
+            std::string tried;
+            const bool hit = fail_the_call(
+                seen, target,
+                [&](int n) {
+                    const std::string inject = c.inject.substr(0, c.inject.find(":when=")) + ":when=" + std::to_string(n);
+                    st = std::system((traced("-o " + q(log) + " -e trace=" + call + " -e inject=" + inject) + args +
+                                      " >" + q(out) + " 2>&1")
+                                         .c_str());
+                    return traced_calls(log, call);
+                },
+                tried);
+            ASSERT_TRUE(hit) << "no failed call was the working folder's; tried" << tried;
+        }
         const std::string said = read(out);
         EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, 1) << said;
         for (std::string s : c.said) {

@@ -401,15 +401,37 @@ TEST_F(Reliability, KilledAtTheNthWriteLeavesOldOrNew) {
     int killed = 0, inside = 0;
     const fs::path killed_log = root / "killed.txt";
     for (const WriteCall& c : calls) {
-        SCOPED_TRACE(c.name + " #" + std::to_string(c.nth));
-        std::ofstream(house, std::ios::binary | std::ios::trunc) << "the old house";
         // The killed run is traced too: the sanitizers' own writes (their
         // memory probes) vary from run to run, so whether the call killed
-        // wrote the house is read from this run's own calls.
-        const std::string cmd = traced("-o " + q(killed_log) + " -e trace=openat," + kWriteCalls + " -e inject=" +
-                                       c.name + ":signal=KILL:when=" + std::to_string(c.nth)) +
-                                save + " >/dev/null 2>&1";
-        const int st = std::system(cmd.c_str());
+        // wrote the house is read from this run's own calls, and a run
+        // killed at another file's call than the one counted is made again
+        // at the counted call's number in it (one never reached so is not
+        // judged).
+        const std::vector<TracedCall> seen = traced_calls(log, c.name);
+        const std::size_t at = std::size_t(c.nth - 1);
+        const int rank = at < seen.size() ? rank_in_file(seen, at) : 0;
+        int n = c.nth, st = 0;
+        bool counted = false;
+        for (int attempt = 0; attempt < 3 && !counted && n > 0; ++attempt) {
+            std::ofstream(house, std::ios::binary | std::ios::trunc) << "the old house";
+            const std::string cmd = traced("-o " + q(killed_log) + " -e trace=openat," + kWriteCalls + " -e inject=" +
+                                           c.name + ":signal=KILL:when=" + std::to_string(n)) +
+                                    save + " >/dev/null 2>&1";
+            st = std::system(cmd.c_str());
+            const std::vector<TracedCall> now = traced_calls(killed_log, c.name);
+            // (A call the first thread did not make is not followed.)
+            if (at >= seen.size()) {
+                counted = true;
+                break;
+            }
+            counted = std::size_t(n) <= now.size() && now[std::size_t(n - 1)].file == seen[at].file &&
+                      rank_in_file(now, std::size_t(n - 1)) == rank;
+            const int moved = int(place_of(now, seen[at].file, rank) + 1);
+            if (counted || moved == n) break;
+            n = moved;
+        }
+        if (!counted) continue;
+        SCOPED_TRACE(c.name + " #" + std::to_string(n));
         const std::string left = read(house);
         // A whole new house differs from the first only in the time it was made.
         EXPECT_TRUE(left == "the old house" || same_but_time(left, fresh)) << left.size() << " bytes left";
@@ -455,14 +477,39 @@ TEST_F(Reliability, KilledReportLeavesReportAndCopyOfOneRun) {
         if (c.name.find("write") == std::string::npos || std::uniform_int_distribution<int>(0, int(all.size()) / 20)(random) == 0)
             calls.push_back(c);
     int killed = 0;
+    const fs::path killed_log = root / "killed.txt";
     for (const WriteCall& c : calls) {
-        SCOPED_TRACE(c.name + " #" + std::to_string(c.nth));
-        if (read(rpt) != old_rpt || !fs::exists(txt) || read(txt) != old_txt)
-            ASSERT_EQ(run(u + q(program / "ReferenceUpgraded.hdf")).rc, 0);
-        const std::string cmd = traced("-o /dev/null -e trace=" + c.name + " -e inject=" + c.name +
-                                       ":signal=KILL:when=" + std::to_string(c.nth)) +
-                                calc + " >/dev/null 2>&1";
-        if (std::system(cmd.c_str()) != 0) ++killed;
+        // Killed at the call counted (of the same file, the same of that
+        // file's calls of its name): a run whose call of that number was
+        // another is made again at the counted call's number in it; one
+        // never reached so is not judged.
+        const std::vector<TracedCall> seen = traced_calls(log, c.name);
+        const std::size_t at = std::size_t(c.nth - 1);
+        const int rank = at < seen.size() ? rank_in_file(seen, at) : 0;
+        int n = c.nth, st = 0;
+        bool counted = false;
+        for (int attempt = 0; attempt < 3 && !counted && n > 0; ++attempt) {
+            if (read(rpt) != old_rpt || !fs::exists(txt) || read(txt) != old_txt)
+                ASSERT_EQ(run(u + q(program / "ReferenceUpgraded.hdf")).rc, 0);
+            const std::string cmd = traced("-o " + q(killed_log) + " -e trace=openat," + c.name + " -e inject=" +
+                                           c.name + ":signal=KILL:when=" + std::to_string(n)) +
+                                    calc + " >/dev/null 2>&1";
+            st = std::system(cmd.c_str());
+            const std::vector<TracedCall> now = traced_calls(killed_log, c.name);
+            // (A call the first thread did not make is not followed.)
+            if (at >= seen.size()) {
+                counted = true;
+                break;
+            }
+            counted = std::size_t(n) <= now.size() && now[std::size_t(n - 1)].file == seen[at].file &&
+                      rank_in_file(now, std::size_t(n - 1)) == rank;
+            const int moved = int(place_of(now, seen[at].file, rank) + 1);
+            if (counted || moved == n) break;
+            n = moved;
+        }
+        if (!counted) continue;
+        SCOPED_TRACE(c.name + " #" + std::to_string(n));
+        if (st != 0) ++killed;
         // A run that opens the data folder and writes nothing.
         ASSERT_EQ(run(data() + "--user-data " + q(user) + " --report weather --report-of 0").rc, 2);
         const std::string r = read(rpt);

@@ -165,14 +165,36 @@ TEST_F(RunSets, KilledAtEveryRenameLeavesOneRunsSet) {
         ASSERT_TRUE(same_set(outputs_of(user), fresh));
         const int renames = renames_in(log);
         ASSERT_GT(renames, 3);
+        const std::vector<TracedCall> seen = traced_calls(log, "rename");
+        ASSERT_EQ(seen.size(), std::size_t(renames));
         int killed = 0;
-        for (int n = 1; n <= renames; ++n) {
+        const fs::path made = root / "killed.txt";
+        for (int pick = 1; pick <= renames; ++pick) {
+            // Killed at the rename counted (of the same file, the same of
+            // its renames): one whose number moved in the killed run is
+            // made again at that rename's number in it; a rename never
+            // reached so is not judged.
+            const std::size_t at = std::size_t(pick - 1);
+            const int rank = rank_in_file(seen, at);
+            int n = pick, st = 0;
+            bool counted = false;
+            for (int attempt = 0; attempt < 3 && !counted && n > 0; ++attempt) {
+                ASSERT_EQ(run(u + fill(k.before)).rc, 0);
+                const std::string cmd = traced_all_threads("-o " + q(made) +
+                                                           " -e trace=rename -e inject=rename:signal=KILL:when=" +
+                                                           std::to_string(n)) +
+                                        u + fill(k.run) + " >/dev/null 2>&1";
+                st = std::system(cmd.c_str());
+                const std::vector<TracedCall> now = traced_calls(made, "rename");
+                counted = std::size_t(n) <= now.size() && now[std::size_t(n - 1)].file == seen[at].file &&
+                          rank_in_file(now, std::size_t(n - 1)) == rank;
+                const int moved = int(place_of(now, seen[at].file, rank) + 1);
+                if (counted || moved == n) break;
+                n = moved;
+            }
+            if (!counted) continue;
             SCOPED_TRACE("killed at rename " + std::to_string(n) + " of " + std::to_string(renames));
-            ASSERT_EQ(run(u + fill(k.before)).rc, 0);
-            const std::string cmd = traced_all_threads("-o /dev/null -e trace=rename -e inject=rename:signal=KILL:when=" +
-                                           std::to_string(n)) +
-                                    u + fill(k.run) + " >/dev/null 2>&1";
-            if (std::system(cmd.c_str()) != 0) ++killed;
+            if (st != 0) ++killed;
             const Outcome next = run(u + opens);
             EXPECT_EQ(next.rc, 2) << next.out;
             const Files left = outputs_of(user);

@@ -1,20 +1,29 @@
 // The profile file behind the settings store: what it is given comes back
 // after any number of saves, names that would collide or break its lines
 // are refused, a file it cannot read (a pipe, too large) is never written
-// over, and a write changes only its own entry in the file as another
-// program may have left it (two desktops on one data folder).
+// over, a write refused still holds for the run, a file system without
+// locks still saves, and a write changes only its own entry in the file as
+// another program may have left it (two desktops on one data folder).
 #include "test_common.h"
 
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <csignal>
+#include <cstddef>
+#include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "docview/settings.h"
 
@@ -34,6 +43,35 @@ struct FileSizeLimit {
     }
     ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old); }
 };
+
+// A folder nothing can be written into: read-only for a user, immutable
+// for root (who writes into any folder); false when neither holds here.
+bool protect_folder(const fs::path& d) {
+    if (::geteuid() != 0) {
+        fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
+        return true;
+    }
+    return std::system(("chattr +i '" + d.string() + "' 2>/dev/null").c_str()) == 0;
+}
+void unprotect_folder(const fs::path& d) {
+    if (::geteuid() == 0) [[maybe_unused]] int r = std::system(("chattr -i '" + d.string() + "' 2>/dev/null").c_str());
+    fs::permissions(d, fs::perms::owner_all);
+}
+
+// In this thread from now on, every system call `call` fails with `error`
+// (every flock: a file system that keeps no locks, or one that refuses
+// them; every openat: a file not there yet).
+bool fail_every_call(long call, int error) {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(call), 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<unsigned>(error) & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program{static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program, 0, 0) == 0;
+}
 
 class ProfileFile : public ::testing::Test {
 protected:
@@ -109,8 +147,8 @@ TEST_F(ProfileFile, NamesTheFileCannotHoldAreRefused) {
     EXPECT_EQ(read(file), before);
 }
 
-// A profile that is a pipe, or larger than a profile can be, is not read
-// (no wait, no large read) and never written over.
+// A profile that is a pipe, larger than a profile can be, or a link to
+// nothing is not read (no wait, no large read) and never written over.
 TEST_F(ProfileFile, UnreadableFilesAreNeitherReadNorReplaced) {
     ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
     {
@@ -124,10 +162,19 @@ TEST_F(ProfileFile, UnreadableFilesAreNeitherReadNorReplaced) {
         big << "[S]\ne=old\n";
     }
     fs::resize_file(file, ProfileFileSettings::kMaxBytes + 1);
+    {
+        ProfileFileSettings p(file.string());
+        EXPECT_FALSE(p.get("S", "e"));
+        EXPECT_FALSE(p.set("S", "e", "new"));
+        EXPECT_EQ(fs::file_size(file), ProfileFileSettings::kMaxBytes + 1);
+    }
+    // A link to nothing is there, but does not read: left as it is.
+    fs::remove(file);
+    fs::create_symlink(dir / "gone.ini", file);
     ProfileFileSettings p(file.string());
-    EXPECT_FALSE(p.get("S", "e"));
-    EXPECT_FALSE(p.set("S", "e", "new"));
-    EXPECT_EQ(fs::file_size(file), ProfileFileSettings::kMaxBytes + 1);
+    EXPECT_FALSE(p.set("S", "e", "v"));
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_FALSE(fs::exists(dir / "gone.ini"));
 }
 
 // Two stores opened on one file before either writes (two desktops started
@@ -150,6 +197,94 @@ TEST_F(ProfileFile, StoresOnOneFileKeepEachOthersEntries) {
     EXPECT_FALSE(b.erase_value("Nothing", "here"));
     EXPECT_EQ(read(file), "[Main]\nPrint_Background=no\n[PageSetup]\nmargin_left=0.75\n");
     EXPECT_EQ(ProfileFileSettings(file.string()).size(), 2u);
+}
+
+// A setting the file refuses (a write-protected folder, a full disk) is
+// not saved and says so, and still holds for the run: the store gives the
+// new value, the file keeps what it had.
+TEST_F(ProfileFile, ASettingTheFileRefusesStillHoldsForTheRun) {
+    const std::string old = "[Old]\nkept=1\n";
+    for (const bool protect : {true, false}) {
+        SCOPED_TRACE(protect ? "write-protected" : "full disk");
+        {
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << old;
+        }
+        ProfileFileSettings p(file.string());
+        bool set = true;
+        if (protect) {
+            // (Where no folder can be made unwritable, the full disk
+            // alone takes the write away.)
+            if (!protect_folder(dir)) continue;
+            set = p.set("Main", "Units", "I");
+            unprotect_folder(dir);
+        } else {
+            FileSizeLimit full(8);
+            set = p.set("Main", "Units", "I");
+        }
+        EXPECT_FALSE(set);
+        EXPECT_EQ(p.get("main", "units").value_or("-"), "I");
+        EXPECT_EQ(p.get("Old", "kept").value_or("-"), "1");
+        EXPECT_EQ(read(file), old);
+        EXPECT_FALSE(ProfileFileSettings(file.string()).get("Main", "Units"));
+    }
+}
+
+// On a file system that keeps no locks (flock fails "no locks" or "not
+// supported") a setting is still saved, only without the turn; a lock
+// refused otherwise saves nothing and leaves the file as it was.
+TEST_F(ProfileFile, WithoutLocksASettingIsStillSaved) {
+    struct Case {
+        int error;
+        bool saved;
+    } cases[] = {{ENOLCK, true}, {EOPNOTSUPP, true}, {EINVAL, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        {
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << "[Old]\nkept=1\n";
+        }
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (!fail_every_call(SYS_flock, c.error)) ::_exit(2);
+            ProfileFileSettings s(file.string());
+            const bool set = s.set("Main", "Units", "I");
+            ::_exit(set == c.saved && s.get("Main", "Units").value_or("-") == "I" ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "no system-call filter here";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "set did not answer " << c.saved;
+        EXPECT_EQ(read(file), c.saved ? "[Main]\nUnits=I\n[Old]\nkept=1\n" : "[Old]\nkept=1\n");
+        for (const auto& entry : fs::directory_iterator(dir)) EXPECT_EQ(entry.path(), file);
+    }
+}
+
+// A program whose first read of the file finds none (two programs starting
+// in a new data folder), while by the time it looks the other has made it
+// (the empty file that holds its lock): a new profile, whose settings are
+// saved, never a file that does not read.
+TEST_F(ProfileFile, AFileMadeJustAfterTheFirstReadIsANewProfile) {
+    {
+        std::ofstream made(file, std::ios::binary);
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The store opened on a thread whose opens all find nothing.
+        std::optional<ProfileFileSettings> s;
+        bool filtered = false;
+        std::thread([&] {
+            filtered = fail_every_call(SYS_openat, ENOENT);
+            if (filtered) s.emplace(file.string());
+        }).join();
+        if (!filtered) ::_exit(2);
+        ::_exit(s->set("Main", "Units", "I") ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "no system-call filter here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the setting was refused";
+    EXPECT_EQ(read(file), "[Main]\nUnits=I\n");
 }
 
 // Several programs writing at once, each its own entries many times over:

@@ -470,6 +470,7 @@ TEST(Updating, ChangesTheFileAsItIsNowOrLeavesIt) {
 
     fs::create_directory(d.path / "folder");
     ASSERT_EQ(::mkfifo((d.path / "pipe").c_str(), 0600), 0);
+    fs::create_symlink(d.path / "gone.ini", d.path / "link");
     struct Case {
         const char* what;
         fs::path target;
@@ -477,7 +478,7 @@ TEST(Updating, ChangesTheFileAsItIsNowOrLeavesIt) {
         bool refuse;
     } cases[] = {{"refused", file, 1024, true},         {"refused, missing", missing, 1024, true},
                  {"too large", file, 4, false},         {"a folder", d.path / "folder", 1024, false},
-                 {"a pipe", d.path / "pipe", 1024, false}};
+                 {"a pipe", d.path / "pipe", 1024, false}, {"a link to nothing", d.path / "link", 1024, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(rt::update_file(c.target.string(), c.limit, [&](std::string& bytes) {
@@ -494,7 +495,7 @@ TEST(Updating, ChangesTheFileAsItIsNowOrLeavesIt) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(d.path)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"SETTINGS.INI", "folder", "pipe"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"SETTINGS.INI", "folder", "link", "pipe"}));
 }
 
 TEST(Replacing, KeepsThePermissionsOfWhatItReplaces) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <sstream>
 
@@ -106,8 +107,15 @@ ProfileFileSettings::ProfileFileSettings(std::string path) : path_(std::move(pat
     std::error_code ec;
     if (!rt::read_regular_file(file, kMaxBytes, text)) {
         // A missing file is an empty profile; anything else there stays
-        // as it is.
-        unreadable_ = std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
+        // as it is.  A file that was missing at the read and is there now
+        // was made meanwhile by another program (the empty file that holds
+        // its lock, or what it wrote): still a new profile, since every
+        // write reads the file again under the lock.  (A link to nothing
+        // is there but does not read.)
+        const int err = errno;
+        const std::filesystem::file_type type = std::filesystem::symlink_status(file, ec).type();
+        unreadable_ = type != std::filesystem::file_type::not_found &&
+                      !(err == ENOENT && type == std::filesystem::file_type::regular);
         return;
     }
     parse(text);

@@ -200,6 +200,31 @@ inline long place_of(const std::vector<TracedCall>& calls, const std::string& fi
     return -1;
 }
 
+// A run killed at call `n` of `name` (`kill_at(n)` makes it, its trace in
+// `log`, and gives its status) that met another call than the counted
+// run's call `at` of `seen` (another file, or another of that file's
+// calls) is made again at that call's number in the run just made, three
+// runs at the most.  The number the counted call was killed at, or 0 when
+// no run reached it; `status` the last run's.  A call the counted run's
+// first thread did not make (`at` past `seen`) is not followed.
+template <class KillAt>
+int kill_at_counted_call(const std::vector<TracedCall>& seen, std::size_t at, int n, const fs::path& log,
+                         const std::string& name, KillAt&& kill_at, int& status) {
+    const int rank = at < seen.size() ? rank_in_file(seen, at) : 0;
+    for (int attempt = 0; attempt < 3 && n > 0; ++attempt) {
+        status = kill_at(n);
+        if (at >= seen.size()) return n;
+        const std::vector<TracedCall> now = traced_calls(log, name);
+        if (std::size_t(n) <= now.size() && now[std::size_t(n - 1)].file == seen[at].file &&
+            rank_in_file(now, std::size_t(n - 1)) == rank)
+            return n;
+        const int moved = int(place_of(now, seen[at].file, rank) + 1);
+        if (moved == n) return 0;
+        n = moved;
+    }
+    return 0;
+}
+
 // Fails calls of runs until the one failed is call `target` of a first
 // run's `seen` (the same file, the same one of that file's calls):
 // `attempt(n)` runs the program failing its call n (as strace's "when="

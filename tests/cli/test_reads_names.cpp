@@ -20,18 +20,7 @@ using ReadsNames = Command;
 
 bool has(const Outcome& r, const std::string& part) { return r.out.find(part) != std::string::npos; }
 
-// The shell command `cmd` run as it stands (its redirections its own);
-// what it printed and its exit status.
-Outcome shell(const std::string& cmd) {
-    Outcome r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
-    const int st = ::pclose(p);
-    r.rc = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
+Outcome shell(const std::string& cmd) { return program_test::run_shell(cmd); }
 
 // The program run with `args`, without the leak check, followed by `tail`
 // (its redirections: " 2>&1" to read its messages).

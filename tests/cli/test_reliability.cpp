@@ -407,30 +407,18 @@ TEST_F(Reliability, KilledAtTheNthWriteLeavesOldOrNew) {
         // killed at another file's call than the one counted is made again
         // at the counted call's number in it (one never reached so is not
         // judged).
-        const std::vector<TracedCall> seen = traced_calls(log, c.name);
-        const std::size_t at = std::size_t(c.nth - 1);
-        const int rank = at < seen.size() ? rank_in_file(seen, at) : 0;
-        int n = c.nth, st = 0;
-        bool counted = false;
-        for (int attempt = 0; attempt < 3 && !counted && n > 0; ++attempt) {
-            std::ofstream(house, std::ios::binary | std::ios::trunc) << "the old house";
-            const std::string cmd = traced("-o " + q(killed_log) + " -e trace=openat," + kWriteCalls + " -e inject=" +
-                                           c.name + ":signal=KILL:when=" + std::to_string(n)) +
-                                    save + " >/dev/null 2>&1";
-            st = std::system(cmd.c_str());
-            const std::vector<TracedCall> now = traced_calls(killed_log, c.name);
-            // (A call the first thread did not make is not followed.)
-            if (at >= seen.size()) {
-                counted = true;
-                break;
-            }
-            counted = std::size_t(n) <= now.size() && now[std::size_t(n - 1)].file == seen[at].file &&
-                      rank_in_file(now, std::size_t(n - 1)) == rank;
-            const int moved = int(place_of(now, seen[at].file, rank) + 1);
-            if (counted || moved == n) break;
-            n = moved;
-        }
-        if (!counted) continue;
+        int st = 0;
+        const int n = kill_at_counted_call(traced_calls(log, c.name), std::size_t(c.nth - 1), c.nth, killed_log, c.name,
+                                           [&](int at) {
+                                               std::ofstream(house, std::ios::binary | std::ios::trunc) << "the old house";
+                                               const std::string cmd =
+                                                   traced("-o " + q(killed_log) + " -e trace=openat," + kWriteCalls +
+                                                          " -e inject=" + c.name + ":signal=KILL:when=" + std::to_string(at)) +
+                                                   save + " >/dev/null 2>&1";
+                                               return std::system(cmd.c_str());
+                                           },
+                                           st);
+        if (n == 0) continue;
         SCOPED_TRACE(c.name + " #" + std::to_string(n));
         const std::string left = read(house);
         // A whole new house differs from the first only in the time it was made.
@@ -483,31 +471,21 @@ TEST_F(Reliability, KilledReportLeavesReportAndCopyOfOneRun) {
         // file's calls of its name): a run whose call of that number was
         // another is made again at the counted call's number in it; one
         // never reached so is not judged.
-        const std::vector<TracedCall> seen = traced_calls(log, c.name);
-        const std::size_t at = std::size_t(c.nth - 1);
-        const int rank = at < seen.size() ? rank_in_file(seen, at) : 0;
-        int n = c.nth, st = 0;
-        bool counted = false;
-        for (int attempt = 0; attempt < 3 && !counted && n > 0; ++attempt) {
-            if (read(rpt) != old_rpt || !fs::exists(txt) || read(txt) != old_txt)
-                ASSERT_EQ(run(u + q(program / "ReferenceUpgraded.hdf")).rc, 0);
-            const std::string cmd = traced("-o " + q(killed_log) + " -e trace=openat," + c.name + " -e inject=" +
-                                           c.name + ":signal=KILL:when=" + std::to_string(n)) +
-                                    calc + " >/dev/null 2>&1";
-            st = std::system(cmd.c_str());
-            const std::vector<TracedCall> now = traced_calls(killed_log, c.name);
-            // (A call the first thread did not make is not followed.)
-            if (at >= seen.size()) {
-                counted = true;
-                break;
-            }
-            counted = std::size_t(n) <= now.size() && now[std::size_t(n - 1)].file == seen[at].file &&
-                      rank_in_file(now, std::size_t(n - 1)) == rank;
-            const int moved = int(place_of(now, seen[at].file, rank) + 1);
-            if (counted || moved == n) break;
-            n = moved;
-        }
-        if (!counted) continue;
+        int st = 0;
+        bool restored = true;
+        const int n = kill_at_counted_call(
+            traced_calls(log, c.name), std::size_t(c.nth - 1), c.nth, killed_log, c.name,
+            [&](int at) {
+                if (read(rpt) != old_rpt || !fs::exists(txt) || read(txt) != old_txt)
+                    restored = restored && run(u + q(program / "ReferenceUpgraded.hdf")).rc == 0;
+                const std::string cmd = traced("-o " + q(killed_log) + " -e trace=openat," + c.name + " -e inject=" +
+                                               c.name + ":signal=KILL:when=" + std::to_string(at)) +
+                                        calc + " >/dev/null 2>&1";
+                return std::system(cmd.c_str());
+            },
+            st);
+        ASSERT_TRUE(restored) << "the report before the kill could not be made again";
+        if (n == 0) continue;
         SCOPED_TRACE(c.name + " #" + std::to_string(n));
         if (st != 0) ++killed;
         // A run that opens the data folder and writes nothing.

@@ -174,25 +174,21 @@ TEST_F(RunSets, KilledAtEveryRenameLeavesOneRunsSet) {
             // its renames): one whose number moved in the killed run is
             // made again at that rename's number in it; a rename never
             // reached so is not judged.
-            const std::size_t at = std::size_t(pick - 1);
-            const int rank = rank_in_file(seen, at);
-            int n = pick, st = 0;
-            bool counted = false;
-            for (int attempt = 0; attempt < 3 && !counted && n > 0; ++attempt) {
-                ASSERT_EQ(run(u + fill(k.before)).rc, 0);
-                const std::string cmd = traced_all_threads("-o " + q(made) +
-                                                           " -e trace=rename -e inject=rename:signal=KILL:when=" +
-                                                           std::to_string(n)) +
-                                        u + fill(k.run) + " >/dev/null 2>&1";
-                st = std::system(cmd.c_str());
-                const std::vector<TracedCall> now = traced_calls(made, "rename");
-                counted = std::size_t(n) <= now.size() && now[std::size_t(n - 1)].file == seen[at].file &&
-                          rank_in_file(now, std::size_t(n - 1)) == rank;
-                const int moved = int(place_of(now, seen[at].file, rank) + 1);
-                if (counted || moved == n) break;
-                n = moved;
-            }
-            if (!counted) continue;
+            int st = 0;
+            bool before = true;
+            const int n = kill_at_counted_call(
+                seen, std::size_t(pick - 1), pick, made, "rename",
+                [&](int at) {
+                    before = before && run(u + fill(k.before)).rc == 0;
+                    const std::string cmd =
+                        traced_all_threads("-o " + q(made) + " -e trace=rename -e inject=rename:signal=KILL:when=" +
+                                           std::to_string(at)) +
+                        u + fill(k.run) + " >/dev/null 2>&1";
+                    return std::system(cmd.c_str());
+                },
+                st);
+            ASSERT_TRUE(before) << "the run before the kill failed";
+            if (n == 0) continue;
             SCOPED_TRACE("killed at rename " + std::to_string(n) + " of " + std::to_string(renames));
             if (st != 0) ++killed;
             const Outcome next = run(u + opens);

@@ -54,14 +54,9 @@ struct Outcome {
     std::string out;  // standard output and error together
 };
 
-// `program` run with `args` (already quoted), `env` ("NAME=value ...", may
-// be empty) set for it, stopped after `seconds`.
-inline Outcome run_program(const std::string& program, const std::string& args, const std::string& env = {},
-                           int seconds = 60) {
-    std::string vars = env.find("ASAN_OPTIONS") == std::string::npos ? leak_check_env(args) : std::string();
-    if (!env.empty()) vars += (vars.empty() ? "" : " ") + env;
-    const std::string cmd = (vars.empty() ? std::string() : vars + " ") + "timeout " + std::to_string(seconds) + " \"" +
-                            program + "\" " + args + " 2>&1";
+// The shell command `cmd` run as it stands (its redirections its own):
+// what it printed on standard output and its exit status.
+inline Outcome run_shell(const std::string& cmd) {
     Outcome r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -70,6 +65,16 @@ inline Outcome run_program(const std::string& program, const std::string& args, 
     const int st = ::pclose(p);
     r.rc = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return r;
+}
+
+// `program` run with `args` (already quoted), `env` ("NAME=value ...", may
+// be empty) set for it, stopped after `seconds`.
+inline Outcome run_program(const std::string& program, const std::string& args, const std::string& env = {},
+                           int seconds = 60) {
+    std::string vars = env.find("ASAN_OPTIONS") == std::string::npos ? leak_check_env(args) : std::string();
+    if (!env.empty()) vars += (vars.empty() ? "" : " ") + env;
+    return run_shell((vars.empty() ? std::string() : vars + " ") + "timeout " + std::to_string(seconds) + " \"" +
+                     program + "\" " + args + " 2>&1");
 }
 
 // `program --wizard ANSWERS --save OUT` with the program folder `data` and

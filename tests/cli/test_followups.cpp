@@ -99,6 +99,20 @@ TEST_F(Followups, DesktopStartFailureIsSaidInTheUsersLanguage) {
 }
 #endif
 
+#ifdef RUVOVAR_GUI_BIN
+// The text report window's sample report is in the language of the
+// windows, a line a line.
+TEST_F(Followups, TheSampleTextReportIsInTheWindowsLanguage) {
+    const Outcome r = run_desktop(data() + "--user-data " + q(user) + " --language fr --no-splash --show textreport " +
+                                  "--screenshot " + q(root / "tr.png"));
+    ASSERT_EQ(r.rc, 0) << r.out;
+    const std::string sample = read(user / "Sample.Rpt");
+    EXPECT_NE(sample.find("\ns DESCRIPTION DE LA MAISON\n  Maison : Reference, Ottawa\n"), std::string::npos) << sample;
+    EXPECT_EQ(sample.find("HOUSE"), std::string::npos) << sample;
+    EXPECT_EQ(sample.find(';'), std::string::npos) << sample;
+}
+#endif
+
 // The system's own trees, named or reached through a link, are refused as
 // the user's data folder by both programs, and nothing is written there;
 // a folder of the user's in /tmp is taken by both.

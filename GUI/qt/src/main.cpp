@@ -437,11 +437,13 @@ int main(int argc, char** argv) {
         // report or this one, never half of it.
         // (The preview's report has no file name in its first line: its
         // printed pages carry the page header.)
-        // In the language of the windows.
+        // In the language of the windows: the sample's lines are one text,
+        // separated by ";".
+        std::string sample = start_text(7684, "s HOUSE DESCRIPTION;  House: Reference, Ottawa");
+        std::replace(sample.begin(), sample.end(), ';', '\n');
         rt::write_file_atomic(rpt, (print_dialog.empty() ? start_text(7685, "RUVOVAR report: %1", "Sample.RPT")
                                                           : start_text(7686, "Sample report")) +
-                                       "\n" +
-                                       start_text(7684, "s HOUSE DESCRIPTION\n  House: Reference, Ottawa\n"));
+                                       "\n" + sample + "\n");
         upgrades::ShowReport("Sample.Rpt");
         auto* child = dynamic_cast<dv::CFrameWnd*>(frame->MDIGetActive());
         if (!child) return 1;

@@ -115,6 +115,16 @@ TEST_F(Basement, WalkoutPerimeterAndAttachmentsBeyondTheWall) {
 // header and the model coefficients.
 class BasementU : public Basement {
 protected:
+    // A pony wall on basement 1: 4 m2, all of it exposed, at RSI 2.
+    static void pony_wall() {
+        BSMT96.RFNDATN(1, 35) = 4.0f;
+        BSMT96.RFNDATN(1, 56) = 4.0f;
+        RAWDAT.NTRIES(15) = 1;
+        RAWDAT.LOCPONY(1) = 1;
+        CALDAT.ELAREA(15, 1) = 4.0f;
+        CALDAT.ELANET(6, 1) = 4.0f;
+        CALDAT.ELRVAL(15, 1) = 2.0f;
+    }
     void SetUp() override {
         Basement::SetUp();
         basement(1);
@@ -204,13 +214,7 @@ TEST_F(BasementU, AboveGradePartsByTheirOwnConductances) {
     EXPECT_FLOAT_EQ(pony, 0.0f);
     // A pony wall of 4 m2 exposed with RSI 2: 2 W/K; the wall then takes the
     // exposed fraction of Sag (1 here).
-    BSMT96.RFNDATN(1, 35) = 4.0f;
-    BSMT96.RFNDATN(1, 56) = 4.0f;
-    RAWDAT.NTRIES(15) = 1;
-    RAWDAT.LOCPONY(1) = 1;
-    CALDAT.ELAREA(15, 1) = 4.0f;
-    CALDAT.ELANET(6, 1) = 4.0f;
-    CALDAT.ELRVAL(15, 1) = 2.0f;
+    pony_wall();
     basement_above_grade_parts(wall, header, pony);
     EXPECT_NEAR(pony, 2.0f, 1e-5f);
     EXPECT_NEAR(wall, BSMT96.RFNDATN(1, 24) * 12.0f, 1e-4f);
@@ -268,13 +272,7 @@ TEST_F(BasementU, AWalkoutHeldInFeetHasTheSameAboveGradeParts) {
 // 0.1 m high along 21.6 m (2.16 m2) insulated to RSI 1.0 loses at most
 // 2.16 / (1.0 + 0.15) = 1.878 W/K, not its exposed share of Sag 12.
 TEST_F(BasementU, APonyWallsBandLosesNoMoreThanInTheAir) {
-    BSMT96.RFNDATN(1, 35) = 4.0f;
-    BSMT96.RFNDATN(1, 56) = 4.0f;
-    RAWDAT.NTRIES(15) = 1;
-    RAWDAT.LOCPONY(1) = 1;
-    CALDAT.ELAREA(15, 1) = 4.0f;
-    CALDAT.ELANET(6, 1) = 4.0f;
-    CALDAT.ELRVAL(15, 1) = 2.0f;
+    pony_wall();
     BSMT96.RFNDATN(1, 15) = 0.6f;
     BSMT96.RFNDATN(1, 19) = 0.4f;
     BSMT96.RFNDATN(1, 54) = 2.16f;

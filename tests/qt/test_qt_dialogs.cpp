@@ -1017,6 +1017,19 @@ std::string file_changes(const fs::path& a, const fs::path& b) {
 
 using StoredCodesKept = Session;
 
+// The House page's list `id` of the house in front, on the tab that shows
+// it; null when no tab does.
+template <class Window>
+QComboBox* house_page_list(Window* mw, unsigned id) {
+    choose_item(mw, QStringLiteral("House"));
+    QWidget* sub = mw->mdiArea()->activeSubWindow();
+    for (auto [bar, i] : editor_tabs(mw)) {
+        click_tab(bar, i);
+        if (QComboBox* combo = visible<QComboBox>(sub, id)) return combo;
+    }
+    return nullptr;
+}
+
 // Codes a page's lists cannot show (House1's conversion: water table 0;
 // the bundled Reference.hse: plan shape, front and year-built category 0)
 // stay what they are when the user picks again what the Characteristics
@@ -1057,14 +1070,9 @@ TEST_F(StoredCodesKept, APageWrittenBackKeepsTheCodesItRead) {
         ASSERT_NO_FATAL_FAILURE(save_and_close());
 
         ASSERT_NO_FATAL_FAILURE(open(picked));
-        choose_item(mw, QStringLiteral("House"));
-        QWidget* sub = mw->mdiArea()->activeSubWindow();
-        QComboBox* water = nullptr;
-        for (auto [bar, i] : editor_tabs(mw)) {
-            click_tab(bar, i);
-            if ((water = visible<QComboBox>(sub, 1043))) break;
-        }
+        QComboBox* water = house_page_list(mw, 1043u);
         ASSERT_NE(water, nullptr) << "no Characteristics tab";
+        QWidget* sub = mw->mdiArea()->activeSubWindow();
         if (c.codes.water == 0) EXPECT_EQ(water->currentText(), QStringLiteral("Normal (8 m)"));
         // The house type, plan, storeys, front, soil, water table,
         // year-built and thermal mass lists: their items picked again.
@@ -1116,13 +1124,7 @@ TEST_F(StoredCodesKept, TheHouseTypePickedIsTheCalculationsCode) {
     const fs::path house = root / "user" / ("HouseType" + from.extension().string());
     fs::copy_file(from, house);
     ASSERT_NO_FATAL_FAILURE(open(house));
-    choose_item(mw, QStringLiteral("House"));
-    QWidget* sub = mw->mdiArea()->activeSubWindow();
-    QComboBox* type = nullptr;
-    for (auto [bar, i] : editor_tabs(mw)) {
-        click_tab(bar, i);
-        if ((type = visible<QComboBox>(sub, 1026))) break;
-    }
+    QComboBox* type = house_page_list(mw, 1026u);
     ASSERT_NE(type, nullptr) << "no Characteristics tab";
     EXPECT_EQ(type->currentText(), QStringLiteral("Row house, end unit"));
     const int end = type->findText(QStringLiteral("Row house, middle unit"));

@@ -108,6 +108,15 @@ fs::path wizard_house(const fs::path& folder, const std::string& sample) {
 // box clicked twice).
 enum class Answer { Cancel, Ok, Retouched };
 
+// The index of a pop-up list's "Code library..." item (which opens the code
+// selector); -1 when it has none.
+int code_library_item(app::CPopupList& list) {
+    int at = -1;
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (static_cast<int>(list.GetItemData(i)) == app::CPopupList::kChooseCode) at = i;
+    return at;
+}
+
 // Every field, list and box of `w` given what it shows again, through its
 // widgets.  A list's "Code library..." item is not picked (it opens the
 // code selector), nor a button pressed.
@@ -272,9 +281,7 @@ struct Session : Program {
         for (const QPointer<QComboBox>& c : combos) {
             auto* list = c ? dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(c)) : nullptr;
             if (!list || !c->isVisible()) continue;
-            int at = -1;
-            for (int i = 0; i < list->GetCount(); ++i)
-                if (static_cast<int>(list->GetItemData(i)) == app::CPopupList::kChooseCode) at = i;
+            const int at = code_library_item(*list);
             if (at < 0) continue;
             const std::string shown = c->currentText().toStdString();
             const std::string code = list->CodeOfItem(list->GetCurSel());
@@ -410,9 +417,7 @@ TEST_F(CodeSelector, CancelKeepsAUserSpecifiedValue) {
         ASSERT_FALSE(value->isReadOnly());
         auto* list = dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(combo));
         ASSERT_NE(list, nullptr);
-        int at = -1;
-        for (int i = 0; i < list->GetCount(); ++i)
-            if (static_cast<int>(list->GetItemData(i)) == app::CPopupList::kChooseCode) at = i;
+        const int at = code_library_item(*list);
         ASSERT_GE(at, 0) << "no Code library... item";
         EXPECT_EQ(answered([&] { emit combo->activated(at); }, Answer::Cancel), "Construction code");
         EXPECT_EQ(combo->currentText(), QStringLiteral("User specified"));
@@ -460,9 +465,7 @@ TEST_F(CodeSelector, OpensOnTheComponentsCodeAndOkUnchangedKeepsIt) {
         ASSERT_EQ(combo->currentText().toStdString(), c.code);
         auto* list = dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(combo));
         ASSERT_NE(list, nullptr);
-        int at = -1;
-        for (int i = 0; i < list->GetCount(); ++i)
-            if (static_cast<int>(list->GetItemData(i)) == app::CPopupList::kChooseCode) at = i;
+        const int at = code_library_item(*list);
         ASSERT_GE(at, 0) << "no Code library... item";
         EXPECT_EQ(answered([&] { emit combo->activated(at); }, Answer::Ok), "Construction code");
         EXPECT_EQ(selector_code, c.code) << "the selector did not open on the component's code";

@@ -6,7 +6,7 @@
 //
 //   house volume (document, no crawl-space adjustment)  m_houseVolume
 //   CALDAT result A: house volume of the checks VolHse  m_coreValue2
-//   CALDAT result B: envelope area Sarea                m_envelopeArea
+//   CALDAT result B: envelope area Sarea (m2), in the house's units  m_envelopeArea
 //   PARM station values 2 and 4: DEGDAY, DGT            m_degreeDays, m_mainsTemperature
 //   GENDAT(79), (94), (95)                              m_ventShortfall[0], m_seasonMinAirChangeA[0], ...B[0]
 //   AACHR(2,13), period by period                       m_airChange
@@ -56,6 +56,8 @@
 
 #include "bridge/core_bridge.h"
 #include "bridge/result_set.h"
+#include "model/report_units.h"
+#include "model/units.h"
 #include "qor/blocks/all.h"
 
 using namespace qor;
@@ -63,7 +65,12 @@ using namespace qor;
 void CCoreBridge::GetResults(IBridgeDocument& doc, CResultSet& rs) {
     rs.m_houseVolume = doc.GetHouseVolume(false);
     rs.m_coreValue2 = CALDAT.VolHse;
-    rs.m_envelopeArea = CALDAT.Sarea;
+    // The core keeps its envelope area in m2 whatever the house's units
+    // (the unit conversion leaves it): the set holds it in the house's
+    // units beside the house's volume, as the rating's shape factor and the
+    // units' air changes read the two.
+    rs.m_envelopeArea = static_cast<float>(
+        units::convert_figure(units::Quantity::Area, CALDAT.Sarea, units::kMetric, doc.GetUnitSystem()));
     rs.m_degreeDays = PARM.DEGDAY;
     rs.m_mainsTemperature = PARM.DGT;
     rs.m_ventShortfall[0] = RAWDAT.GENDAT(79);
@@ -172,4 +179,42 @@ void CCoreBridge::GetResults(IBridgeDocument& doc, CResultSet& rs) {
     for (int i = 1; i <= 13; ++i) rs.m_heatpmValues[i - 1] = HEATPM.COPMON(i);
     rs.m_fuelSum2 = SUMMR1.FULSUM(2);
     for (int i = 0; i < 7; ++i) rs.m_generalTail[i] = RAWDAT.GENDAT(136 + i);
+}
+
+CResultSet CResultSet::InMetric(int unitSystem) const {
+    CResultSet m = *this;
+    if (unitSystem == units::kMetric) return m;
+    using Q = units::Quantity;
+    auto to_metric = [unitSystem](Q q, float& v) {
+        v = static_cast<float>(units::convert_figure(q, v, unitSystem, units::kMetric));
+    };
+    auto all = [&](Q q, float* v, int n) {
+        for (int i = 0; i < n; ++i) to_metric(q, v[i]);
+    };
+    to_metric(Q::Volume, m.m_houseVolume);
+    to_metric(Q::Area, m.m_envelopeArea);
+    all(Q::Flow, m.m_ventShortfall, 33);
+    all(Q::Flow, &m.m_exhaustFlow[0][0], 12);
+    for (int t = 0; t < 2; ++t) to_metric(Q::Temperature, m.m_hrvValues[t][0]);
+    to_metric(Q::Flow, m.m_ventValues.hrvValue);
+    to_metric(Q::SmallArea, m.m_ventScalars[2]);
+    all(Q::Energy, m.m_heatLoss, 8);
+    to_metric(Q::Liquid, m.m_endUse[15]);
+    to_metric(Q::PowerKW, m.m_systemValues[0]);
+    to_metric(Q::Power, m.m_systemValues[4]);  // the air conditioner's capacity
+    to_metric(Q::Power, m.m_systemValues[10]);
+    to_metric(Q::Energy, m.m_systemValues[11]);
+    to_metric(Q::Energy, m.m_systemValues[13]);
+    to_metric(Q::Energy, m.m_fuelSum78);
+    to_metric(Q::Energy, m.m_fuelSum2);
+    // ZONSUM: areas, resistances, heat losses.
+    static const Q zone[3] = {Q::Area, Q::Insulation, Q::Energy};
+    for (int q = 0; q < 3; ++q) all(zone[q], &m.m_zoneSummary[q][0][0], 27);
+    all(Q::Area, m.m_componentValues, 26);
+    all(Q::Area, m.m_componentArea, 26);
+    all(Q::Insulation, m.m_componentRsi, 26);
+    all(Q::Energy, m.m_componentHeatLoss, 27);
+    to_metric(Q::Area, m.m_generalValues.gendat41);
+    all(Q::Area, m.m_generalTail, 7);
+    return m;
 }

@@ -62,6 +62,25 @@ CMurbTechReport::CMurbTechReport(CHTMLReport* report) {
 }
 
 void CMurbTechReport::Generate() {
+    // Every section reads the calculation's figures as metric: the core's
+    // blocks, which a run hands back in the house's units, are brought to
+    // metric for the report (and given back as they were when it ends),
+    // and the result set's figures held in the house's units are read from
+    // a metric copy of it.
+    const MurbHouseInfo house = info();
+    const int houseUnits = house.doc ? house.doc->GetUnitSystem() : units::kMetric;
+    AlignCoreUnits(units::kMetric);
+    CResultSet* const given = m_pResults;
+    CResultSet metric;
+    if (given && houseUnits != units::kMetric) {
+        metric = given->InMetric(houseUnits);
+        m_pResults = &metric;
+    }
+    struct GivenBack {
+        CResultSet*& slot;
+        CResultSet* given;
+        ~GivenBack() { slot = given; }
+    } back{m_pResults, given};
     // The liquid volume label in the report's gallons (imperial or US): the
     // building's run leaves the core's labels as they were, and they are
     // given back so.
@@ -296,12 +315,17 @@ void CMurbTechReport::AddMonthlyEnergySection() {
     }
     if (FUELC01.FCFLdd == 0) return;
     b = Block("EstimatedFuelCosts");
+    // The columns run electricity, natural gas, oil, propane, wood, as the
+    // year's costs (fuel index order); the monthly costs are kept with
+    // propane before oil.
+    static const int kMonthlyRow[5] = {0, 1, 3, 2, 4};
     float total13 = 0;
     for (int m = 1; m <= 12; ++m) {
         float sum = 0;
         for (int j = 1; j <= 5; ++j) {
-            Data(key2("EC(%i)%i", j, m).c_str(), Format("%.2f", r.m_monthlyCost[j - 1][m - 1]), b);
-            sum += r.m_monthlyCost[j - 1][m - 1];
+            const float cost = r.m_monthlyCost[kMonthlyRow[j - 1]][m - 1];
+            Data(key2("EC(%i)%i", j, m).c_str(), Format("%.2f", cost), b);
+            sum += cost;
         }
         Data(key2("EC(%i)%i", 6, m).c_str(), Format("%.2f", sum), b);
     }

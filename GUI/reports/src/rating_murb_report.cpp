@@ -73,15 +73,15 @@ void CRatingMurbReport::HouseKeys(IHouseDocument& doc, long b) {
 
 CRatingMurbReport::UnitFigures CRatingMurbReport::UnitFiguresOf(const CResultSet& set, const CRoomData& room, int unit,
                                                                 int unitSystem, IHouseDocument* house) {
-    // The report is metric: each figure from the house's unit system.
+    // The report is metric: the house's figures from its unit system.
     using units::Quantity;
     UnitFigures u;
     CResultSet copy = set;
-    // The unit's design load with the foundation it sits on (W or Btu/h),
-    // shown in kW.
+    // The unit's design load with the foundation it sits on, shown in kW:
+    // the calculation's room and foundation loads are in W whatever the
+    // house's units.
     const double load = copy.GetUnitValue(unit + 1, dynamic_cast<IBridgeDocument*>(house));
-    u.heatLoad = Format("%.2f", units::convert_figure(Quantity::Power, load, unitSystem, units::kMetric) /
-                                    qor::unit_facts::kThousand<double>);
+    u.heatLoad = Format("%.2f", load / qor::unit_facts::kThousand<double>);
     u.hotWaterLoad =
         Format("%.0f", units::convert_figure(Quantity::Liquid, room.m_hotWaterUse, unitSystem, units::kMetric));
     const float added = unit >= 0 && unit < kMaxUnits ? set.m_ventShortfall[1 + unit] : 0.0f;

@@ -472,8 +472,9 @@ void CMurbTechReport::AddVentilationSummarySection() {
         v.otherFans = vent->ventCode2 + 1;
         v.equip1 = vent->ventText1.empty() ? std::string(" ") : std::string(vent->ventText1.c_str());
         v.equip2 = vent->ventText2.empty() ? std::string(" ") : std::string(vent->ventText2.c_str());
-        v.temp[0] = vent->hrvTestTemp1;
-        v.temp[1] = vent->hrvTestTemp2;
+        // The test temperatures from the record's units.
+        v.temp[0] = float(to_report(*this, units::Quantity::Temperature, vent->hrvTestTemp1, info.doc->GetUnitSystem()));
+        v.temp[1] = float(to_report(*this, units::Quantity::Temperature, vent->hrvTestTemp2, info.doc->GetUnitSystem()));
         v.eff[0] = vent->hrvTestEfficiency1;
         v.eff[1] = vent->hrvTestEfficiency2;
         v.fanPower[0] = v.type == 2 ? vent->hrvTestPower1 : vent->ventValue1;
@@ -502,18 +503,21 @@ void CMurbTechReport::AddVentilationSummarySection() {
         v.S = vent->roomCount1 + vent->roomCount2 + vent->roomCount3 + vent->roomCount4 + vent->roomCount5;
         v.reqRate = F("%.3f", vent->requiredFlow);
         // The record's flows and volumes are in the house's units.
-        const double per = qor::unit_facts::air_change_per_flow<double>(info.doc->GetUnitSystem() == 0);
+        const double per = qor::unit_facts::air_change_per_flow<double>(du == units::kMetric);
+        // The volume the calculation took is in m3 whatever the house's
+        // units: in the record's units beside its flows.
+        const double calculated = units::convert_figure(units::Quantity::Volume, r.m_coreValue2, units::kMetric, du);
         // Over the record's ventilation volume, else the volume the
         // calculation took (as the central flows' air changes are).
-        const double volume = vent->ventVolume != 0 ? vent->ventVolume : r.m_coreValue2;
+        const double volume = vent->ventVolume != 0 ? vent->ventVolume : calculated;
         v.reqAch = volume != 0 ? float(vent->requiredFlow * per / volume) : 0.0f;
         // The central flows' air changes are those of the flows shown, over
         // the calculation's volume (each run of the building replaces the
         // flows by the ventilation it adds, whose air changes the core
         // keeps).
-        if (r.m_coreValue2 != 0) {
-            v.supplyAch = float(v.supply * per / r.m_coreValue2);
-            v.exhaustAch = float(v.exhaust * per / r.m_coreValue2);
+        if (calculated != 0) {
+            v.supplyAch = float(v.supply * per / calculated);
+            v.exhaustAch = float(v.exhaust * per / calculated);
         }
         // The record's flows, from the document's units to the report's
         // (the air changes above are worked out in the document's).

@@ -488,11 +488,14 @@ void CMurbTechReport::AddAnnualHotWaterSummary() {
     const double Fe = report_factor(*this, units::Quantity::Energy);
     const std::string energy = core_unit(*this, 6);
     long b = Block("AnnualDHWSummary");
-    // The building run leaves the core's hot water in litres a day and
-    // the result set its temperature in degrees Celsius and energies in MJ.
+    // The core's hot water in litres a day (the report reads the core in
+    // metric), the result set's energies in MJ.
     Data("HOTWAT", F("%.2f", litres_to_report(*this, RAWDAT.HOTWAT)), b);
     Data("WLABL", core_unit(*this, 11), b);
-    Data("DHWDat(2)", F("%.2f", temperature_to_report(*this, rs.GetWeightedRoomAverage())), b);
+    // The units' water temperatures, averaged, are the document's.
+    Data("DHWDat(2)",
+         F("%.2f", to_report(*this, units::Quantity::Temperature, rs.GetWeightedRoomAverage(), info.doc->GetUnitSystem())),
+         b);
     Data("DEGREZ", GetUnitLabel(10), b);
     Data("CH71", F("%.2f", Fe * rs.m_endUse[16]), b);
     Data("ELABL", energy, b);

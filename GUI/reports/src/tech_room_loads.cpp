@@ -334,9 +334,16 @@ void CMurbTechReport::AddRoomLoadsDetail() {
     // figures.
     const RoomFactors k{reports::sect::report_factor(*this, units::Quantity::Area), reports::sect::report_factor(*this, units::Quantity::Insulation)};
     const double flow = reports::sect::report_factor(*this, units::Quantity::Flow);
-    // The flows a unit's ventilation lacks come in the building's units
-    // (from its units' volumes as the document holds them).
-    const double addedFlow = reports::sect::report_factor(*this, units::Quantity::Flow, info.doc->GetUnitSystem());
+    // The flows a unit's ventilation lacks, as the set the report reads
+    // holds them (in L/s).
+    const double addedFlow = flow;
+    // A unit's capacity in the report's unit, from kW or Btu/h as its
+    // record holds it.
+    const auto capacity = [&](const CRoomData& u) {
+        return F("%.0f", to_report(*this, units::Quantity::PowerKW, u.m_heatingCapacity,
+                                   u.m_capacityInKw ? units::kMetric : units::kImperial)) +
+               sp + report_label(*this, units::Quantity::PowerKW);
+    };
     // A unit's MJ of the calculation in the report's energy unit (million
     // Btu to two places).
     const auto energy = [&](double mj) {
@@ -369,7 +376,7 @@ void CMurbTechReport::AddRoomLoadsDetail() {
         if (room->m_ownHeating)
             t.row({S(7143) + sp + GetListTextByCode(7120, 7121, unsigned(room->m_heatingWords1to3[0])) + br + S(7144) + sp +
                    GetListTextByCode(6540, 6541, unsigned(room->m_heatingWords1to3[1])) + br + S(7145) + sp +
-                   F("%.0f", room->m_heatingCapacity) + sp + (room->m_capacityInKw ? "kW" : "Btu/h") + br + S(7146) + sp +
+                   capacity(*room) + br + S(7146) + sp +
                    F("%.0f", room->m_heatingEfficiency) + sp + "%" + br + S(7147) + sp +
                    energy(rs.m_unitSpaceHeating[i])},
                   "Body14");

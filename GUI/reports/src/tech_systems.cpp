@@ -624,12 +624,15 @@ void CMurbTechReport::AddHotWaterSection() {
     }
     WriteHotWater(*this, v);
     if (!hw || !m_pResults) return;
-    // The annual hot water energies of the two systems and their
-    // efficiencies, as the core held them after the last unit.
+    // The annual hot water energies of the two systems: the building's
+    // central ones with those of the units' own water heaters (the result
+    // set's, in MJ, as its fuel table counts them); the efficiencies of the
+    // central systems' run.
+    const CResultSet& rs = *m_pResults;
     const std::string energy = core_unit(*this, 6);
     const double fe = report_factor(*this, units::Quantity::Energy);
-    const std::string e1 = F("%.2f", fe * SUMMR1.DHWEN1), e2 = F("%.2f", fe * SUMMR1.DHWEN2);
-    const std::string w1 = F("%.2f", RAWDAT.SPDWEF(2)), w2 = F("%.2f", RAWDAT.SPDWEF(3));
+    const std::string e1 = F("%.2f", fe * rs.m_endUse[2]), e2 = F("%.2f", fe * rs.m_endUse[3]);
+    const std::string w1 = F("%.2f", rs.m_systemValues[2]), w2 = F("%.2f", rs.m_systemValues[3]);
     if (v.sys[0].F == 6) {
         const long b = Block("AnnualSolarDHWSummary");
         Data("SECNDY", "Secondary", b);
@@ -650,5 +653,6 @@ void CMurbTechReport::AddHotWaterSection() {
         Data("CH71", e2, b);
         Data("ELABL", energy, b);
         Data("SPDWEF", w2, b);
+        Data("CH71Tot", F("%.2f", fe * (double(rs.m_endUse[2]) + rs.m_endUse[3])), b);
     }
 }

@@ -51,6 +51,12 @@ public:
     // by fuel code) and the space-heating and hot-water shares, from the
     // core's consumer slots (their fuel types and monthly energies).
     void CollectRunFuelEnergy();
+    // The set with the figures it holds in the house's units (`unitSystem`;
+    // those the core hands back in them after a run: areas, resistances,
+    // volumes, heat losses, flows, the capacities, the hot water a day, the
+    // ventilator's test temperatures) in metric, as every other figure of
+    // the set is: what a report that reads the set as metric is given.
+    CResultSet InMetric(int unitSystem) const;
 
     // ---- computations
     float GetRating(IBridgeDocument* doc = nullptr);

@@ -9,6 +9,8 @@
 // costs by fuel and emissions after the core's summary.
 #include "rt/std_common.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -20,8 +22,14 @@
 #include "doc/house_commands.h"
 #include "doc/house_core_transfer.h"
 #include "doc/house_doc.h"
+#include "model/heatcool_data.h"
+#include "model/house_object.h"
+#include "model/house_object_list.h"
 #include "model/model_context.h"
 #include "model/report_units.h"
+#include "model/room_data.h"
+#include "model/units.h"
+#include "qor/blocks/all.h"
 
 namespace cli {
 namespace {
@@ -124,9 +132,62 @@ const Registration room_loads_option{{.name = "--room-loads", .argument = "FILE.
 
 }  // namespace
 
+namespace {
+
+// A capacity in kW from a record's value and its unit flag (else Btu/h),
+// and back.
+float record_kw(float value, int inKw) {
+    return inKw ? value : float(units::convert_figure(units::Quantity::PowerKW, value, units::kImperial, units::kMetric));
+}
+float in_record_unit(float kw, int inKw) {
+    return inKw ? kw : float(units::convert_figure(units::Quantity::PowerKW, kw, units::kMetric, units::kImperial));
+}
+
+// After a run of a multi-unit building that raised a capacity entered
+// (the core's status -522, the capacities before and after in kW): the
+// record that entered it (the building's heating or a unit's own) takes
+// the raised capacity, in its own unit.  False when no entered capacity
+// is the one raised.
+bool take_over_raised_capacity(CHouseDoc& doc, float before, float after) {
+    auto near = [before](float kw) { return std::fabs(kw - before) <= 0.005f * std::max(before, 0.01f); };
+    if (CHeatCoolData* h = doc.GetHeatCoolData()) {
+        const bool baseboards = h->systemKind == 1;
+        float& value = baseboards ? h->baseboardCapacity : h->capacity;
+        const int mode = baseboards ? h->baseboardCapacityMode : h->capacityMode;
+        if (mode != 2 && near(record_kw(value, h->capacityInKw))) {
+            value = in_record_unit(after, h->capacityInKw);
+            return true;
+        }
+    }
+    CHouseObjectList& list = doc.GetObjectList();
+    for (int i = 0; i < list.GetSize(); ++i) {
+        CHouseObject* ob = list.GetAt(i);
+        CRoomData* r = ob && !ob->IsDeleted() ? ob->GetDataAs<CRoomData>() : nullptr;
+        if (r && r->m_ownHeating && r->m_capacityMode != 2 && near(record_kw(r->m_heatingCapacity, r->m_capacityInKw))) {
+            r->m_heatingCapacity = in_record_unit(after, r->m_capacityInKw);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 int print_house_results(Context& ctx, const std::string& path) {
     return on_house(ctx, path, [&path](CHouseDoc& doc, bool& shown) {
         doc.OnCalculate();
+        // A building's run that raised a capacity entered gives no results:
+        // the raised capacity is taken over, said, and the building
+        // calculated again (each run can raise one; a few rounds at most).
+        for (int round = 0; round < 4 && !shown && doc.IsMURB() && qor::RAWDAT.GENDES(13) == -522; ++round) {
+            // The run hands its capacities back in the house's units (kW or
+            // Btu/h).
+            const int inKw = qor::RAWCHR.IMUCHR()[0] == 'M' ? 1 : 0;
+            const float before = record_kw(qor::RAWDAT.GENDAT(55), inKw), after = record_kw(qor::RAWDAT.GENDAT(56), inKw);
+            if (!(after > before) || !take_over_raised_capacity(doc, before, after)) break;
+            say(text(40980, {path, number("%.2f", double(before)) + " kW", number("%.2f", double(after)) + " kW"}));
+            doc.OnCalculate();
+        }
         if (!shown) say(text(40326, {path}));
         return shown ? 0 : 1;
     });

@@ -808,6 +808,11 @@ TEST_F(RatingMurb, ImperialUnitsAndTheHeatLossItems) {
     EXPECT_EQ(f.addedVentilation, "4.72");
     EXPECT_EQ(CRatingMurbReport::UnitFiguresOf(set, *r, 0, 2, &house).hotWaterLoad, "189");  // US: 50 x 3.7854
     EXPECT_EQ(CRatingMurbReport::UnitFiguresOf(set, *r, 0, 0, &house).addedVentilation, "10.00");
+    // The unit's design load is the calculation's, in W in every unit
+    // system: 5910 W is 5.91 kW in a building in feet too.
+    r->m_foundationId = 0;
+    set.m_unitRoomSummary[0][0] = 5910;
+    for (int units : {0, 1}) EXPECT_EQ(CRatingMurbReport::UnitFiguresOf(set, *r, 0, units, &house).heatLoad, "5.91");
     // Every component has an item: 0.05 GJ of floor (below 0.1) is 0,
     // 0.05 GJ of ceiling is kept, 0.005 GJ of wall is 0 (metric, MJ).
     set.m_heatLoss[7] = 50;  // floors

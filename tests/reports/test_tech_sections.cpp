@@ -25,6 +25,7 @@
 #include "model/house_object_list.h"
 #include "model/model_context.h"
 #include "model/room_data.h"
+#include "model/system_data.h"
 #include "model/vent_data.h"
 #include "qor/blocks/all.h"
 #include "qor/report/page1.h"
@@ -881,9 +882,11 @@ public:
     }
 };
 Doc* g_doc = nullptr;
+bool g_isMurb = false;
 bool fill(MurbHouseInfo& i) {
     i.doc = g_doc;
     i.modeWord = 2;
+    i.isMurb = g_isMurb;
     return true;
 }
 }  // namespace murb
@@ -905,6 +908,7 @@ protected:
     void TearDown() override {
         set_murb_house_info_step(nullptr);
         murb::g_doc = nullptr;
+        murb::g_isMurb = false;
         dv::unregister_strings("murb-test");
         TechSections::TearDown();
     }
@@ -1012,6 +1016,59 @@ TEST_F(MurbSections, MonthlyTableEachColumnItsYearInTheReportsUnit) {
     DEVICE.IODFLT(4) = 1;
 }
 
+// The building's type is named from the multi-unit building's list (codes
+// 9 and 11 to 14) when the document is a building, from the house list
+// otherwise: code 11 is a row of units, which the house list has not.
+TEST_F(MurbSections, TheBuildingsTypeFromTheBuildingsList) {
+    dv::StringTable t{{7154, "Single detached;Row house, end unit"}, {7155, "1;6"},
+                      {7156, "Apartment building;Row of units, end"}, {7157, "9;11"}};
+    dv::register_strings("murb-type-test", dv::English, t);
+    qor::RAWDAT.GENDES(1) = 11;
+    murb::g_isMurb = true;
+    EXPECT_EQ(value_in(page({1}), "GeneralHouseCharacteristics", "HseTyp62"), "Row of units, end");
+    qor::RAWDAT.GENDES(1) = 6;
+    murb::g_isMurb = false;
+    EXPECT_EQ(value_in(page({1}), "GeneralHouseCharacteristics", "HseTyp62"), "Row house, end unit");
+    dv::unregister_strings("murb-type-test");
+}
+
+// The monthly costs, kept electricity, gas, propane, oil, wood, go to the
+// columns of the year's costs (electricity, gas, oil, propane, wood).
+TEST_F(MurbSections, MonthlyCostsUnderTheirFuels) {
+    using namespace qor;
+    FUELC01.FCFLdd = 1;
+    for (int f = 0; f < 5; ++f) results.m_monthlyCost[f][0] = 10.0f * float(f + 1);  // 10 20 30(propane) 40(oil) 50
+    const float year[5] = {10, 20, 40, 30, 50};
+    for (int f = 0; f < 5; ++f) results.m_annualCost[f] = year[f];
+    const std::string html = page({18});
+    for (int j = 1; j <= 5; ++j) {
+        const std::string key = "EC(" + std::to_string(j) + ")";
+        EXPECT_EQ(value_in(html, "EstimatedFuelCosts", key + "1"), value_in(html, "EstimatedFuelCosts", key + "13")) << j;
+    }
+    EXPECT_EQ(value_in(html, "EstimatedFuelCosts", "EC(3)1"), "40.00");  // oil
+    EXPECT_EQ(value_in(html, "EstimatedFuelCosts", "EC(6)1"), "150.00");
+    FUELC01.FCFLdd = 0;
+}
+
+// The hot-water section's energies are the result set's (the central
+// systems with the units' own water heaters), not the core's of the last
+// run; its total the two together.
+TEST_F(MurbSections, HotWaterEnergiesOfTheBuilding) {
+    using namespace qor;
+    CHotWaterData* w = doc.Add(1, 0, kTypeHotWater, "Hot water")->GetDataAs<CHotWaterData>();
+    ASSERT_NE(w, nullptr);
+    w->energySource[0] = 4, w->energySource[1] = 1;
+    results.m_endUse[2] = 52026.59f, results.m_endUse[3] = 11177.57f;
+    results.m_systemValues[2] = 71.73f, results.m_systemValues[3] = 85.15f;
+    SUMMR1.DHWEN1 = 999, SUMMR1.DHWEN2 = 99;
+    const std::string html = page({13});
+    EXPECT_EQ(value_in(html, "AnnualDHWEnergySummary", "CH71"), "52026.59");
+    EXPECT_EQ(value_in(html, "AnnualDHWEnergySummary", "SPDWEF"), "71.73");
+    EXPECT_EQ(value_in(html, "AnnualDHWEnergySummary2", "CH71"), "11177.57");
+    EXPECT_EQ(value_in(html, "AnnualDHWEnergySummary2", "SPDWEF"), "85.15");
+    EXPECT_EQ(value_in(html, "AnnualDHWEnergySummary2", "CH71Tot"), "63204.16");
+}
+
 // The multi-unit report's internal-gain share is its own: the annual
 // internal gains over the monthly heat loss summed, x 100.
 // Ehl = 0.0864 x 31 days x 1000 W = 2678.4 MJ; 669.6 / 2678.4 x 100 = 25.00.
@@ -1046,7 +1103,8 @@ TEST_F(MurbSections, TheRecordsWoodFuelsAreNamedByTheirKind) {
 
 // The ventilation requirement's air changes: the record's required flow over
 // the record's ventilation volume when it gives one, else over the volume
-// the calculation took; x 3.6 from L/s and m3, x 60 from cfm and ft3.  The
+// the calculation took (in m3 whatever the building's units, so in ft3
+// beside cfm); x 3.6 from L/s and m3, x 60 from cfm and ft3.  The
 // building's mean air change of the year is the result set's.
 TEST_F(MurbSections, RequiredAirChangesAndTheYearsMeanAirChange) {
     using namespace qor;
@@ -1065,7 +1123,7 @@ TEST_F(MurbSections, RequiredAirChangesAndTheYearsMeanAirChange) {
         {0, 20, 0, "0.20"},        // 20 L/s x 3.6 / 360 m3
         {0, 20, 240, "0.30"},      // 20 L/s x 3.6 / 240 m3
         {1, 40, 12000, "0.20"},    // 40 cfm x 60 / 12000 ft3
-        {1, 40, 0, "6.67"},        // 40 cfm x 60 / 360: the calculation's volume
+        {1, 40, 0, "0.19"},        // 40 cfm x 60 / 12713.3 ft3: the calculation's 360 m3
     };
     for (const auto& c : cases) {
         doc.units = c.units;

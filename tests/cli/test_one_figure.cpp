@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <random>
+#include <sstream>
 #include <regex>
 #include <tuple>
 #include <vector>
@@ -603,5 +604,183 @@ TEST_F(OneFigure, AWalkoutsFullReportInFeetGivesTheMetricFiguresConverted) {
             EXPECT_NEAR(std::get<2>(feet[i]), share, 0.011) << units << " " << name;
         }
     }
+}
+}  // namespace
+
+namespace {
+// The bundled bungalow's answers with each (from, to) line replaced and
+// `more` added, built as NAME.hdf in the data folder.
+class Bungalow : public OneFigure {
+protected:
+    std::string en() const { return both() + "--language en "; }
+    fs::path build(const std::string& name, std::initializer_list<std::pair<const char*, const char*>> lines,
+                   const std::string& more = "") {
+        std::string a = read(std::string(RUVOVAR_SOURCE_DATA) + "/wizard/bungalow_basement.txt");
+        for (const auto& [from, to] : lines) {
+            const std::string f = std::string("\n") + from + "\n";
+            const std::size_t at = a.find(f);
+            EXPECT_NE(at, std::string::npos) << from;
+            if (at != std::string::npos) a.replace(at + 1, f.size() - 2, to);
+        }
+        const fs::path txt = user / (name + ".txt"), hdf = user / (name + ".hdf");
+        write(txt, a + more);
+        const Outcome r = run(en() + "--wizard " + q(txt) + " --save " + q(hdf));
+        EXPECT_EQ(r.rc, 0) << r.out;
+        return hdf;
+    }
+    // The home report file's values by key.
+    std::map<std::string, std::string> home_report(const fs::path& hdf) {
+        const Outcome r = run(en() + "--home-report " + q(hdf));
+        EXPECT_EQ(r.rc, 0) << r.out;
+        const std::string text = read(user / (hdf.stem().string() + ".Txt"));
+        const std::size_t nl = text.find('\n');
+        std::map<std::string, std::string> out;
+        if (nl == std::string::npos) return out;
+        auto fields = [](const std::string& line) {
+            std::vector<std::string> f;
+            std::size_t from = 0;
+            for (std::size_t at; (at = line.find('\t', from)) != std::string::npos; from = at + 1)
+                f.push_back(line.substr(from, at - from));
+            f.push_back(line.substr(from, line.find_first_of("\r\n", from) - from));
+            return f;
+        };
+        const auto keys = fields(text.substr(0, nl)), values = fields(text.substr(nl + 1));
+        for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) {
+            std::string k = keys[i];
+            k.erase(std::remove(k.begin(), k.end(), '"'), k.end());
+            std::string v = values[i];
+            v.erase(0, v.find_first_not_of(' '));
+            out[k] = v;
+        }
+        return out;
+    }
+    // The rating a rating page or label shows.
+    std::string shown_rating(const fs::path& hdf, const std::string& kind) {
+        const Outcome r = run(en() + "--report " + kind + " --report-of " + q(hdf));
+        EXPECT_EQ(r.rc, 0) << kind << r.out;
+        const std::string html = read(user / "Reports" / (hdf.stem().string() + "-" + kind + ".htm"));
+        std::smatch m;
+        EXPECT_TRUE(std::regex_search(html, m, std::regex(R"((rates|Cote:|energy rating:) <b>([^<]*)</b>)"))) << kind;
+        return m.empty() ? std::string() : std::string(m[2]);
+    }
+};
+
+// A hardwood-heated bungalow of 1945 rated below zero (-2.6 unrounded):
+// every page that gives the rating as the calculation keeps it gives its
+// whole number half away from zero, -3 (the text report, the full
+// report, the standard export), and every page of the 0-100 scale gives 0
+// (the rating pages, the labels, the home report file that they read).
+TEST_F(Bungalow, ARatingBelowZeroIsOneFigureOnEveryPageKind) {
+    const fs::path hdf = build("Negative", {{"library Bungalow|1985", "library Bungalow|1945"}, {"i 23 1985", "i 23 1945"},
+                                            {"i 1 1", "i 1 11"}, {"i 11 2", "i 11 5"}, {"i 12 3", "i 12 4"}},
+                               "i 27 1\n");
+    const Outcome c = run(en() + "--calculate " + q(hdf) + " --report");
+    ASSERT_EQ(c.rc, 0) << c.out;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(c.out, m, std::regex(R"(Rating:\s+(-[0-9.]+))"))) << c.out;
+    const double r = std::stod(m[1]);
+    ASSERT_LT(r, -0.5) << "the house no longer rates below zero";
+    const std::string stored = std::to_string(std::lround(r));  // half away from zero
+    const std::string text = read(user / "Browse.Txt");
+    ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Energy rating\s+=\s+(-?[0-9]+))"))) << text;
+    EXPECT_EQ(m[1], stored);
+    ASSERT_EQ(run(en() + "--report full --report-of " + q(hdf)).rc, 0);
+    const std::string full = read(user / "Reports" / "Negative-full.htm");
+    EXPECT_NE(full.find("<td>Rating</td><td>" + stored + "</td>"), std::string::npos) << stored;
+    ASSERT_EQ(run(en() + "--export standard --export-house " + q(hdf)).rc, 0);
+    const std::string tsv = read(user / "Negative.TSV");
+    const std::size_t nl = tsv.find('\n');
+    ASSERT_NE(nl, std::string::npos);
+    std::vector<std::string> keys, values;
+    for (const auto& [line, out] : {std::pair{tsv.substr(0, nl), &keys}, std::pair{tsv.substr(nl + 1), &values}}) {
+        std::stringstream s(line);
+        for (std::string f; std::getline(s, f, '\t');) out->push_back(f);
+    }
+    const auto at = std::find(keys.begin(), keys.end(), "Rating");
+    ASSERT_NE(at, keys.end());
+    ASSERT_LT(std::size_t(at - keys.begin()), values.size());
+    EXPECT_DOUBLE_EQ(std::stod(values[std::size_t(at - keys.begin())]), double(std::lround(r)));
+    for (const char* kind : {"rating", "rating-new", "label", "label-full", "label-new"})
+        EXPECT_EQ(shown_rating(hdf, kind), "0") << kind;
+    EXPECT_EQ(home_report(hdf)["CheersRate"], "0.0");
+}
+
+// A house answered in feet and its metric twin (the bungalow's plan of 12 m
+// x 9 m in feet) export the same energies and heat losses to the home
+// report file the rating pages read, in kWh: the feet house's figures are
+// those of the calculation, not the million Btu it was given back in
+// turned into kWh by another factor.
+TEST_F(Bungalow, AHouseInFeetGivesTheRatingPagesItsMetricTwinsFigures) {
+    const fs::path metric = build("Metres", {});
+    const fs::path feet = build("Feet", {{"i 4 1", "i 4 2"}, {"r 1 12", "r 1 39.3700787"}, {"r 2 9", "r 2 29.527559"}});
+    const auto m = home_report(metric), f = home_report(feet);
+    int compared = 0;
+    for (const auto& [key, value] : m) {
+        const bool energy = key.size() > 2 && (key.compare(key.size() - 2, 2, "En") == 0 ||
+                                                key.compare(key.size() - 2, 2, "HL") == 0);
+        if (!energy) continue;
+        ++compared;
+        EXPECT_EQ(f.count(key) ? f.at(key) : "(none)", value) << key;
+    }
+    EXPECT_GE(compared, 15);
+    EXPECT_EQ(f.at("CheersRate"), m.at("CheersRate"));
+}
+
+// Each kind of heat pump (air- and water-source electric, gas-fired) gives
+// the text report and the full report one fan power, and a gas-fired one
+// one output in its gas mode: the run's own, which the report pass of the
+// text report keeps (its checks would work the fans out again from the
+// capacity the run sized).
+TEST_F(Bungalow, EachHeatPumpHasOneFanPowerAndOneGasModeOutput) {
+    const struct {
+        const char* name;
+        std::initializer_list<std::pair<const char*, const char*>> lines;
+        bool gas;
+    } cases[] = {
+        {"AirHeatPump", {{"i 1 1", "i 1 18"}, {"i 12 3", "i 12 5"}, {"i 11 2", "i 11 1"}, {"i 13 2", "i 13 1"}}, false},
+        {"WaterHeatPump", {{"i 1 1", "i 1 18"}, {"i 12 3", "i 12 7"}, {"i 11 2", "i 11 1"}, {"i 13 2", "i 13 1"}}, false},
+        {"GasHeatPump", {{"i 12 3", "i 12 11"}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path hdf = build(c.name, c.lines);
+        ASSERT_EQ(run(en() + "--calculate " + q(hdf) + " --report").rc, 0);
+        const std::string text = read(user / "Browse.Txt");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Fan: .*power\s+([0-9.]+) W)"))) << text;
+        const double fan = std::stod(m[1]);
+        ASSERT_EQ(run(en() + "--report full --report-of " + q(hdf)).rc, 0);
+        const std::string html = read(user / "Reports" / (std::string(c.name) + "-full.htm"));
+        // The heat pump's fan: its gas mode's for a gas-fired one, else the
+        // system's.
+        ASSERT_TRUE(std::regex_search(html, m, std::regex(R"(Fan power \(W\)</td><td>([0-9.]+)<)"))) << c.name;
+        EXPECT_NEAR(std::stod(m[1]), fan, 0.51) << c.name;
+        if (!c.gas) continue;
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Gas mode: output at\s+[-0-9.]+\S*:\s+([0-9.]+) kW)"))) << text;
+        const double gasMode = std::stod(m[1]);
+        const std::size_t block = html.find("Electricity (kW)");
+        ASSERT_NE(block, std::string::npos);
+        const std::string gasBlock = html.substr(html.rfind("Capacity at", block));
+        ASSERT_TRUE(std::regex_search(gasBlock, m, std::regex(R"(\(kW\)</td><td>([0-9.]+)<)")));
+        EXPECT_NEAR(std::stod(m[1]), gasMode, 0.006);
+    }
+}
+
+// A Miami house whose gas is priced in therms: the house file's results
+// record charges its gas what the calculation charged (a therm is a tenth
+// of a million Btu), and its total is the calculation's.
+TEST_F(Bungalow, TheResultsRecordChargesGasInThermsAsTheCalculationDoes) {
+    const fs::path hdf = build("Miami", {{"i 1 1", "i 1 33"}}), hse = user / "Miami.hse";
+    ASSERT_EQ(run(en() + "--to-hse " + q(hdf) + " --save " + q(hse)).rc, 0);
+    const Outcome o = run(en() + "--calculate " + q(hse));
+    ASSERT_EQ(o.rc, 0) << o.out;
+    const std::size_t at = o.out.find("Results record of the house file's own run");
+    ASSERT_NE(at, std::string::npos) << o.out;
+    const std::string calculation = o.out.substr(0, at), record = o.out.substr(at);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(calculation, m, std::regex(R"(\n  Natural gas\s+[0-9.]+ m3\s+([0-9.]+) \$)"))) << o.out;
+    const double gas = std::stod(m[1]);
+    ASSERT_TRUE(std::regex_search(record, m, std::regex(R"(\n  Natural gas\s+[0-9.]+ GJ\s+([0-9.]+) \$)"))) << o.out;
+    EXPECT_NEAR(std::stod(m[1]), gas, 0.011) << o.out;
 }
 }  // namespace

@@ -18,6 +18,7 @@
 #include "reports/rating_blocks.h"
 #include "reports/rating_reports.h"
 #include "zudovedad/HTMLReport.h"
+#include "qor/blocks/rating_figure.h"
 
 using namespace reports;
 
@@ -140,7 +141,7 @@ void CRatingLabelReport::Generate() {
         Text("PrefTele+Email", TelephoneAndEmail(a.Get("PrefTele"), a.Get("PrefEmail")), b);
         date = a.Get("AuditDate");
     }
-    Data("CheersRate", Format("%.0f", R), b);
+    Data("CheersRate", Format("%.0f", qor::rating_figure::shown(R)), b);
     Data("DavevorozPos", MarkPos(R), b);
     Data("DavevorozTextPos", TextPos(R), b);
     Data("DavevorozCentre", MarkCentre(R), b);
@@ -254,7 +255,7 @@ void CRatingLabelNewReport::Generate() {
                                             "WoodEn", "PV_Credit", "WindCredit"};
         for (int i = 0; i < 7; ++i) v[i] = float(a.Number(keys[i]));
     }
-    Data("CheersRate", Format("%.0f", R), b);
+    Data("CheersRate", Format("%.0f", qor::rating_figure::shown(R)), b);
     const float pos = ScalePosition(R);
     Data("DavevorozPos", Format("%.0f", pos), b);
     Data("DavevorozTPos", Format("%.0f", pos >= 10 ? pos - 10 : 0.0f), b);

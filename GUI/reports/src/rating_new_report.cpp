@@ -17,6 +17,7 @@
 #include "reports/rating_reports.h"
 #include "zudovedad/HTMLReport.h"
 #include "zudovedad/HTMLReportChart.h"
+#include "qor/blocks/rating_figure.h"
 
 using namespace reports;
 
@@ -94,7 +95,7 @@ void CRatingNewReport::Generate() {
         R = float(a.Number("CheersRate"));
     }
     Text("DateOfEval", evaluated, b);
-    Data("CheersRate", Format("%.0f", R), b);
+    Data("CheersRate", Format("%.0f", qor::rating_figure::shown(R)), b);
     const float S = ScalePosition(R);
     Data("DavevorozPos", Format("%.0f", S), b);
     Data("DavevorozTPos", Format("%.0f", S >= 24 ? S - 24 : 0.0f), b);

@@ -11,6 +11,7 @@
 #include "zudovedad/HTMLReport.h"
 #include "zudovedad/HTMLReportChart.h"
 #include "reports/rating_blocks.h"
+#include "qor/blocks/rating_figure.h"
 
 using namespace reports;
 
@@ -90,7 +91,7 @@ void CRatingReport::Generate() {
     Data("ImagePath", ImageFolder(), b);
     rating::ClientKeys(*this, a, b);
     const float rating = float(a.Number("CheersRate"));
-    Data("CheersRate", Format("%.0f", rating), b);
+    Data("CheersRate", Format("%.0f", qor::rating_figure::shown(rating)), b);
     Data("DavevorozPos", ScalePos(rating), b);
     Data("DavevorozTPos", ScaleTextPos(rating), b);
 

@@ -92,6 +92,32 @@ protected:
     std::string both() const { return data() + "--user-data " + q(user) + " "; }
     std::map<std::string, Figures> seen;
 
+    // The house data file saved as a house file and calculated: what the
+    // calculation prints, and the house file's results record after it.
+    std::pair<std::string, std::string> calculation_and_record(const fs::path& hdf) {
+        const fs::path hse = fs::path(hdf).replace_extension(".hse");
+        EXPECT_EQ(run(both() + "--language en --to-hse " + q(hdf) + " --save " + q(hse)).rc, 0);
+        const Outcome o = run(both() + "--language en --calculate " + q(hse));
+        EXPECT_EQ(o.rc, 0) << o.out;
+        const std::size_t at = o.out.find("Results record of the house file's own run");
+        EXPECT_NE(at, std::string::npos) << o.out;
+        if (at == std::string::npos) return {o.out, std::string()};
+        return {o.out.substr(0, at), o.out.substr(at)};
+    }
+    // The cost of each fuel --calculate prints, by the fuel's name.
+    static std::map<std::string, double> fuel_costs(const std::string& calculation) {
+        static const std::regex fuel(R"(\n  (Electricity|Natural gas|Oil|Propane|Wood)\s+[0-9.]+ \S+\s+([0-9.]+) \$)");
+        std::map<std::string, double> costs;
+        for (std::sregex_iterator it(calculation.begin(), calculation.end(), fuel), end; it != end; ++it)
+            costs[(*it)[1]] = std::stod((*it)[2]);
+        return costs;
+    }
+    static double sum_of(const std::map<std::string, double>& costs) {
+        double sum = 0;
+        for (const auto& [name, cost] : costs) sum += cost;
+        return sum;
+    }
+
     Figures calculate(const fs::path& house) {
         auto it = seen.find(house.string());
         if (it != seen.end()) return it->second;
@@ -519,35 +545,26 @@ TEST_F(WoodFigures, TheResultsRecordPricesEachKindOfWoodAsTheCalculationDoes) {
                  {"Plain", gas, woodWater, "i 28 3\n"},    {"Pellets", gas, woodWater, "i 28 4\n"},
                  {"NoWood", gas, gasWater, ""},            {"TwoWoods", "i 11 5\ni 12 1\n", woodWater, "i 27 1\ni 28 4\n"}};
     const std::string all = read(answers());
-    const std::regex fuel(R"(\n  (Electricity|Natural gas|Oil|Propane|Wood)\s+[0-9.]+ \S+\s+([0-9.]+) \$)");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path txt = user / (std::string(c.name) + ".txt"), hdf = user / (std::string(c.name) + ".hdf"),
-                       hse = user / (std::string(c.name) + ".hse");
+        const fs::path txt = user / (std::string(c.name) + ".txt"), hdf = user / (std::string(c.name) + ".hdf");
         write(txt, answers_with(all, c.heating, c.water, c.more));
         ASSERT_EQ(run(en() + "--wizard " + q(txt) + " --save " + q(hdf)).rc, 0);
-        ASSERT_EQ(run(en() + "--to-hse " + q(hdf) + " --save " + q(hse)).rc, 0);
-        const Outcome o = run(en() + "--calculate " + q(hse));
-        ASSERT_EQ(o.rc, 0) << o.out;
-        const std::size_t at = o.out.find("Results record of the house file's own run");
-        ASSERT_NE(at, std::string::npos) << o.out;
-        const std::string calculation = o.out.substr(0, at), record = o.out.substr(at);
-        double sum = 0, woodCost = -1;
-        for (std::sregex_iterator it(calculation.begin(), calculation.end(), fuel), end; it != end; ++it) {
-            sum += std::stod((*it)[2]);
-            if ((*it)[1] == "Wood") woodCost = std::stod((*it)[2]);
-        }
+        const auto [calculation, record] = calculation_and_record(hdf);
+        const std::string out = calculation + record;
+        const auto costs = fuel_costs(calculation);
+        const double sum = sum_of(costs), woodCost = costs.count("Wood") ? costs.at("Wood") : -1;
         std::smatch m;
         const bool recordWood = std::regex_search(record, m, std::regex(R"(\n  Wood\s+[0-9.]+ GJ\s+([0-9.]+) \$)"));
         if (std::string(c.name) == "NoWood") {
-            EXPECT_EQ(woodCost, -1) << o.out;
+            EXPECT_EQ(woodCost, -1) << out;
         } else {
-            ASSERT_GT(woodCost, 0) << o.out;
-            ASSERT_TRUE(recordWood) << o.out;
-            EXPECT_NEAR(std::stod(m[1]), woodCost, 0.011) << o.out;
+            ASSERT_GT(woodCost, 0) << out;
+            ASSERT_TRUE(recordWood) << out;
+            EXPECT_NEAR(std::stod(m[1]), woodCost, 0.011) << out;
         }
-        ASSERT_TRUE(std::regex_search(record, m, std::regex(R"(\n  Total\s+[0-9.]+ GJ\s+([0-9.]+) \$)"))) << o.out;
-        EXPECT_NEAR(std::stod(m[1]), sum, 0.03) << o.out;
+        ASSERT_TRUE(std::regex_search(record, m, std::regex(R"(\n  Total\s+[0-9.]+ GJ\s+([0-9.]+) \$)"))) << out;
+        EXPECT_NEAR(std::stod(m[1]), sum, 0.03) << out;
     }
 }
 
@@ -739,6 +756,11 @@ TEST_F(Bungalow, EachHeatPumpHasOneFanPowerAndOneGasModeOutput) {
     } cases[] = {
         {"AirHeatPump", {{"i 1 1", "i 1 18"}, {"i 12 3", "i 12 5"}, {"i 11 2", "i 11 1"}, {"i 13 2", "i 13 1"}}, false},
         {"WaterHeatPump", {{"i 1 1", "i 1 18"}, {"i 12 3", "i 12 7"}, {"i 11 2", "i 11 1"}, {"i 13 2", "i 13 1"}}, false},
+        // In feet: the report pass checks the house in metric again.
+        {"AirHeatPumpInFeet",
+         {{"i 1 1", "i 1 18"}, {"i 12 3", "i 12 5"}, {"i 11 2", "i 11 1"}, {"i 13 2", "i 13 1"}, {"i 4 1", "i 4 2"},
+          {"r 1 12", "r 1 39.3700787"}, {"r 2 9", "r 2 29.527559"}},
+         false},
         {"GasHeatPump", {{"i 12 3", "i 12 11"}}, true},
     };
     for (const auto& c : cases) {
@@ -770,17 +792,13 @@ TEST_F(Bungalow, EachHeatPumpHasOneFanPowerAndOneGasModeOutput) {
 // record charges its gas what the calculation charged (a therm is a tenth
 // of a million Btu), and its total is the calculation's.
 TEST_F(Bungalow, TheResultsRecordChargesGasInThermsAsTheCalculationDoes) {
-    const fs::path hdf = build("Miami", {{"i 1 1", "i 1 33"}}), hse = user / "Miami.hse";
-    ASSERT_EQ(run(en() + "--to-hse " + q(hdf) + " --save " + q(hse)).rc, 0);
-    const Outcome o = run(en() + "--calculate " + q(hse));
-    ASSERT_EQ(o.rc, 0) << o.out;
-    const std::size_t at = o.out.find("Results record of the house file's own run");
-    ASSERT_NE(at, std::string::npos) << o.out;
-    const std::string calculation = o.out.substr(0, at), record = o.out.substr(at);
+    const auto [calculation, record] = calculation_and_record(build("Miami", {{"i 1 1", "i 1 33"}}));
+    const auto costs = fuel_costs(calculation);
+    ASSERT_TRUE(costs.count("Natural gas")) << calculation;
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(calculation, m, std::regex(R"(\n  Natural gas\s+[0-9.]+ m3\s+([0-9.]+) \$)"))) << o.out;
-    const double gas = std::stod(m[1]);
-    ASSERT_TRUE(std::regex_search(record, m, std::regex(R"(\n  Natural gas\s+[0-9.]+ GJ\s+([0-9.]+) \$)"))) << o.out;
-    EXPECT_NEAR(std::stod(m[1]), gas, 0.011) << o.out;
+    ASSERT_TRUE(std::regex_search(record, m, std::regex(R"(\n  Natural gas\s+[0-9.]+ GJ\s+([0-9.]+) \$)"))) << record;
+    EXPECT_NEAR(std::stod(m[1]), costs.at("Natural gas"), 0.011) << record;
+    ASSERT_TRUE(std::regex_search(record, m, std::regex(R"(\n  Total\s+[0-9.]+ GJ\s+([0-9.]+) \$)"))) << record;
+    EXPECT_NEAR(std::stod(m[1]), sum_of(costs), 0.03) << record;
 }
 }  // namespace

@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 #include <regex>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -788,17 +789,45 @@ TEST_F(Bungalow, EachHeatPumpHasOneFanPowerAndOneGasModeOutput) {
     }
 }
 
-// A Miami house whose gas is priced in therms: the house file's results
-// record charges its gas what the calculation charged (a therm is a tenth
-// of a million Btu), and its total is the calculation's.
-TEST_F(Bungalow, TheResultsRecordChargesGasInThermsAsTheCalculationDoes) {
-    const auto [calculation, record] = calculation_and_record(build("Miami", {{"i 1 1", "i 1 33"}}));
-    const auto costs = fuel_costs(calculation);
-    ASSERT_TRUE(costs.count("Natural gas")) << calculation;
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(record, m, std::regex(R"(\n  Natural gas\s+[0-9.]+ GJ\s+([0-9.]+) \$)"))) << record;
-    EXPECT_NEAR(std::stod(m[1]), costs.at("Natural gas"), 0.011) << record;
-    ASSERT_TRUE(std::regex_search(record, m, std::regex(R"(\n  Total\s+[0-9.]+ GJ\s+([0-9.]+) \$)"))) << record;
-    EXPECT_NEAR(std::stod(m[1]), sum_of(costs), 0.03) << record;
+// A Miami house whose gas rate is in each of the units a gas rate can
+// name (GJ, million Btu, therms, m3; the bundled library's Florida rate is
+// in therms): the house file's results record charges its gas what the
+// calculation charged, and its total is the calculation's.
+TEST_F(Bungalow, TheResultsRecordChargesGasAsTheCalculationDoesInEveryUnit) {
+    const fs::path library = program / "StdLibs" / "FuelLib.flc", text = user / "FuelLib.txt";
+    ASSERT_EQ(run(en() + "--library " + q(library) + " --save " + q(text)).rc, 0);
+    const std::string lines = read(text);
+    const std::string rate = "\nrate\t67\t1\t3\tFL-GAS\t";
+    const std::size_t at = lines.find(rate);
+    ASSERT_NE(at, std::string::npos) << lines;
+    std::set<double> gasCosts;
+    for (int units = 1; units <= 4; ++units) {
+        SCOPED_TRACE(units);
+        std::string changed = lines;
+        changed.replace(at, rate.size(), "\nrate\t67\t1\t" + std::to_string(units) + "\tFL-GAS\t");
+        write(text, changed);
+        // Made in the data folder (the program writes nothing into its
+        // own folder), then put in the place of the bundled library.
+        const fs::path made = user / "FuelLib.flc";
+        ASSERT_EQ(run(en() + "--make-library " + q(text) + " --save " + q(made)).rc, 0);
+        // (The house's own library, as the calculation and the results
+        // record read it, is the copy in Dat.)
+        for (const fs::path& to : {library, program / "Dat" / "FuelLib.FLC"})
+            fs::copy_file(made, to, fs::copy_options::overwrite_existing);
+        const auto [calculation, record] =
+            calculation_and_record(build("Miami" + std::to_string(units), {{"i 1 1", "i 1 33"}}));
+        const auto costs = fuel_costs(calculation);
+        ASSERT_TRUE(costs.count("Natural gas")) << calculation;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(record, m, std::regex(R"(\n  Natural gas\s+[0-9.]+ GJ\s+([0-9.]+) \$)"))) << record;
+        EXPECT_NEAR(std::stod(m[1]), costs.at("Natural gas"), 0.011) << record;
+        ASSERT_TRUE(std::regex_search(record, m, std::regex(R"(\n  Total\s+[0-9.]+ GJ\s+([0-9.]+) \$)"))) << record;
+        EXPECT_NEAR(std::stod(m[1]), sum_of(costs), 0.03) << record;
+        gasCosts.insert(costs.at("Natural gas"));
+    }
+    EXPECT_EQ(gasCosts.size(), 4u) << "each row prices the gas in its own units";
+    // The program folder is the test's own copy; the library it changed
+    // is no change of the program's.
+    before = snapshot(program);
 }
 }  // namespace

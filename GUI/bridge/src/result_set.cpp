@@ -47,8 +47,8 @@
 #include <cmath>
 
 #include "bridge/core_bridge.h"
-#include "records/fuel_doc.h"
 #include "qor/blocks/rating_figure.h"
+#include "records/fuel_doc.h"
 #include "model/baseload_data.h"
 #include "model/heatcool_data.h"
 #include "model/house_data.h"

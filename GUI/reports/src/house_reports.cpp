@@ -15,6 +15,7 @@
 #include "model/report_units.h"
 #include "model/units.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/rating_figure.h"
 #include "qor/runs.h"
 #include "docview/resources.h"
 #include "records/report_text_doc.h"
@@ -23,7 +24,6 @@
 #include "records/upgrade_data.h"
 #include "zudovedad/HTMLReport.h"
 #include "zudovedad/HTMLReportChart.h"
-#include "qor/blocks/rating_figure.h"
 
 using namespace reports;
 

@@ -14,11 +14,11 @@
 #include "model/house_data.h"
 #include "model/model_context.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/rating_figure.h"
 #include "qor/blocks/unit_facts.h"
 #include "reports/rating_blocks.h"
 #include "reports/rating_reports.h"
 #include "zudovedad/HTMLReport.h"
-#include "qor/blocks/rating_figure.h"
 
 using namespace reports;
 

@@ -17,6 +17,7 @@
 #include "model/units.h"
 #include "model/room_data.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/rating_figure.h"
 #include "qor/blocks/unit_facts.h"
 #include "qor/report/page1.h"
 #include "reports/rating_blocks.h"
@@ -24,7 +25,6 @@
 #include "rt/host.h"
 #include "zudovedad/HTMLReport.h"
 #include "zudovedad/HTMLReportChart.h"
-#include "qor/blocks/rating_figure.h"
 
 using namespace reports;
 

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "docview/resources.h"
+#include "qor/blocks/rating_figure.h"
 #include "records/report_text_doc.h"
 #include "qor/blocks/all.h"
 #include "reports/rating_reports.h"
 #include "zudovedad/HTMLReport.h"
 #include "zudovedad/HTMLReportChart.h"
 #include "reports/rating_blocks.h"
-#include "qor/blocks/rating_figure.h"
 
 using namespace reports;
 

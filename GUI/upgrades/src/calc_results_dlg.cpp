@@ -10,10 +10,10 @@
 #include "bridge/result_set.h"
 #include "doc/house_doc.h"
 #include "qor/blocks/fuel.h"
+#include "qor/blocks/rating_figure.h"
 #include "qor/blocks/rawdat.h"
 #include "qor/blocks/summr1.h"
 #include "qor/blocks/texts.h"
-#include "qor/blocks/rating_figure.h"
 
 namespace upgrades {
 

@@ -16,6 +16,7 @@
 #include "internal.h"
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/rating_figure.h"
 #include "qor/calc/control.h"
 #include "qor/house.h"
 #include "qor/services.h"
@@ -42,11 +43,6 @@ void rerun_target(rt::real4& target, const rt::real4& volume, rt::real4& flow) {
 }
 
 rt::real4 rerun_fan_power(int type, rt::real4 flow) { return type == 2 ? 2.0f * flow : std::max(flow + 15.0f, 40.0f); }
-
-rt::real4 rating_rounded(rt::real4 r, bool unrounded) {
-    if (unrounded) return r;
-    return r >= 0 ? std::trunc(r + 0.5f) : std::trunc(r - 0.5f);
-}
 
 int heating_season(rt::real4 dd, int months[7]) {
     static const int short_season[5] = {11, 12, 1, 2, 3};
@@ -250,7 +246,7 @@ void DAVEVOROZ(rt::TextRef house_name, const rt::int32& value1, const rt::int32&
     restore_names();
     if (success == 1) {
         R.GENDAT(123) = rating;
-        R.GENDAT(78) = rating_rounded(rating, DEVICE.LSWTCH(11) != 0);
+        R.GENDAT(78) = rating_figure::stored(rating, DEVICE.LSWTCH(11) != 0);
         if (diag()) WINMSG(" TM rating=" + rt::fwrite("(2F10.2)", {rating, R.GENDAT(78)}));
         R.GENDAT(79) = add_case ? added : 0.0f;
         R.GENDES(88) = rt::int16(marker);

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -72,7 +73,46 @@ void write_pendix(const std::string& folder) {
     else ::unlink(temp.c_str());
 }
 
+// The fan powers a run finished with, and the inputs they were worked out
+// from.  The checks give the fans their powers from the heating capacity,
+// and a run that sizes the capacity gives them theirs again from the sized
+// one; a report pass only checks the house, whose capacity is by then the
+// sized one, and so would give the report the checks' powers rather than
+// the run's.  The report pass takes the run's back when the inputs are
+// still the run's.
+struct RunFanPowers {
+    bool held = false;
+    rt::real4 capacity = 0, heatPumpCapacity = 0;
+    rt::int16 fanMode = 0, fanControl = 0, reducedFan = 0;
+    rt::real4 lowSpeed = 0, highSpeed = 0, lowFan = 0;
+};
+RunFanPowers& run_fan_powers() {
+    static RunFanPowers f;
+    return f;
+}
+// Equal but for what a house in feet gains or loses in the conversion to
+// metric and back between the run and its report.
+bool near(rt::real4 a, rt::real4 b) { return std::fabs(a - b) <= 1e-4f * std::max(1.0f, std::fabs(a)); }
+bool same_fan_inputs(const RunFanPowers& f) {
+    return near(f.capacity, RAWDAT.SHCAP) && near(f.heatPumpCapacity, HEATPM.HPcap) && f.fanMode == HEATPM.FANMODE &&
+           f.fanControl == RAWDAT.GENDES(104) && f.reducedFan == RAWDAT.GENDES(122);
+}
+void keep_run_fan_powers() {
+    RunFanPowers& f = run_fan_powers();
+    f.held = true;
+    f.capacity = RAWDAT.SHCAP, f.heatPumpCapacity = HEATPM.HPcap;
+    f.fanMode = HEATPM.FANMODE, f.fanControl = RAWDAT.GENDES(104), f.reducedFan = RAWDAT.GENDES(122);
+    f.lowSpeed = HEATPM.QFFAN, f.highSpeed = HEATPM.QHPFAN, f.lowFan = RAWDAT.GENDAT(97);
+}
+void restore_run_fan_powers() {
+    const RunFanPowers& f = run_fan_powers();
+    if (!f.held || !same_fan_inputs(f)) return;
+    HEATPM.QFFAN = f.lowSpeed, HEATPM.QHPFAN = f.highSpeed, RAWDAT.GENDAT(97) = f.lowFan;
+}
+
 }  // namespace
+
+void reset_run_fan_powers() { run_fan_powers() = RunFanPowers{}; }
 
 rt::real4 elapsed_run_time(rt::real4 start, rt::real4 end) {
     float elapsed = end - start;
@@ -166,7 +206,9 @@ void KALRPT(rt::int32& mode, rt::int32& status) {
         X.CHSW(1) = "M";
         rt::int32 st = units;
         const rt::int32 check_mode = quiet ? 1 : mode;
+        if (mode != 2) run_fan_powers().held = false;
         HSECHK(check_mode, st);
+        if (mode == 2 && st == 0) restore_run_fan_powers();
         X.CHSW(1) = letter;
         if (st != 0) {
             back_to_house_units();
@@ -195,6 +237,7 @@ void KALRPT(rt::int32& mode, rt::int32& status) {
             weather_back();
             return;
         }
+        keep_run_fan_powers();
         R.GENDAT(71) = 100.0f - R.GENDAT(69) / std::max(R.GENDAT(70), 100.0f) * 20.0f;
         rt::real4 t1 = 0;
         LOCALT(t1);

@@ -7,6 +7,7 @@
 
 #include "internal.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/rating_figure.h"
 #include "qor/econ.h"
 #include "qor/house.h"
 #include "qor/services.h"
@@ -178,7 +179,7 @@ void ECSUM(rt::TextRef cc, const rt::int32& length, const rt::int32& metric) {
             float flow = R.GENDAT(79);
             if (houseMetric && metric == 0) flow *= CONDAT.CVRT(2, 12);
             if (!houseMetric && metric != 0) flow *= CONDAT.CVRT(1, 12);
-            econ::put(1525, {whole(R.GENDAT(78) + 0.5f), flow, REPTCHC.MIH(label, 20).trimmed()});
+            econ::put(1525, {whole(rating_figure::stored(R.GENDAT(78))), flow, REPTCHC.MIH(label, 20).trimmed()});
             if (DEVICE.LSWTCH(11) != 0)
                 econ::put_fmt("(A,A,F10.4)", {" Davevoroz", " Rating (not rounded) =", R.GENDAT(123)});
             break;

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "qor/blocks/all.h"
+#include "qor/blocks/rating_figure.h"
+#include "qor/blocks/unit_facts.h"
 #include "qor/report.h"
 #include "qor/services.h"
 #include "rt/fmtio.h"
@@ -15,6 +17,16 @@
 
 namespace qor {
 namespace {
+
+// The kilowatt-hours of one unit of the energy the core holds in the
+// house's units: a megajoule, or a million Btu, which the house's
+// conversion made of megajoules by the unit table's factor; that factor
+// taken back gives the megajoules the calculation worked with, so that a
+// house in feet exports the kilowatt-hours of its metric twin.
+rt::real4 kwh_per_house_energy(bool metric) {
+    constexpr rt::real4 perMJ = 0.2777777f;
+    return metric ? perMJ : perMJ / rt::real4(unit_facts::to_imperial(6));
+}
 
 struct Column {
     const char* name;
@@ -191,7 +203,7 @@ void EXPECM(const rt::int32& mode, const rt::int32& submode, rt::real4 orig) {
     auto& C = RAWCHR;
     auto& S = SUMMR1;
     const bool metric = C.IUNITS()[0] == 'M';
-    const rt::real4 kwh = metric ? 0.2777777f : 293.07f;
+    const rt::real4 kwh = kwh_per_house_energy(metric);
     std::string cval = " Undefined";
     rt::real4 rval = -1.0f;
     rt::int32 ival = -1;
@@ -358,7 +370,7 @@ void EXPECM(const rt::int32& mode, const rt::int32& submode, rt::real4 orig) {
             case 62: rval = R.SPDWEF(3); break;
             case 63: ival = R.GENDES(87); break;
             case 64: ival = R.GENDES(86); break;
-            case 65: rval = std::max(0.0f, R.GENDAT(78)); break;
+            case 65: rval = rating_figure::on_scale(R.GENDAT(78)); break;
             // The rating's added flow and the leakage area are held in the
             // house's units: the file's are L/s and cm2.
             case 66: rval = metric ? R.GENDAT(79) : R.GENDAT(79) * CONDAT.CVRT(1, 12); break;
@@ -409,7 +421,7 @@ void EXPIRV(std::string& name, rt::int32& status) {
                                     "PropDHWEn",  "PropApplEn", "WoodHeatEn", "WoodCoolEn", "WoodDHWEn",
                                     "WoodApplEn"};
     const bool metric = RAWCHR.IUNITS()[0] == 'M';
-    const rt::real4 kwh = metric ? 0.2777777f : 293.07f;
+    const rt::real4 kwh = kwh_per_house_energy(metric);
     std::string n = rtrim(name);
     if (n.size() >= 3) n = n.substr(0, n.size() - 3);
     n += "Sup";

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "control_support.h"
+#include "qor/blocks/rating_figure.h"
 
 namespace {
 using namespace calctest;
@@ -19,10 +20,25 @@ TEST(RunPieces, ReportLevelElapsedTimeAndRating) {
     for (auto& l : levels) EXPECT_EQ(qor::report_level(l[0]), l[1]) << "option " << l[0];
     EXPECT_FLOAT_EQ(qor::elapsed_run_time(86390.0f, 5.0f), 15.0f);
     EXPECT_FLOAT_EQ(qor::elapsed_run_time(100.0f, 102.5f), 2.5f);
-    EXPECT_EQ(qor::rating_rounded(72.5f, false), 73.0f);
-    EXPECT_EQ(qor::rating_rounded(-0.5f, false), -1.0f);
-    EXPECT_EQ(qor::rating_rounded(72.4f, false), 72.0f);
-    EXPECT_EQ(qor::rating_rounded(72.5f, true), 72.5f);
+}
+
+// The rating's figures: stored (half away from zero), on the 0-100 scale
+// (nothing below 0) and shown (the scale's figure as a whole number).
+TEST(RunPieces, RatingFigures) {
+    namespace rf = qor::rating_figure;
+    struct Row { float r, stored, scale, shown; };
+    const Row rows[] = {{72.5f, 73, 72.5f, 73},  {72.4f, 72, 72.4f, 72}, {-0.5f, -1, 0, 0},
+                        {-2.6f, -3, 0, 0},       {-2.4f, -2, 0, 0},      {-0.4f, 0, 0, 0},
+                        {0.5f, 1, 0.5f, 1},      {99.6f, 100, 99.6f, 100}};
+    for (const Row& w : rows) {
+        EXPECT_EQ(rf::stored(w.r), w.stored) << w.r;
+        EXPECT_EQ(rf::on_scale(w.r), w.scale) << w.r;
+        EXPECT_EQ(rf::shown(w.r), w.shown) << w.r;
+        // Never a negative zero: "%.0f" would print "-0".
+        EXPECT_FALSE(std::signbit(rf::stored(w.r)) && rf::stored(w.r) == 0) << w.r;
+    }
+    EXPECT_EQ(rf::stored(72.5f, true), 72.5f);
+    EXPECT_EQ(rf::stored(-2.6f, true), -2.6f);
 }
 
 TEST(RunPieces, TargetFlowFanPowerAndSeason) {

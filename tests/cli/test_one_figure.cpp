@@ -7,7 +7,9 @@
 #include <cstring>
 #include <map>
 #include <random>
+#include <sstream>
 #include <regex>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -90,6 +92,32 @@ class OneFigure : public Command {
 protected:
     std::string both() const { return data() + "--user-data " + q(user) + " "; }
     std::map<std::string, Figures> seen;
+
+    // The house data file saved as a house file and calculated: what the
+    // calculation prints, and the house file's results record after it.
+    std::pair<std::string, std::string> calculation_and_record(const fs::path& hdf) {
+        const fs::path hse = fs::path(hdf).replace_extension(".hse");
+        EXPECT_EQ(run(both() + "--language en --to-hse " + q(hdf) + " --save " + q(hse)).rc, 0);
+        const Outcome o = run(both() + "--language en --calculate " + q(hse));
+        EXPECT_EQ(o.rc, 0) << o.out;
+        const std::size_t at = o.out.find("Results record of the house file's own run");
+        EXPECT_NE(at, std::string::npos) << o.out;
+        if (at == std::string::npos) return {o.out, std::string()};
+        return {o.out.substr(0, at), o.out.substr(at)};
+    }
+    // The cost of each fuel --calculate prints, by the fuel's name.
+    static std::map<std::string, double> fuel_costs(const std::string& calculation) {
+        static const std::regex fuel(R"(\n  (Electricity|Natural gas|Oil|Propane|Wood)\s+[0-9.]+ \S+\s+([0-9.]+) \$)");
+        std::map<std::string, double> costs;
+        for (std::sregex_iterator it(calculation.begin(), calculation.end(), fuel), end; it != end; ++it)
+            costs[(*it)[1]] = std::stod((*it)[2]);
+        return costs;
+    }
+    static double sum_of(const std::map<std::string, double>& costs) {
+        double sum = 0;
+        for (const auto& [name, cost] : costs) sum += cost;
+        return sum;
+    }
 
     Figures calculate(const fs::path& house) {
         auto it = seen.find(house.string());
@@ -518,35 +546,26 @@ TEST_F(WoodFigures, TheResultsRecordPricesEachKindOfWoodAsTheCalculationDoes) {
                  {"Plain", gas, woodWater, "i 28 3\n"},    {"Pellets", gas, woodWater, "i 28 4\n"},
                  {"NoWood", gas, gasWater, ""},            {"TwoWoods", "i 11 5\ni 12 1\n", woodWater, "i 27 1\ni 28 4\n"}};
     const std::string all = read(answers());
-    const std::regex fuel(R"(\n  (Electricity|Natural gas|Oil|Propane|Wood)\s+[0-9.]+ \S+\s+([0-9.]+) \$)");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path txt = user / (std::string(c.name) + ".txt"), hdf = user / (std::string(c.name) + ".hdf"),
-                       hse = user / (std::string(c.name) + ".hse");
+        const fs::path txt = user / (std::string(c.name) + ".txt"), hdf = user / (std::string(c.name) + ".hdf");
         write(txt, answers_with(all, c.heating, c.water, c.more));
         ASSERT_EQ(run(en() + "--wizard " + q(txt) + " --save " + q(hdf)).rc, 0);
-        ASSERT_EQ(run(en() + "--to-hse " + q(hdf) + " --save " + q(hse)).rc, 0);
-        const Outcome o = run(en() + "--calculate " + q(hse));
-        ASSERT_EQ(o.rc, 0) << o.out;
-        const std::size_t at = o.out.find("Results record of the house file's own run");
-        ASSERT_NE(at, std::string::npos) << o.out;
-        const std::string calculation = o.out.substr(0, at), record = o.out.substr(at);
-        double sum = 0, woodCost = -1;
-        for (std::sregex_iterator it(calculation.begin(), calculation.end(), fuel), end; it != end; ++it) {
-            sum += std::stod((*it)[2]);
-            if ((*it)[1] == "Wood") woodCost = std::stod((*it)[2]);
-        }
+        const auto [calculation, record] = calculation_and_record(hdf);
+        const std::string out = calculation + record;
+        const auto costs = fuel_costs(calculation);
+        const double sum = sum_of(costs), woodCost = costs.count("Wood") ? costs.at("Wood") : -1;
         std::smatch m;
         const bool recordWood = std::regex_search(record, m, std::regex(R"(\n  Wood\s+[0-9.]+ GJ\s+([0-9.]+) \$)"));
         if (std::string(c.name) == "NoWood") {
-            EXPECT_EQ(woodCost, -1) << o.out;
+            EXPECT_EQ(woodCost, -1) << out;
         } else {
-            ASSERT_GT(woodCost, 0) << o.out;
-            ASSERT_TRUE(recordWood) << o.out;
-            EXPECT_NEAR(std::stod(m[1]), woodCost, 0.011) << o.out;
+            ASSERT_GT(woodCost, 0) << out;
+            ASSERT_TRUE(recordWood) << out;
+            EXPECT_NEAR(std::stod(m[1]), woodCost, 0.011) << out;
         }
-        ASSERT_TRUE(std::regex_search(record, m, std::regex(R"(\n  Total\s+[0-9.]+ GJ\s+([0-9.]+) \$)"))) << o.out;
-        EXPECT_NEAR(std::stod(m[1]), sum, 0.03) << o.out;
+        ASSERT_TRUE(std::regex_search(record, m, std::regex(R"(\n  Total\s+[0-9.]+ GJ\s+([0-9.]+) \$)"))) << out;
+        EXPECT_NEAR(std::stod(m[1]), sum, 0.03) << out;
     }
 }
 
@@ -603,5 +622,212 @@ TEST_F(OneFigure, AWalkoutsFullReportInFeetGivesTheMetricFiguresConverted) {
             EXPECT_NEAR(std::get<2>(feet[i]), share, 0.011) << units << " " << name;
         }
     }
+}
+}  // namespace
+
+namespace {
+// The bundled bungalow's answers with each (from, to) line replaced and
+// `more` added, built as NAME.hdf in the data folder.
+class Bungalow : public OneFigure {
+protected:
+    std::string en() const { return both() + "--language en "; }
+    fs::path build(const std::string& name, std::initializer_list<std::pair<const char*, const char*>> lines,
+                   const std::string& more = "") {
+        std::string a = read(std::string(RUVOVAR_SOURCE_DATA) + "/wizard/bungalow_basement.txt");
+        for (const auto& [from, to] : lines) {
+            const std::string f = std::string("\n") + from + "\n";
+            const std::size_t at = a.find(f);
+            EXPECT_NE(at, std::string::npos) << from;
+            if (at != std::string::npos) a.replace(at + 1, f.size() - 2, to);
+        }
+        const fs::path txt = user / (name + ".txt"), hdf = user / (name + ".hdf");
+        write(txt, a + more);
+        const Outcome r = run(en() + "--wizard " + q(txt) + " --save " + q(hdf));
+        EXPECT_EQ(r.rc, 0) << r.out;
+        return hdf;
+    }
+    // The home report file's values by key.
+    std::map<std::string, std::string> home_report(const fs::path& hdf) {
+        const Outcome r = run(en() + "--home-report " + q(hdf));
+        EXPECT_EQ(r.rc, 0) << r.out;
+        const std::string text = read(user / (hdf.stem().string() + ".Txt"));
+        const std::size_t nl = text.find('\n');
+        std::map<std::string, std::string> out;
+        if (nl == std::string::npos) return out;
+        auto fields = [](const std::string& line) {
+            std::vector<std::string> f;
+            std::size_t from = 0;
+            for (std::size_t at; (at = line.find('\t', from)) != std::string::npos; from = at + 1)
+                f.push_back(line.substr(from, at - from));
+            f.push_back(line.substr(from, line.find_first_of("\r\n", from) - from));
+            return f;
+        };
+        const auto keys = fields(text.substr(0, nl)), values = fields(text.substr(nl + 1));
+        for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) {
+            std::string k = keys[i];
+            k.erase(std::remove(k.begin(), k.end(), '"'), k.end());
+            std::string v = values[i];
+            v.erase(0, v.find_first_not_of(' '));
+            out[k] = v;
+        }
+        return out;
+    }
+    // The rating a rating page or label shows.
+    std::string shown_rating(const fs::path& hdf, const std::string& kind) {
+        const Outcome r = run(en() + "--report " + kind + " --report-of " + q(hdf));
+        EXPECT_EQ(r.rc, 0) << kind << r.out;
+        const std::string html = read(user / "Reports" / (hdf.stem().string() + "-" + kind + ".htm"));
+        std::smatch m;
+        EXPECT_TRUE(std::regex_search(html, m, std::regex(R"((rates|Cote:|energy rating:) <b>([^<]*)</b>)"))) << kind;
+        return m.empty() ? std::string() : std::string(m[2]);
+    }
+};
+
+// A hardwood-heated bungalow of 1945 rated below zero (-2.6 unrounded):
+// every page that gives the rating as the calculation keeps it gives its
+// whole number half away from zero, -3 (the text report, the full
+// report, the standard export), and every page of the 0-100 scale gives 0
+// (the rating pages, the labels, the home report file that they read).
+TEST_F(Bungalow, ARatingBelowZeroIsOneFigureOnEveryPageKind) {
+    const fs::path hdf = build("Negative", {{"library Bungalow|1985", "library Bungalow|1945"}, {"i 23 1985", "i 23 1945"},
+                                            {"i 1 1", "i 1 11"}, {"i 11 2", "i 11 5"}, {"i 12 3", "i 12 4"}},
+                               "i 27 1\n");
+    const Outcome c = run(en() + "--calculate " + q(hdf) + " --report");
+    ASSERT_EQ(c.rc, 0) << c.out;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(c.out, m, std::regex(R"(Rating:\s+(-[0-9.]+))"))) << c.out;
+    const double r = std::stod(m[1]);
+    ASSERT_LT(r, -0.5) << "the house no longer rates below zero";
+    const std::string stored = std::to_string(std::lround(r));  // half away from zero
+    const std::string text = read(user / "Browse.Txt");
+    ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Energy rating\s+=\s+(-?[0-9]+))"))) << text;
+    EXPECT_EQ(m[1], stored);
+    ASSERT_EQ(run(en() + "--report full --report-of " + q(hdf)).rc, 0);
+    const std::string full = read(user / "Reports" / "Negative-full.htm");
+    EXPECT_NE(full.find("<td>Rating</td><td>" + stored + "</td>"), std::string::npos) << stored;
+    ASSERT_EQ(run(en() + "--export standard --export-house " + q(hdf)).rc, 0);
+    const std::string tsv = read(user / "Negative.TSV");
+    const std::size_t nl = tsv.find('\n');
+    ASSERT_NE(nl, std::string::npos);
+    std::vector<std::string> keys, values;
+    for (const auto& [line, out] : {std::pair{tsv.substr(0, nl), &keys}, std::pair{tsv.substr(nl + 1), &values}}) {
+        std::stringstream s(line);
+        for (std::string f; std::getline(s, f, '\t');) out->push_back(f);
+    }
+    const auto at = std::find(keys.begin(), keys.end(), "Rating");
+    ASSERT_NE(at, keys.end());
+    ASSERT_LT(std::size_t(at - keys.begin()), values.size());
+    EXPECT_DOUBLE_EQ(std::stod(values[std::size_t(at - keys.begin())]), double(std::lround(r)));
+    for (const char* kind : {"rating", "rating-new", "label", "label-full", "label-new"})
+        EXPECT_EQ(shown_rating(hdf, kind), "0") << kind;
+    EXPECT_EQ(home_report(hdf)["CheersRate"], "0.0");
+}
+
+// A house answered in feet and its metric twin (the bungalow's plan of 12 m
+// x 9 m in feet) export the same energies and heat losses to the home
+// report file the rating pages read, in kWh: the feet house's figures are
+// those of the calculation, not the million Btu it was given back in
+// turned into kWh by another factor.
+TEST_F(Bungalow, AHouseInFeetGivesTheRatingPagesItsMetricTwinsFigures) {
+    const fs::path metric = build("Metres", {});
+    const fs::path feet = build("Feet", {{"i 4 1", "i 4 2"}, {"r 1 12", "r 1 39.3700787"}, {"r 2 9", "r 2 29.527559"}});
+    const auto m = home_report(metric), f = home_report(feet);
+    int compared = 0;
+    for (const auto& [key, value] : m) {
+        const bool energy = key.size() > 2 && (key.compare(key.size() - 2, 2, "En") == 0 ||
+                                                key.compare(key.size() - 2, 2, "HL") == 0);
+        if (!energy) continue;
+        ++compared;
+        EXPECT_EQ(f.count(key) ? f.at(key) : "(none)", value) << key;
+    }
+    EXPECT_GE(compared, 15);
+    EXPECT_EQ(f.at("CheersRate"), m.at("CheersRate"));
+}
+
+// Each kind of heat pump (air- and water-source electric, gas-fired) gives
+// the text report and the full report one fan power, and a gas-fired one
+// one output in its gas mode: the run's own, which the report pass of the
+// text report keeps (its checks would work the fans out again from the
+// capacity the run sized).
+TEST_F(Bungalow, EachHeatPumpHasOneFanPowerAndOneGasModeOutput) {
+    const struct {
+        const char* name;
+        std::initializer_list<std::pair<const char*, const char*>> lines;
+        bool gas;
+    } cases[] = {
+        {"AirHeatPump", {{"i 1 1", "i 1 18"}, {"i 12 3", "i 12 5"}, {"i 11 2", "i 11 1"}, {"i 13 2", "i 13 1"}}, false},
+        {"WaterHeatPump", {{"i 1 1", "i 1 18"}, {"i 12 3", "i 12 7"}, {"i 11 2", "i 11 1"}, {"i 13 2", "i 13 1"}}, false},
+        // In feet: the report pass checks the house in metric again.
+        {"AirHeatPumpInFeet",
+         {{"i 1 1", "i 1 18"}, {"i 12 3", "i 12 5"}, {"i 11 2", "i 11 1"}, {"i 13 2", "i 13 1"}, {"i 4 1", "i 4 2"},
+          {"r 1 12", "r 1 39.3700787"}, {"r 2 9", "r 2 29.527559"}},
+         false},
+        {"GasHeatPump", {{"i 12 3", "i 12 11"}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path hdf = build(c.name, c.lines);
+        ASSERT_EQ(run(en() + "--calculate " + q(hdf) + " --report").rc, 0);
+        const std::string text = read(user / "Browse.Txt");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Fan: .*power\s+([0-9.]+) W)"))) << text;
+        const double fan = std::stod(m[1]);
+        ASSERT_EQ(run(en() + "--report full --report-of " + q(hdf)).rc, 0);
+        const std::string html = read(user / "Reports" / (std::string(c.name) + "-full.htm"));
+        // The heat pump's fan: its gas mode's for a gas-fired one, else the
+        // system's.
+        ASSERT_TRUE(std::regex_search(html, m, std::regex(R"(Fan power \(W\)</td><td>([0-9.]+)<)"))) << c.name;
+        EXPECT_NEAR(std::stod(m[1]), fan, 0.51) << c.name;
+        if (!c.gas) continue;
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Gas mode: output at\s+[-0-9.]+\S*:\s+([0-9.]+) kW)"))) << text;
+        const double gasMode = std::stod(m[1]);
+        const std::size_t block = html.find("Electricity (kW)");
+        ASSERT_NE(block, std::string::npos);
+        const std::string gasBlock = html.substr(html.rfind("Capacity at", block));
+        ASSERT_TRUE(std::regex_search(gasBlock, m, std::regex(R"(\(kW\)</td><td>([0-9.]+)<)")));
+        EXPECT_NEAR(std::stod(m[1]), gasMode, 0.006);
+    }
+}
+
+// A Miami house whose gas rate is in each of the units a gas rate can
+// name (GJ, million Btu, therms, m3; the bundled library's Florida rate is
+// in therms): the house file's results record charges its gas what the
+// calculation charged, and its total is the calculation's.
+TEST_F(Bungalow, TheResultsRecordChargesGasAsTheCalculationDoesInEveryUnit) {
+    const fs::path library = program / "StdLibs" / "FuelLib.flc", text = user / "FuelLib.txt";
+    ASSERT_EQ(run(en() + "--library " + q(library) + " --save " + q(text)).rc, 0);
+    const std::string lines = read(text);
+    const std::string rate = "\nrate\t67\t1\t3\tFL-GAS\t";
+    const std::size_t at = lines.find(rate);
+    ASSERT_NE(at, std::string::npos) << lines;
+    std::set<double> gasCosts;
+    for (int units = 1; units <= 4; ++units) {
+        SCOPED_TRACE(units);
+        std::string changed = lines;
+        changed.replace(at, rate.size(), "\nrate\t67\t1\t" + std::to_string(units) + "\tFL-GAS\t");
+        write(text, changed);
+        // Made in the data folder (the program writes nothing into its
+        // own folder), then put in the place of the bundled library.
+        const fs::path made = user / "FuelLib.flc";
+        ASSERT_EQ(run(en() + "--make-library " + q(text) + " --save " + q(made)).rc, 0);
+        // (The house's own library, as the calculation and the results
+        // record read it, is the copy in Dat.)
+        for (const fs::path& to : {library, program / "Dat" / "FuelLib.FLC"})
+            fs::copy_file(made, to, fs::copy_options::overwrite_existing);
+        const auto [calculation, record] =
+            calculation_and_record(build("Miami" + std::to_string(units), {{"i 1 1", "i 1 33"}}));
+        const auto costs = fuel_costs(calculation);
+        ASSERT_TRUE(costs.count("Natural gas")) << calculation;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(record, m, std::regex(R"(\n  Natural gas\s+[0-9.]+ GJ\s+([0-9.]+) \$)"))) << record;
+        EXPECT_NEAR(std::stod(m[1]), costs.at("Natural gas"), 0.011) << record;
+        ASSERT_TRUE(std::regex_search(record, m, std::regex(R"(\n  Total\s+[0-9.]+ GJ\s+([0-9.]+) \$)"))) << record;
+        EXPECT_NEAR(std::stod(m[1]), sum_of(costs), 0.03) << record;
+        gasCosts.insert(costs.at("Natural gas"));
+    }
+    EXPECT_EQ(gasCosts.size(), 4u) << "each row prices the gas in its own units";
+    // The program folder is the test's own copy; the library it changed
+    // is no change of the program's.
+    before = snapshot(program);
 }
 }  // namespace

@@ -227,6 +227,52 @@ TEST_F(CommandsTest, BlockCostsChargeAUnitsFuelToTheUnitAlone) {
     }
 }
 
+// A unit's gas priced by each of the units a gas rate names (1 a GJ, no
+// minimum charge): 10000 MJ is 10 GJ, 9.47817 million Btu, 94.7817 therms
+// (a therm a tenth of a million Btu) or 268.392 m3.
+TEST_F(CommandsTest, AUnitsGasIsPricedInTheUnitsOfItsRate) {
+    const struct {
+        int units;
+        float cost;
+    } cases[] = {{1, 10.0f}, {2, 9.47817f}, {3, 94.7817f}, {4, 268.392f}};
+    for (const auto& c : cases) {
+        useRates(doc, library("a.flc", {rate(7, 1, c.units, 0, {100000, 1})}), {0, 7});
+        CResultSet rs;
+        rs.m_house = &doc;
+        rs.m_runCount = 4;  // the building's three runs and one unit
+        rs.m_fuelEnergy[2] = rs.m_monthlyFuelEnergy[1][0] = rs.m_unitMonthlyFuelEnergy[1][0][0] = 10000;
+        rs.ComputeFuelCosts();
+        EXPECT_NEAR(rs.m_unitAnnualCost[1][0], c.cost, c.cost * 1e-5f) << c.units;
+        EXPECT_NEAR(rs.m_annualCostC[1], c.cost, c.cost * 1e-5f) << c.units;
+    }
+}
+
+// A set that holds its run's own costs (a single house's run) is charged
+// them month by month, not priced again from the house's rates (which
+// would give 10 a month here); a copy of it keeps them.  The set of a
+// building, which has units, is priced from the rates.
+TEST_F(CommandsTest, ASingleRunKeepsTheCostsItsCalculationGave) {
+    useRates(doc, library("a.flc", {rate(7, 1, 1, 10, {100000, 1})}), {0, 7});
+    CResultSet rs;
+    rs.m_house = &doc;
+    rs.m_fuelEnergy[2] = rs.m_monthlyFuelEnergy[1][0] = 10000;
+    rs.m_hasRunCosts = true;
+    rs.m_runMonthlyCost[1][0] = 643.85f, rs.m_runMonthlyCost[1][6] = 1.5f;
+    rs.ComputeFuelCosts();
+    EXPECT_NEAR(rs.m_annualCostC[1], 645.35f, 1e-3f);
+    EXPECT_NEAR(rs.m_houseMonthlyCost[1][0], 643.85f, 1e-3f);
+    EXPECT_EQ(rs.m_monthlyCost[1][1], 0.0f);
+    EXPECT_NEAR(rs.m_totalCost, 645.35f, 1e-3f);
+    EXPECT_NEAR(rs.m_fuelQuantity[1], 10.0f, 1e-4f);  // the quantity is still worked out
+    CResultSet copy = rs;
+    copy.ComputeFuelCosts();
+    EXPECT_NEAR(copy.m_totalCost, 645.35f, 1e-3f);
+    rs.m_runCount = 4;
+    rs.m_unitMonthlyFuelEnergy[1][0][0] = 10000;
+    rs.ComputeFuelCosts();
+    EXPECT_NEAR(rs.m_annualCostC[1], 10.0f * 12 + 10.0f, 1e-3f);
+}
+
 // Wood bought by the cord at 100 $ (no minimum charge) over gas heating:
 // the house's wood is that of its water heater, whose source names the
 // kind (5 plain wood; 8, 9 and 10 the heating codes 6, 7 and 8), so

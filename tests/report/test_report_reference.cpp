@@ -40,6 +40,7 @@ protected:
         qor::reset_weather();
         qor::reset_calc_steps();
         qor::reset_annual_summary();
+        qor::reset_run_fan_powers();
         qor::reset_report_driver();
         qor::reset_results_page();
         copy_bundled(home.path);

@@ -535,6 +535,25 @@ TEST_F(RatingNew, FiveSegmentScale) {
     EXPECT_NEAR(CRatingLabelNewReport::ScalePosition(-5), 10 - 5.0f / 65 * 2, 1e-3);
 }
 
+// The rating as a whole number on every rating page: half away from zero
+// (72.5 is 73, where a plain "%.0f" gives 72), nothing below 0 on the
+// 0-100 scale (not "-0" or "-3").
+TEST_F(RatingNew, EveryRatingPageShowsOneWholeNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"72.5", "73"}, {"72.4", "72"}, {"99.5", "100"}, {"-0.4", "0"}, {"-2.6", "0"}};
+    for (const auto& [rating, shown] : cases) {
+        SCOPED_TRACE(rating);
+        EXPECT_EQ(value_in(page({{"CheersRate", rating}}), "Page1", "CheersRate"), shown);
+        EXPECT_EQ(value_in(RatingReport::page({{"CheersRate", rating}}), "Page1", "CheersRate"), shown);
+        CHTMLReport report;
+        select_probe(report, dir->path, {{"Main", {"CheersRate"}}});
+        CRatingLabelReport label(&report);
+        ASSERT_TRUE(label.LoadExportFiles(export_map("house.Txt", {{"CheersRate", rating}})));
+        label.Generate();
+        EXPECT_EQ(value_in(report.GetHTML(0, -1), "Main", "CheersRate"), shown);
+    }
+}
+
 TEST_F(RatingNew, EvaluationDatesInTheReportsOneForm) {
     // Without a house document the export file's date is shown, in the one
     // form of every report, in both languages.

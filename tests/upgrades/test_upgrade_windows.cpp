@@ -392,6 +392,42 @@ TEST_F(Upgrades, MultiUnitFuelsInTheirRows) {
     EXPECT_EQ(dlg.GetDlgItemText(1605), "54000.0");
 }
 
+// A multi-unit house whose gas is bought by the therm (the bundled
+// Florida rate 67: 12 $ a month and 2.40 $ a therm): 3000 MJ a month is
+// 3000 x 0.00947817 = 28.43451 therms (a therm a tenth of a million Btu),
+// 12 + 2.4 x 28.43451 = 80.2428 $ a month, 962.91 $ a year.
+TEST_F(Upgrades, MultiUnitGasInThermsCostsWhatItsThermsCost) {
+    CHouseDoc& d = open();
+    d.GetHouseData()->m_multiUnit = 1;
+    ASSERT_TRUE(d.IsMURB());
+    d.m_fuelCostPath = std::string(RUVOVAR_TEST_DATA) + "/StdLibs/FuelLib.flc";
+    CHouseData* h = d.GetHouseData();
+    h->m_monthlyRates = 0;
+    h->m_rateIds.SetAt(1, 67);
+    CResultSet set;
+    for (int m = 0; m < 12; ++m) set.m_monthlyFuelEnergy[1][m] = 3000.0f;
+    set.m_fuelEnergy[2] = 36000.0f;
+    CCalcResultsDlg dlg(321);
+    dlg.m_pDoc = &d;
+    dlg.SetResults(&set);
+    ASSERT_TRUE(dlg.Create(321, nullptr));
+    EXPECT_NEAR(std::atof(dlg.GetDlgItemText(1593).c_str()), 962.91, 0.011);
+}
+
+// The rating the results dialog shows of a single house is the whole
+// number of the stored rating, halves away from zero: 72.5 is 73 (a plain
+// "%.0f" gives 72), -2.6 is -3, -0.4 is 0 (not "-0").
+TEST_F(Upgrades, ResultsShowTheStoredRatingAsItsWholeNumber) {
+    CHouseDoc& d = open();
+    for (const auto& [rating, shown] : {std::pair{72.5f, "73"}, std::pair{-2.6f, "-3"}, std::pair{-0.4f, "0"}}) {
+        qor::RAWDAT.GENDAT(78) = rating;
+        CCalcResultsAltDlg alt;
+        alt.m_pDoc = &d;
+        ASSERT_TRUE(alt.Create(629, nullptr));
+        EXPECT_EQ(alt.GetDlgItemText(1600), shown) << rating;
+    }
+}
+
 TEST_F(Upgrades, MultiUnitRatingFiguresComeFromTheCombinedResults) {
     CHouseDoc& d = open();
     d.GetHouseData()->m_multiUnit = 1;

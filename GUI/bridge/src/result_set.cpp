@@ -47,6 +47,7 @@
 #include <cmath>
 
 #include "bridge/core_bridge.h"
+#include "qor/blocks/rating_figure.h"
 #include "records/fuel_doc.h"
 #include "model/baseload_data.h"
 #include "model/heatcool_data.h"
@@ -150,7 +151,9 @@ float rate_factor(int fuel, int code, float a, float b) {
             break;
         case 1:
             if (code == 1) return 0.001f;
-            if (code == 2 || code == 3) return 0.000947817f;
+            // Million Btu, or therms (a tenth of one).
+            if (code == 2) return 0.000947817f;
+            if (code == 3) return 0.00947817f;
             if (code == 4) return 0.0268392f;
             break;
         case 2:
@@ -328,7 +331,7 @@ float CResultSet::GetRating(IBridgeDocument* doc) {
     const float E = sum5(m_fuelEnergy);
     const float R = GetReferenceConsumption(doc);
     if (!(R > 0)) return 0;
-    return std::max(0.0f, 100.0f - 20.0f * E / R);
+    return qor::rating_figure::on_scale(100.0f - 20.0f * E / R);
 }
 
 bool CResultSet::HasRating(IBridgeDocument* doc) {
@@ -1103,7 +1106,9 @@ void CResultSet::ComputeFuelCosts(IBridgeDocument* doc) {
         for (int m = 0; m < 12; ++m) {
             float R[10];
             for (int g = 0; g < 10; ++g) R[g] = m_rateTable[i][g][m];
-            const float house = commonYear > 0 ? block_cost(common[m], R) : 0.0f;
+            const float house = units == 0 && m_hasRunCosts ? m_runMonthlyCost[i][m]
+                                : commonYear > 0        ? block_cost(common[m], R)
+                                                        : 0.0f;
             m_houseMonthlyCost[i][m] = house;
             m_houseAnnualCost[i] += house;
             float all = house;

@@ -179,6 +179,12 @@ void CCoreBridge::GetResults(IBridgeDocument& doc, CResultSet& rs) {
     for (int i = 1; i <= 13; ++i) rs.m_heatpmValues[i - 1] = HEATPM.COPMON(i);
     rs.m_fuelSum2 = SUMMR1.FULSUM(2);
     for (int i = 0; i < 7; ++i) rs.m_generalTail[i] = RAWDAT.GENDAT(136 + i);
+    // The run's fuel costs as the calculation priced them, month by month:
+    // the months --calculate adds up, also where the calculation left the
+    // year's costs at 0 for a fuel at a default rate.
+    rs.m_hasRunCosts = true;
+    for (int f = 1; f <= 5; ++f)
+        for (int m = 1; m <= 12; ++m) rs.m_runMonthlyCost[f - 1][m - 1] = FUELC01.FCOSTM(f, m);
 }
 
 CResultSet CResultSet::InMetric(int unitSystem) const {

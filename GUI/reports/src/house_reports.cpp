@@ -15,6 +15,7 @@
 #include "model/report_units.h"
 #include "model/units.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/rating_figure.h"
 #include "qor/runs.h"
 #include "docview/resources.h"
 #include "records/report_text_doc.h"
@@ -551,12 +552,12 @@ void CGcaReport::Generate() {
     for (auto& k : ids)
         Text(k[0], std::string(k[0]) == "YearBuilt" ? EnteredValue(a.Get(k[1])) : a.Get(k[1]), b);
     const float R = float(a.Number("CheersRate")), R2 = float(u.Number("CheersRate"));
-    const double Rn = ToNumber(Format("%.0f", R)), Rn2 = ToNumber(Format("%.0f", R2));
+    const double Rn = qor::rating_figure::shown(R), Rn2 = qor::rating_figure::shown(R2);
     Data("TallyBasePos", Format("%.0f", Rn * 5), b);
-    Data("CheersRate", Format("%.0f", R), b);
+    Data("CheersRate", Format("%.0f", qor::rating_figure::shown(R)), b);
     Data("TallyBaseTPos", Format("%.0f", Rn * 5 - 5), b);
     Data("TallyUpgPos", Format("%.0f", Rn2 * 5), b);
-    Data("UpgCheersRate", Format("%.0f", R2), b);
+    Data("UpgCheersRate", Format("%.0f", qor::rating_figure::shown(R2)), b);
     Data("TallyUpgTPos", Format("%.0f", Rn2 * 5 - 5), b);
     Text("DateOfEval", ReportDate(a.Get("AuditDate"), m_language), b);
     Data("TallyPos", Format("%.0f", float(R * 5)), b);

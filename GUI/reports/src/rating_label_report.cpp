@@ -14,6 +14,7 @@
 #include "model/house_data.h"
 #include "model/model_context.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/rating_figure.h"
 #include "qor/blocks/unit_facts.h"
 #include "reports/rating_blocks.h"
 #include "reports/rating_reports.h"
@@ -140,7 +141,7 @@ void CRatingLabelReport::Generate() {
         Text("PrefTele+Email", TelephoneAndEmail(a.Get("PrefTele"), a.Get("PrefEmail")), b);
         date = a.Get("AuditDate");
     }
-    Data("CheersRate", Format("%.0f", R), b);
+    Data("CheersRate", Format("%.0f", qor::rating_figure::shown(R)), b);
     Data("DavevorozPos", MarkPos(R), b);
     Data("DavevorozTextPos", TextPos(R), b);
     Data("DavevorozCentre", MarkCentre(R), b);
@@ -254,7 +255,7 @@ void CRatingLabelNewReport::Generate() {
                                             "WoodEn", "PV_Credit", "WindCredit"};
         for (int i = 0; i < 7; ++i) v[i] = float(a.Number(keys[i]));
     }
-    Data("CheersRate", Format("%.0f", R), b);
+    Data("CheersRate", Format("%.0f", qor::rating_figure::shown(R)), b);
     const float pos = ScalePosition(R);
     Data("DavevorozPos", Format("%.0f", pos), b);
     Data("DavevorozTPos", Format("%.0f", pos >= 10 ? pos - 10 : 0.0f), b);

@@ -17,6 +17,7 @@
 #include "model/units.h"
 #include "model/room_data.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/rating_figure.h"
 #include "qor/blocks/unit_facts.h"
 #include "qor/report/page1.h"
 #include "reports/rating_blocks.h"
@@ -154,7 +155,7 @@ void CRatingMurbReport::Generate() {
     long b = Block("Page1");
     HouseKeys(*doc, b);
     const float R = set.GetRatingOfActiveHouse();
-    Data("CheersRate", Format("%.0f", R), b);
+    Data("CheersRate", Format("%.0f", qor::rating_figure::shown(R)), b);
     Data("DavevorozPos", ScalePos(R), b);
     Data("DavevorozTPos", ScaleTextPos(R), b);
 
@@ -212,10 +213,10 @@ void CRatingUpgradeMurbReport::Generate() {
     HouseKeys(*doc, b);
     Data("NumUnits", FormatInt("%d", doc->GetRoomCountExcludingKind6()), b);
     const float rb = base.GetRatingOfActiveHouse(), ru = up.GetRatingOfActiveHouse();
-    Data("CheersRate", Format("%.0f", rb), b);
+    Data("CheersRate", Format("%.0f", qor::rating_figure::shown(rb)), b);
     Data("DavevorozBasePos", Format("%.0f", float(rb * 500 / 100)), b);
     Data("DavevorozBaseTPos", Format("%.0f", float(rb * 500 / 100 - 5)), b);
-    Data("UpgCheersRate", Format("%.0f", ru), b);
+    Data("UpgCheersRate", Format("%.0f", qor::rating_figure::shown(ru)), b);
     Data("DavevorozUpgPos", Format("%.0f", float(ru * 500 / 100)), b);
     Data("DavevorozUpgTPos", Format("%.0f", float(ru * 500 / 100 - 5)), b);
 

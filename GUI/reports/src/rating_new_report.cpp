@@ -12,6 +12,7 @@
 #include "model/house_data.h"
 #include "model/model_context.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/rating_figure.h"
 #include "qor/blocks/unit_facts.h"
 #include "reports/rating_blocks.h"
 #include "reports/rating_reports.h"
@@ -94,7 +95,7 @@ void CRatingNewReport::Generate() {
         R = float(a.Number("CheersRate"));
     }
     Text("DateOfEval", evaluated, b);
-    Data("CheersRate", Format("%.0f", R), b);
+    Data("CheersRate", Format("%.0f", qor::rating_figure::shown(R)), b);
     const float S = ScalePosition(R);
     Data("DavevorozPos", Format("%.0f", S), b);
     Data("DavevorozTPos", Format("%.0f", S >= 24 ? S - 24 : 0.0f), b);

@@ -7,6 +7,7 @@
 
 #include "docview/resources.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/rating_figure.h"
 #include "records/report_text_doc.h"
 #include "zudovedad/HTMLReport.h"
 #include "zudovedad/HTMLReportChart.h"
@@ -90,7 +91,7 @@ void CRatingReport::Generate() {
     Data("ImagePath", ImageFolder(), b);
     rating::ClientKeys(*this, a, b);
     const float rating = float(a.Number("CheersRate"));
-    Data("CheersRate", Format("%.0f", rating), b);
+    Data("CheersRate", Format("%.0f", qor::rating_figure::shown(rating)), b);
     Data("DavevorozPos", ScalePos(rating), b);
     Data("DavevorozTPos", ScaleTextPos(rating), b);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "docview/resources.h"
+#include "qor/blocks/rating_figure.h"
 #include "records/report_text_doc.h"
 #include "qor/blocks/all.h"
 #include "reports/rating_reports.h"
@@ -80,10 +81,10 @@ void CRatingUpgradeReport::Generate() {
     Data("yOffset", "200", b);
     rating::ClientKeys(*this, a, b);
     const float R = float(a.Number("CheersRate")), RU = float(u.Number("CheersRate"));
-    Data("CheersRate", Format("%.0f", R), b);
+    Data("CheersRate", Format("%.0f", qor::rating_figure::shown(R)), b);
     Data("DavevorozBasePos", RoundedScalePos(R, 0), b);
     Data("DavevorozBaseTPos", RoundedScalePos(R, -5), b);
-    Data("UpgCheersRate", Format("%.0f", RU), b);
+    Data("UpgCheersRate", Format("%.0f", qor::rating_figure::shown(RU)), b);
     Data("DavevorozUpgPos", RoundedScalePos(RU, 0), b);
     Data("DavevorozUpgTPos", RoundedScalePos(RU, -5), b);
 

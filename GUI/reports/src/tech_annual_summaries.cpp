@@ -13,6 +13,7 @@
 #include "model/system_data.h"
 #include "model/vent_data.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/rating_figure.h"
 #include "qor/blocks/unit_facts.h"
 #include "reports/tech_reports.h"
 #include "section_util.h"
@@ -207,7 +208,7 @@ void WriteEnergyConsumption(CReportBase& r, const EnergyConsumptionValues& v) {
         b = r.Block("DavevorozReport");
         r.Data("ASDHEC", F("%.2f", v.A), b);
         r.Data("KASDHEC", F("%.2f", qor::unit_facts::kwh_of_mj(v.A)), b);
-        r.Data("ERate", I(long(v.R + 0.5)), b);
+        r.Data("ERate", I(long(qor::rating_figure::stored(v.R))), b);
         // The rating's ventilation, held in the house's units (the
         // calculation gives it in the house's flow unit).
         r.Data("TMRVC", F("%.2f", to_report(r, units::Quantity::Flow, v.rating, v.ratingUnits)), b);

@@ -61,7 +61,7 @@ struct SpaceHeatingValues {
     bool H = false, R = false;
     std::string fuelText, hpText1 = " ", hpText2 = " ", sysText1 = " ", sysText2 = " ";
     float capacity = 0, V1 = 0, V2 = 0, sizeFactor = 0, pilot = 0, effEntered = 0, sse = 0;
-    float hpCap = 0, cop = 0, hpcch = 0, hspf = 0, cutTemp = 0, gasCop = 0, gasElec = 0, hpFan = 0;
+    float hpCap = 0, cop = 0, hpcch = 0, hspf = 0, cutTemp = 0, gasCap = 0, gasCop = 0, gasElec = 0, hpFan = 0;
     float gendat97 = 0, qffan = 0, flue = 0;
     // Combination tank and pump (full house report only).
     float waterTemp = 0, dhw11 = 0, dhw9 = 0, tankInsulation = 0, gendat121 = 0;
@@ -113,7 +113,8 @@ void WriteSpaceHeating(CReportBase& r, const SpaceHeatingValues& v) {
             r.Data("XT3", "XT3", b);
             r.Data("DEGREZ", deg, b);
             r.Data("KW", kw, b);
-            r.Data("HPGCAP", F("%.2f", v.hpCap), b);
+            // The gas mode's own output, as the text report gives it.
+            r.Data("HPGCAP", F("%.2f", v.gasCap), b);
             r.Data("COPGM", F("%.2f", v.gasCop), b);
             r.Data("HPELEC", F("%.2f", v.gasElec), b);
             r.Text("FanMode", r.GetListText(6596, v.M + 1), b);
@@ -424,6 +425,7 @@ void CFullHouseReport::AddSpaceHeatingSection() {
     v.hpcch = HEATPM.HPOFFW;
     v.hspf = RAWDAT.GENDAT(80);
     v.cutTemp = HEATPM.HPCUTT;
+    v.gasCap = HEATPM.GAUCAP;
     v.gasCop = HEATPM.GAUEFF;
     v.gasElec = HEATPM.GAUELEC;
     v.hpFan = HEATPM.QHPFAN;
@@ -551,6 +553,7 @@ void CMurbTechReport::AddSpaceHeatingSection() {
     v.hpcch = hc->crankcaseHeater;
     v.hspf = hc->heatPumpEfficiency;
     v.cutTemp = hc->cutOffTemperature;
+    v.gasCap = HEATPM.GAUCAP;
     v.gasCop = HEATPM.GAUEFF;
     v.gasElec = HEATPM.GAUELEC;
     v.hpFan = hc->fanPower;

@@ -10,6 +10,7 @@
 #include "bridge/result_set.h"
 #include "doc/house_doc.h"
 #include "qor/blocks/fuel.h"
+#include "qor/blocks/rating_figure.h"
 #include "qor/blocks/rawdat.h"
 #include "qor/blocks/summr1.h"
 #include "qor/blocks/texts.h"
@@ -194,7 +195,7 @@ bool CCalcResultsAltDlg::OnInitDialog() {
     Put(1605, "%.1f", b.totalEnergy);
     for (int i = 0; i < 5; ++i) Put(kCostIds[i], "%.2f", b.cost[i]);
     Put(1607, "%.2f", b.totalCost);
-    Put(1600, "%.0f", b.rating);
+    Put(1600, "%.0f", qor::rating_figure::stored(b.rating));
     Put(1601, "%.1f", b.ratingFigure[0]);
     Put(1602, "%.3f", b.ratingFigure[1]);
     Put(1603, "%.3f", b.ratingFigure[2]);
@@ -220,7 +221,7 @@ bool CCalcResultsAltUpgradeDlg::OnInitDialog() {
     for (int i = 0; i < 5; ++i) Put(kCostIds[i], "%.2f", b.cost[i]), Put(uc[i], "%.2f", u.cost[i]);
     Put(1607, "%.2f", b.totalCost), Put(1623, "%.2f", u.totalCost);
     Put(1625, "%.2f", b.totalCost - u.totalCost);
-    Put(1600, "%.0f", b.rating), Put(1606, "%.0f", u.rating);
+    Put(1600, "%.0f", qor::rating_figure::stored(b.rating)), Put(1606, "%.0f", qor::rating_figure::stored(u.rating));
     Put(1601, "%.1f", b.ratingFigure[0]), Put(1608, "%.1f", u.ratingFigure[0]);
     static const unsigned bf[3] = {1602, 1603, 1604}, uf[3] = {1609, 1610, 1611};
     for (int i = 0; i < 3; ++i) Put(bf[i], "%.3f", b.ratingFigure[i + 1]), Put(uf[i], "%.3f", u.ratingFigure[i + 1]);

@@ -175,6 +175,14 @@ public:
     float m_totalCost = 0;
     float m_houseMonthlyCost[5][12] = {};
     float m_houseAnnualCost[5] = {};
+    // The calculation's own monthly cost of each fuel (order B), kept by
+    // the bridge after a single run: ComputeFuelCosts takes it rather than
+    // pricing the fuel a second time, so the results record and the results
+    // dialog show the costs the calculation printed.  A set with no run of
+    // its own (a multi-unit building's combined set, a set filled by hand)
+    // has none and is priced from its house's rates.
+    bool m_hasRunCosts = false;
+    float m_runMonthlyCost[5][12] = {};
     float m_unitMonthlyCost[5][12][32] = {};
     float m_unitAnnualCost[5][32] = {};
     float m_systemValues[14] = {};

@@ -45,11 +45,10 @@ void DAVEVOROZ(rt::TextRef house_name, const rt::int32& value1, const rt::int32&
 // Pieces of the rating reruns: the target flow (L/s) for a target air
 // change and a house volume (m3), bounded to target x 25/0.3 .. target x
 // 100/0.3 L/s with the target following the bound; the fan power (W) of the
-// added ventilation (type 2 heat-recovery ventilator); the rating rounded
-// half away from zero unless the unrounded switch is on.
+// added ventilation (type 2 heat-recovery ventilator).  The rating is
+// rounded by qor::rating_figure::stored.
 void rerun_target(rt::real4& target, const rt::real4& volume, rt::real4& flow);
 rt::real4 rerun_fan_power(int type, rt::real4 flow);
-rt::real4 rating_rounded(rt::real4 rating, bool unrounded);
 // Heating-season months of the reruns (5 below 3500 degree days, else 7),
 // in order from the first; the count comes back.
 int heating_season(rt::real4 degree_days, int months[7]);
@@ -117,6 +116,9 @@ void summary_costs();                        // FCOSTM, FCOSTA
 
 // The target flag file is looked for once per process.
 void reset_annual_summary();
+// The fan powers the last run finished with, which a report pass of the
+// same house shows (kept by KALRPT).
+void reset_run_fan_powers();
 
 // ---------------------------------------------------------------------------
 // Steps: the monthly balance and the routines of areas that are built

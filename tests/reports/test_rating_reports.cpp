@@ -635,7 +635,31 @@ TEST_F(RatingNew, LabelFuelLineAndAdvisor) {
     EXPECT_EQ(value_in(html, "Main", "DavevorozTPos"), "2");
     EXPECT_EQ(value_in(html, "Main", "PrefName+Tele"), "");
     EXPECT_EQ(value_in(html, "Main", "PrefCompany"), " Acme ");
-    EXPECT_EQ(value_in(html, "Main", "AuditDate"), "2011-03-09");
+    EXPECT_EQ(value_in(html, "Main", "AuditDate"), "s2. 09, 2011");
+}
+
+TEST_F(RatingNew, LabelWritesItsDateWithTheMonthsName) {
+    // The label's own form of the date, from either form the export file
+    // gives, in both languages; nothing when no date was entered.
+    struct Case {
+        int language;
+        const char* given;
+        const char* shown;
+    };
+    // (The fixture's month names say their list code: s2 is March.)
+    const Case cases[] = {{0, "09/03/2011", "s2. 09, 2011"}, {0, "2011/12/25", "s11. 25, 2011"},
+                          {0, "2011/01/05", "s0. 05, 2011"}, {1, "09/03/2011", "le 09 s2 2011"},
+                          {1, "2011/02/28", "le 28 s1 2011"}, {0, "00/00/0000", ""}, {0, "not yet", "not yet"}};
+    for (const Case& c : cases) {
+        qor::DEVICE.IODFLT(6) = c.language;
+        CHTMLReport label;
+        select_probe(label, dir->path, {{"Main", {"AuditDate"}}});
+        CRatingLabelNewReport l(&label);
+        ASSERT_TRUE(l.LoadExportFiles(export_map("house.Txt", {{"CheersRate", "65"}, {"AuditDate", c.given}})));
+        l.Generate();
+        EXPECT_EQ(value_in(label.GetHTML(0, -1), "Main", "AuditDate"), c.shown) << c.given << " " << c.language;
+    }
+    qor::DEVICE.IODFLT(6) = 0;
 }
 
 TEST(RatingTexts, ProgramTextsInBothLanguages) {

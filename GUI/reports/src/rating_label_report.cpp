@@ -268,8 +268,20 @@ void CRatingLabelNewReport::Generate() {
     Text("BuilderName", house ? str(house->m_builderName) : a.Get("BuilderName"), b);
     Text("PrefName+Tele", NameAndTelephone(AdvisorInfo("NAME"), AdvisorInfo("PHONE")), b);
     Text("PrefCompany", AdvisorInfo("COMPANY"), b);
-    Text("AuditDate", ReportDate(house ? str(house->m_evaluationDate) : a.Get("AuditDate"), m_language), b);
+    Text("AuditDate", LabelDate(house ? str(house->m_evaluationDate) : a.Get("AuditDate")), b);
     AddFooter();
+}
+
+std::string CRatingLabelNewReport::LabelDate(std::string_view text) const {
+    if (EnteredValue(text).empty()) return {};
+    int y = 0, m = 0, d = 0;
+    if (!ParseDate(text, y, m, d)) return std::string(text);
+    const std::string month = GetCodeTextPair(7135, 7136, unsigned(m - 1));
+    char day[8], year[8];
+    std::snprintf(day, sizeof day, "%02d", d);
+    std::snprintf(year, sizeof year, "%04d", y);
+    return m_language != 0 ? "le " + std::string(day) + " " + month + " " + year
+                           : month + ". " + day + ", " + year;
 }
 
 namespace reports {

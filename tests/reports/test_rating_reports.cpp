@@ -481,7 +481,8 @@ protected:
         dv::StringTable t{{7135, "s0;s1;s2;s3;s4;s5;s6;s7;s8;s9;s10;s11"}, {7136, "0;1;2;3;4;5;6;7;8;9;10;11"},
                           {6586, "l1;l2;l3;l4;l5;l6;l7;l8;l9;l10;l11;l12"}, {6587, "1;2;3;4;5;6;7;8;9;10;11;12"},
                           {5488, "cut by"}, {5489, "now"}, {5490, "t less"}, {5491, "t a year"},
-                          {3240, "E"}, {3241, "G"}, {3242, "O"}, {2846, "P"}, {3243, "W"}, {2502, "PV"}, {3244, "Wind"}};
+                          {3240, "E"}, {3241, "G"}, {3242, "O"}, {2846, "P"}, {3243, "W"}, {2502, "PV"}, {3244, "Wind"},
+                          {6538, "kWh;GJ;cords"}};
         dv::register_strings("rating-new-test", dv::English, t);
         dv::register_strings("rating-new-test", dv::French, t);
     }

@@ -193,6 +193,9 @@ std::string CRatingLabelNewReport::FuelLine(const float v[7], float woodFactor) 
     for (int i = 0; i < 7; ++i) any = any || v[i] > 0;
     if (!any) return std::string();
     static const char* const kwh = ":<FONT COLOR=\"FFFFFF\">.</FONT>%.0f<FONT COLOR=\"FFFFFF\">.</FONT>kWh&nbsp;&nbsp;";
+    // Wood in the reports' own word for cords, in the report's language.
+    const std::string wood =
+        ":<FONT COLOR=\"FFFFFF\">.</FONT>%.0f<FONT COLOR=\"FFFFFF\">.</FONT>" + HTMLEscape(m_woodUnit) + "&nbsp;&nbsp;";
     struct Segment {
         unsigned text;
         float factor;
@@ -203,7 +206,7 @@ std::string CRatingLabelNewReport::FuelLine(const float v[7], float woodFactor) 
         {3241, m_gasFactor, ":<FONT COLOR=\"FFFFFF\">.</FONT>%.0f<FONT COLOR=\"FFFFFF\">.</FONT>m&sup3;&nbsp;&nbsp;"},
         {3242, m_oilFactor, ":<FONT COLOR=\"FFFFFF\">.</FONT>%.0f<FONT COLOR=\"FFFFFF\">.</FONT>L&nbsp;&nbsp;"},
         {2846, m_propaneFactor, ":<FONT COLOR=\"FFFFFF\">.</FONT>%.0f<FONT COLOR=\"FFFFFF\">.</FONT>L&nbsp;&nbsp;"},
-        {3243, woodFactor, ":<FONT COLOR=\"FFFFFF\">.</FONT>%.0f<FONT COLOR=\"FFFFFF\">.</FONT>cords&nbsp;&nbsp;"},
+        {3243, woodFactor, wood.c_str()},
         {2502, 1.0f, kwh},
         {3244, 1.0f, kwh}};
     std::string line;

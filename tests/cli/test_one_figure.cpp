@@ -256,7 +256,7 @@ double to_metric(double v, const std::string& unit, const std::string& units) {
     static const std::map<std::string, double> f = {
         {"m3", 1},           {"cu. m", 1},        {"kWh", 1},         {"L", 1},          {"Litres", 1},
         {"W", 1},            {"Watts", 1},        {"ft3", 0.0283168}, {"MCF", 28.3168},  {"Btu/h", 0.293071},
-        {"MBtu", 293.071}, {"Imp. Gal", 4.54609}, {"US Gal", 3.78541}};
+        {"MBtu", 293.071}, {"Imp. Gal", 4.54609}, {"US Gal", 3.78541}, {"US gal", 3.78541}};
     if (unit == "gal") return v * (units == "us" ? 3.78541 : 4.54609);
     const auto it = f.find(unit);
     if (it == f.end()) {

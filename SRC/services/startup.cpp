@@ -755,13 +755,21 @@ void WINBOOT(rt::int32& status) {
     CONFIG(0, st);
     if (st == 2) return;  // the configuration file is there but does not read
 
-    // The program's own language when it names one (its messages from the
-    // boot on are in it), else the language file's.
-    const char file_letter = sdata().language != ' ' ? sdata().language : language_file_letter();
-    const char letter = file_letter == ' ' ? letter_of_option() : file_letter;
-    DEVICE.IODFLT(6) = letter == 'E' ? 0 : 1;
+    const char file_letter = language_file_letter();
+    char letter = file_letter == ' ' ? letter_of_option() : file_letter;
     std::string why;
-    if (!load_language_set(letter, why)) {
+    // The program's own language when it names one, so that what the boot
+    // says is in it; when its texts do not load, the language file's (the
+    // program says why when it takes its language afterwards).
+    const char wanted = sdata().language;
+    bool loaded = false;
+    if (wanted != ' ' && wanted != letter) {
+        DEVICE.IODFLT(6) = wanted == 'E' ? 0 : 1;
+        loaded = load_language_set(wanted, why);
+        if (loaded) letter = wanted;
+    }
+    DEVICE.IODFLT(6) = letter == 'E' ? 0 : 1;
+    if (!loaded && !load_language_set(letter, why)) {
         set_boot_message(why);
         return;
     }

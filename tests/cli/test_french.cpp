@@ -546,7 +546,7 @@ TEST_F(French, EachPageWritesItsWordsAndUnitsInFrench) {
          "Reports/Oil-Reference-comparison.htm", {"US Gal", "MCF"}, "Gaz naturel (pi3)"},
         {"--report fuel-cost --report-of " + bundled("StdLibs/FuelLib.flc"), "Reports/FuelLib-fuel-cost.htm",
          {"Report produced by"}, "Rapport produit par Ruvovar"},
-        {"--report weather --report-of " + bundled("StdLibs/SampleWeather.wea"), "Reports/SampleWeather-weather-1.htm",
+        {"--report weather --report-of 13", "Reports/weather-13.htm",
          {"Report produced by"}, "Rapport produit par Ruvovar"},
     };
     for (const Page& p : pages) {

@@ -509,31 +509,39 @@ bool ExportLegacyFuelCosts(CFuelCostDoc& doc, const std::string& path) {
         return false;
     }
     if (!PathFitsCore(path)) return false;
-    // What the file cannot hold at all refuses it, each figure named: a
-    // quantity wider than its 8 columns (999999.9 at most), a price wider
-    // than its 10 (999999.999), and two codes that its 8 characters would
-    // make one (a library read back would take them as one rate).
-    std::string wide, same;
+    // Each figure as the file writes it: a quantity with one decimal in 8
+    // columns (999999.9 at most), a price with three in 10 (999999.999).
+    // One the file cannot hold at all refuses it, and so do two codes its
+    // 8 characters would make one (a library read back would take them as
+    // one rate), each named; one it rounds is named (the rate, the figure,
+    // as written), so that a library read back from it is known to differ
+    // there.
+    std::string wide, same, rounded;
     for (std::size_t n = 0; n < live.size(); ++n) {
         const CFuelCostData* r = live[n];
+        const std::string rateName = std::string(r->name.c_str()) + " (" + FuelTypeName(r->fuelType).c_str() + ") ";
         const float quantities[5] = {r->minimumLimit, r->blockLimit[0], r->blockLimit[1], r->blockLimit[2],
                                      r->blockLimit[3]};
         const float prices[5] = {r->minimumCharge, r->blockPrice[0], r->blockPrice[1], r->blockPrice[2],
                                  r->blockPrice[3]};
         for (int k = 0; k < 10; ++k) {
             const float v = k < 5 ? quantities[k] : prices[k - 5];
-            char held[64];
+            char held[64], given[64];
             const int width = std::snprintf(held, sizeof held, k < 5 ? "%.1f" : "%.3f", double(v));
-            if (width <= (k < 5 ? 8 : 10)) continue;
-            if (!wide.empty()) wide += ", ";
-            wide += std::string(r->name.c_str()) + " (" + FuelTypeName(r->fuelType).c_str() + ") " + held;
+            if (width > (k < 5 ? 8 : 10)) {
+                wide += (wide.empty() ? "" : ", ") + rateName + held;
+                continue;
+            }
+            const float back = std::strtof(held, nullptr);
+            if (std::fabs(back - v) <= 4.0f * FLT_EPSILON * std::fabs(v)) continue;
+            std::snprintf(given, sizeof given, "%.7g", double(v));
+            rounded += (rounded.empty() ? "" : ", ") + rateName + given + " -> " + held;
         }
         const std::string code = trim_right(std::string(whole_characters(r->name, 8)));
         for (std::size_t m = 0; m < n; ++m)
-            if (trim_right(std::string(whole_characters(live[m]->name, 8))) == code) {
-                if (!same.empty()) same += ", ";
-                same += std::string(live[m]->name.c_str()) + " / " + r->name.c_str() + " -> " + code;
-            }
+            if (trim_right(std::string(whole_characters(live[m]->name, 8))) == code)
+                same += (same.empty() ? "" : ", ") + std::string(live[m]->name.c_str()) + " / " + r->name.c_str() +
+                        " -> " + code;
     }
     if (!wide.empty()) {
         warn(librules::RuleText(3090,
@@ -549,26 +557,6 @@ bool ExportLegacyFuelCosts(CFuelCostDoc& doc, const std::string& path) {
                                 "written.",
                                 {path, same}));
         return false;
-    }
-    // The file keeps a quantity with one decimal and a price with three:
-    // each figure it rounds is named (the rate, the figure, as written),
-    // so that a library read back from it is known to differ there.
-    std::string rounded;
-    for (const CFuelCostData* r : live) {
-        const float quantities[5] = {r->minimumLimit, r->blockLimit[0], r->blockLimit[1], r->blockLimit[2],
-                                     r->blockLimit[3]};
-        const float prices[5] = {r->minimumCharge, r->blockPrice[0], r->blockPrice[1], r->blockPrice[2],
-                                 r->blockPrice[3]};
-        for (int k = 0; k < 10; ++k) {
-            const float v = k < 5 ? quantities[k] : prices[k - 5];
-            char held[64], given[64];
-            std::snprintf(held, sizeof held, k < 5 ? "%.1f" : "%.3f", double(v));
-            const float back = std::strtof(held, nullptr);
-            if (std::fabs(back - v) <= 4.0f * FLT_EPSILON * std::fabs(v)) continue;
-            std::snprintf(given, sizeof given, "%.7g", double(v));
-            if (!rounded.empty()) rounded += ", ";
-            rounded += std::string(r->name.c_str()) + " (" + FuelTypeName(r->fuelType).c_str() + ") " + given + " -> " + held;
-        }
     }
     FUELC01.NUMFUEL = int(live.size());
     app::CProgressDlg progress;

@@ -201,6 +201,31 @@ TEST_F(CommandsTest, BlockCostsMinimumChargeAndUnknownUnits) {
     EXPECT_NEAR(rs.m_rateQuantity[0], 5.0f, 1e-5f);
 }
 
+// A building takes its rates as the calculation takes a house's: by the
+// number of its rate among its fuel's rates.  A library with a gap in its
+// ids (2 deleted) and the same library numbered anew (as an older fuel cost
+// file imported again gives it) price the building's electricity (id 4,
+// the second electricity rate: 130 as above) alike; id 4 of the new
+// numbering, a gas rate, is not taken for electricity.
+TEST_F(CommandsTest, ABuildingsRatesSurviveALibraryNumberedAnew) {
+    const CFuelCostData second = rate(4, 0, 2, 10, {5, 2, 100, 1});
+    CFuelCostData renumbered = second;
+    renumbered.id = 3;
+    const std::vector<std::vector<CFuelCostData>> libraries = {
+        {rate(1, 0, 2, 3, {100, 9}), rate(3, 1, 1, 7, {}), second, rate(5, 1, 1, 8, {})},
+        {rate(1, 0, 2, 3, {100, 9}), rate(2, 1, 1, 7, {}), renumbered, rate(4, 1, 1, 8, {})}};
+    for (std::size_t k = 0; k < libraries.size(); ++k) {
+        SCOPED_TRACE(k);
+        useRates(doc, library("gap" + std::to_string(k) + ".flc", libraries[k]), {4, 0, 0, 0, 0});
+        CResultSet rs;
+        rs.m_house = &doc;
+        rs.m_fuelEnergy[0] = 5000, rs.m_monthlyFuelEnergy[0][0] = 5000, rs.m_monthlyByFuel[0][0] = 5000;
+        rs.ComputeFuelCosts();
+        EXPECT_NEAR(rs.m_annualCostC[0], 130.0f, 1e-3f);
+        EXPECT_NEAR(rs.m_rateQuantity[0], 5.0f, 1e-5f);
+    }
+}
+
 // A building of one unit: its totals hold the unit's gas too.  Gas in GJ
 // (0.001 / MJ): a customer charge of 5 a month and 2 a GJ.  January: the
 // building 1000 MJ of which the unit's own 400.  The unit pays 5 + 0.4 x 2

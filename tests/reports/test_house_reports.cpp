@@ -84,10 +84,15 @@ TEST_F(Reports, FixedTextListsAndLabels) {
         {0, 0, 10, "&deg;C"}, {2, 1, 10, "&deg;F"}, {0, 0, 12, "kWh"},    {3, 0, 12, "MBtu"}, {0, 0, 40, ""},
         {1, 0, 24, "Btu/ft<SUP>2</SUP>/hr"},
     };
+    // Litres and gallons in the words of the core's unit labels.
+    const auto litres = qor::REPTCHC.MIH(1, 12), gallons = qor::REPTCHC.MIH(2, 12);
+    qor::REPTCHC.MIH(1, 12) = "L";
+    qor::REPTCHC.MIH(2, 12) = "gal";
     for (const auto& c : cases) {
         r.set(c.units, c.language);
         EXPECT_EQ(r.GetUnitLabel(c.quantity), c.label) << c.units << " " << c.language << " " << c.quantity;
     }
+    qor::REPTCHC.MIH(1, 12) = litres, qor::REPTCHC.MIH(2, 12) = gallons;
 }
 
 TEST_F(Reports, ProvincesPeriodsAndDates) {

@@ -301,7 +301,7 @@ TEST_F(ReportUnits, OneFigureForOneThingAcrossReports) {
     near(figure(cmp, "Design heat loss, Watts"), figure(full, "Design heat loss (W)"), 1, "design heat loss");
     near(figure(cmp, "Envelope surface area, m2"), figure(full, "Envelope area (m2)"), 0.1, "envelope area");
     near(figure(cmp, "House volume, m3"), figure(full, "House volume (m3)"), 0.1, "house volume");
-    near(figure(cmp, "Daily hot water use, Litres"), figure(full, "Daily hot water use (L)"), 0.1, "hot water");
+    near(figure(cmp, "Daily hot water use, L"), figure(full, "Daily hot water use (L)"), 0.1, "hot water");
     const double gas = calculated(dir.path, house, "Natural gas");
     near(figure(cmp, "Natural gas (m3)"), gas, 0.1, "gas of the comparison");
     near(figure(cmp, "Exhaust air change, ach"), figure(full, "Air changes (ach)"), 0.01, "central air changes");

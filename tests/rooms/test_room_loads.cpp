@@ -533,6 +533,38 @@ TEST_F(RoomLoads, BasementWallAboveGradeHasTheAnnualBalancesConductance) {
     EXPECT_NEAR(basement_above_grade_wall(i, 2.0f, false), 18.0f / 7.15f, 1e-5f);
 }
 
+// Beside a pony wall the band's exposed fraction is above grade in both
+// calculations: 10 m2 of the 20 m2 above grade exposed, the model's 2 W/K,
+// RSI 7: min(1 x 2, 10 / 7.15) = 1.3986 W/K (without the pony wall the
+// band's share, 10 / 20 x 2 = 1 W/K, would bind), 64.34 W at 46 K; a pony
+// wall of 5 m2 at RSI 2 beside it.
+TEST_F(RoomLoads, APonyWallBasementsWallAboveGradeHasTheAnnualBalancesConductance) {
+    const int i = 1;
+    BSMT96.IFNDATN(i, 1) = 2;
+    BSMT96.RFNDATN(i, 5) = 100.0f;
+    BSMT96.RFNDATN(i, 16) = 2.0f;
+    BSMT96.RFNDATN(i, 10) = 2.0f;
+    BSMT96.RFNDATN(i, 33) = 20.0f;
+    BSMT96.RFNDATN(i, 54) = 10.0f;
+    BSMT96.RFNDATN(i, 24) = 1.0f;
+    BSMT96.RFNDATN(i, 15) = 7.0f;
+    BSMT96.RFNDATN(i, 56) = 5.0f;
+    RAWDAT.NTRIES(15) = 1;
+    RAWDAT.LOCPONY(1) = i;
+    CALDAT.ELAREA(15, 1) = 5.0f;
+    CALDAT.ELANET(6, 1) = 5.0f;
+    CALDAT.ELRVAL(15, 1) = 2.0f;
+    FND_DESIGN_HEAT_LOSS_GAIN(loads);
+    const float wall = std::min(2.0f, 10.0f / 7.15f);
+    ASSERT_EQ(BSMT96.IFNDDET(i), 1);  // the pony wall's line, then the fixed lines
+    EXPECT_NEAR(BSMT96.RFNDDET(i, 4, 3), wall * 46.0f, 1e-3f);
+    rt::int32 f = i, dg = 0;
+    rt::real4 above = 0, main = 0, bgwall = 0, bgfloor = 0;
+    // The year's figure above grade: the wall and the pony wall, 5 / 2.
+    BASEMENTU_VALUES(f, above, main, bgwall, bgfloor, dg);
+    EXPECT_NEAR(above, wall + 2.5f, 1e-5f);
+}
+
 TEST_F(RoomLoads, BasementWindowAndTwoBasements) {
     BSMT96.IFNDATN(1, 1) = 2;
     BSMT96.IFNDATN(2, 1) = 7;

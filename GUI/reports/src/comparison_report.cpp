@@ -480,6 +480,7 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
     auto fuel_unit = [&](int f) {
         if (f == 0) return reports::FuelUnit{GetUnitLabel(12), kwh};
         if (f == 4) return reports::FuelUnit{GetUnitLabel(16), 1.0};
+        if (f == 1 && m_units == 0) return reports::FuelUnit{GetUnitLabel(13), 1.0};  // m3 as the page writes it
         return reports::ReportFuelUnit(*this, f + 1);
     };
     for (int f : kFuels) {

@@ -284,6 +284,45 @@ TEST_F(CommandsTest, AWoodWaterHeaterBuysItsWoodByTheCordOfItsKind) {
     }
 }
 
+// A unit of a building with its own wood heating (heating code 6,
+// hardwood, 17738 MJ a cord) and its own wood water heater (source 9, the
+// heating code 7, softwood, 10753 MJ a cord): the building's wood and the
+// unit's are counted by kind, so 17738 MJ of heating and 21506 MJ of hot
+// water in January are 1 + 2 = 3 cords, 300 $ at 100 $ a cord, for the
+// unit and the building alike (one kind for both would give another).
+TEST_F(CommandsTest, AUnitsWoodIsCountedByItsKindsOnTheCombinedPath) {
+    useRates(doc, library("a.flc", {rate(9, 4, 2, 0, {1000, 100})}), {0, 0, 0, 0, 9});
+    CHeatCoolData* h = doc.GetHeatCoolData();
+    CHotWaterData* w = doc.GetHotWaterData();
+    ASSERT_TRUE(h && w);
+    h->fuel = 2;
+    h->supplementary1Present = h->supplementary2Present = 0;
+    w->energySource[0] = 1, w->energySource[1] = 7;
+    addRooms(doc, 1, 1);
+    CRoomData* unit = nullptr;
+    for (int i = 0; i < doc.m_objectList.GetSize(); ++i)
+        if (doc.m_objectList.GetAt(i)->m_type == kTypeRoom) unit = doc.m_objectList.GetAt(i)->GetDataAs<CRoomData>();
+    ASSERT_NE(unit, nullptr);
+    unit->m_ownHeating = 1, unit->m_heatingWords1to3[0] = 1, unit->m_heatingWords1to3[1] = 6;
+    unit->m_ownHotWater = 1, unit->m_waterKindA[0] = 9, unit->m_waterKindA[1] = 7;
+    CResultSet building[3], own;
+    own.m_endUse[0] = own.m_endUseMonthly[0][0] = 17738;
+    own.m_endUse[2] = own.m_endUseMonthly[2][0] = 21506;
+    CResultSet* runs[4] = {&building[0], &building[1], &building[2], &own};
+    CResultSet rs;
+    rs.m_house = &doc;
+    rs.m_runCount = 4;
+    rs.CombineEnergyByFuel(&doc, runs);
+    EXPECT_FLOAT_EQ(rs.m_monthlyWoodByKind[1][0], 17738.0f);  // hardwood
+    EXPECT_FLOAT_EQ(rs.m_monthlyWoodByKind[2][0], 21506.0f);  // softwood
+    EXPECT_FLOAT_EQ(rs.m_unitMonthlyWoodByKind[1][0][0], 17738.0f);
+    EXPECT_FLOAT_EQ(rs.m_unitMonthlyWoodByKind[2][0][0], 21506.0f);
+    rs.ComputeFuelCosts();
+    EXPECT_NEAR(rs.m_fuelQuantity[4], 3.0f, 3e-5f);
+    EXPECT_NEAR(rs.m_unitFuelQuantity[4][0], 3.0f, 3e-5f);
+    EXPECT_NEAR(rs.m_unitAnnualCost[4][0], 300.0f, 3e-3f);
+}
+
 // A house burning two kinds of wood buys each at its own heat content: the
 // calculation's heating (device 1) burns hardwood (the core's kind 1,
 // code 6: 17738 MJ a cord, 30500 MJ a tonne) and its water heater (device

@@ -1044,6 +1044,31 @@ TEST_F(MurbSections, TheRecordsWoodFuelsAreNamedByTheirKind) {
     }
 }
 
+// The building's heating pilot light is the record's, stored in the
+// document's units (MJ a day, or Btu an hour in an imperial document: 25
+// MJ/d x 39.4924), shown in the report's: 25.00 MJ/d, or 25 x 0.947817 =
+// 23.70 thousand Btu a day, whichever units the document holds.
+TEST_F(MurbSections, TheBuildingsPilotLightInTheReportsUnits) {
+    using namespace qor;
+    doc.Add(1, 0, kTypeNaturalAir, "Air");
+    CHeatCoolData* hc = doc.Add(2, 0, kTypeHeatCool, "Heating")->GetDataAs<CHeatCoolData>();
+    ASSERT_NE(hc, nullptr);
+    hc->systemKind = 2;
+    hc->fuel = 2;
+    const struct {
+        int docUnits, reportUnits;
+        const char* shown;
+    } cases[] = {{0, 1, "25.00"}, {0, 2, "23.70"}, {1, 1, "25.00"}, {1, 2, "23.70"}};
+    for (const auto& c : cases) {
+        doc.units = c.docUnits;
+        hc->pilotLight = c.docUnits == 0 ? 25.0f : 25.0f * 39.4924f;
+        DEVICE.IODFLT(4) = c.reportUnits;
+        EXPECT_EQ(value_in(page({11}), "PilotLight", "PLECON"), c.shown) << c.docUnits << " " << c.reportUnits;
+    }
+    doc.units = 0;
+    DEVICE.IODFLT(4) = 1;
+}
+
 // The ventilation requirement's air changes: the record's required flow over
 // the record's ventilation volume when it gives one, else over the volume
 // the calculation took; x 3.6 from L/s and m3, x 60 from cfm and ft3.  The

@@ -83,6 +83,16 @@ protected:
             r.blockLimit[k] = *it, r.blockPrice[k] = *(it + 1);
         return r;
     }
+    // Wood bought by the cord at 100 $ (rate 9) in a house heated by gas
+    // without supplementary heaters; its hot-water record (null without).
+    CHotWaterData* wood_by_the_cord_over_gas() {
+        useRates(doc, library("a.flc", {rate(9, 4, 2, 0, {1000, 100})}), {0, 0, 0, 0, 9});
+        CHeatCoolData* h = doc.GetHeatCoolData();
+        if (!h) return nullptr;
+        h->fuel = 2;
+        h->supplementary1Present = h->supplementary2Present = 0;
+        return doc.GetHotWaterData();
+    }
     void useRates(CHouseDoc& d, const std::string& path, std::initializer_list<int> ids) {
         d.m_fuelCostPath = path;
         CHouseData* h = d.GetHouseData();
@@ -259,12 +269,8 @@ TEST_F(CommandsTest, BlockCostsChargeAUnitsFuelToTheUnitAlone) {
 // / 17738 = 1.573571 (157.357 $), / 10753 = 2.595741 (259.574 $),
 // / 19800 = 1.409697 (140.970 $).
 TEST_F(CommandsTest, AWoodWaterHeaterBuysItsWoodByTheCordOfItsKind) {
-    useRates(doc, library("a.flc", {rate(9, 4, 2, 0, {1000, 100})}), {0, 0, 0, 0, 9});
-    CHeatCoolData* h = doc.GetHeatCoolData();
-    CHotWaterData* w = doc.GetHotWaterData();
-    ASSERT_TRUE(h && w);
-    h->fuel = 2;
-    h->supplementary1Present = h->supplementary2Present = 0;
+    CHotWaterData* w = wood_by_the_cord_over_gas();
+    ASSERT_NE(w, nullptr);
     struct Case {
         int source;
         float cords, cost;
@@ -291,12 +297,8 @@ TEST_F(CommandsTest, AWoodWaterHeaterBuysItsWoodByTheCordOfItsKind) {
 // water in January are 1 + 2 = 3 cords, 300 $ at 100 $ a cord, for the
 // unit and the building alike (one kind for both would give another).
 TEST_F(CommandsTest, AUnitsWoodIsCountedByItsKindsOnTheCombinedPath) {
-    useRates(doc, library("a.flc", {rate(9, 4, 2, 0, {1000, 100})}), {0, 0, 0, 0, 9});
-    CHeatCoolData* h = doc.GetHeatCoolData();
-    CHotWaterData* w = doc.GetHotWaterData();
-    ASSERT_TRUE(h && w);
-    h->fuel = 2;
-    h->supplementary1Present = h->supplementary2Present = 0;
+    CHotWaterData* w = wood_by_the_cord_over_gas();
+    ASSERT_NE(w, nullptr);
     w->energySource[0] = 1, w->energySource[1] = 7;
     addRooms(doc, 1, 1);
     CRoomData* unit = nullptr;

@@ -908,6 +908,13 @@ protected:
         dv::unregister_strings("murb-test");
         TechSections::TearDown();
     }
+    // The building's air record and heating record of system kind `kind`.
+    CHeatCoolData* building_heating(int kind) {
+        doc.Add(1, 0, kTypeNaturalAir, "Air");
+        CHeatCoolData* hc = doc.Add(2, 0, kTypeHeatCool, "Heating")->GetDataAs<CHeatCoolData>();
+        if (hc) hc->systemKind = rt::int16(kind);
+        return hc;
+    }
     std::string page(std::initializer_list<int> on) {
         for (int k = 1; k <= 32; ++k) qor::DEVICE.RPTFLAG(k) = 2;
         for (int k : on) qor::DEVICE.RPTFLAG(k) = 1;
@@ -1034,10 +1041,8 @@ TEST_F(MurbSections, InternalGainShareOfTheMonthlyHeatLoss) {
 // (key 10), as the fuel list names the kinds of wood.
 TEST_F(MurbSections, TheRecordsWoodFuelsAreNamedByTheirKind) {
     using namespace qor;
-    doc.Add(1, 0, kTypeNaturalAir, "Air");
-    CHeatCoolData* hc = doc.Add(2, 0, kTypeHeatCool, "Heating")->GetDataAs<CHeatCoolData>();
+    CHeatCoolData* hc = building_heating(2);
     ASSERT_NE(hc, nullptr);
-    hc->systemKind = 2;
     for (const auto& [fuel, key] : {std::pair{5, "5"}, std::pair{6, "8"}, std::pair{7, "9"}, std::pair{4, "4"}}) {
         hc->fuel = rt::int16(fuel);
         EXPECT_EQ(value_in(page({11}), "SpaceHeatSys1", "Fuel"), std::string("6540:") + key) << fuel;
@@ -1050,10 +1055,8 @@ TEST_F(MurbSections, TheRecordsWoodFuelsAreNamedByTheirKind) {
 // 23.70 thousand Btu a day, whichever units the document holds.
 TEST_F(MurbSections, TheBuildingsPilotLightInTheReportsUnits) {
     using namespace qor;
-    doc.Add(1, 0, kTypeNaturalAir, "Air");
-    CHeatCoolData* hc = doc.Add(2, 0, kTypeHeatCool, "Heating")->GetDataAs<CHeatCoolData>();
+    CHeatCoolData* hc = building_heating(2);
     ASSERT_NE(hc, nullptr);
-    hc->systemKind = 2;
     hc->fuel = 2;
     const struct {
         int docUnits, reportUnits;

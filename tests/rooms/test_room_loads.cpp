@@ -33,6 +33,18 @@ protected:
         RAWDAT.GENDES(12) = 7;
     }
     FoundationLoads loads{};
+    // Basement 1 of 100 m2 under a floor of RSI 2: 20 m2 above grade of
+    // which `exposed` m2 exposed, the model's `model` W/K, walls of RSI 7.
+    static void basement_above_grade(float model, float exposed) {
+        BSMT96.IFNDATN(1, 1) = 2;
+        BSMT96.RFNDATN(1, 5) = 100.0f;
+        BSMT96.RFNDATN(1, 16) = 2.0f;
+        BSMT96.RFNDATN(1, 10) = model;
+        BSMT96.RFNDATN(1, 33) = 20.0f;
+        BSMT96.RFNDATN(1, 54) = exposed;
+        BSMT96.RFNDATN(1, 24) = 1.0f;
+        BSMT96.RFNDATN(1, 15) = 7.0f;
+    }
 };
 
 // ---------------------------------------------------------------------------
@@ -502,14 +514,7 @@ TEST_F(RoomLoads, PlainBasementHasTheThreeFixedEntries) {
 // one figure, with a window in the wall as without.
 TEST_F(RoomLoads, BasementWallAboveGradeHasTheAnnualBalancesConductance) {
     const int i = 1;
-    BSMT96.IFNDATN(i, 1) = 2;
-    BSMT96.RFNDATN(i, 5) = 100.0f;
-    BSMT96.RFNDATN(i, 16) = 2.0f;
-    BSMT96.RFNDATN(i, 10) = 10.0f;
-    BSMT96.RFNDATN(i, 33) = 20.0f;
-    BSMT96.RFNDATN(i, 54) = 20.0f;
-    BSMT96.RFNDATN(i, 24) = 1.0f;
-    BSMT96.RFNDATN(i, 15) = 7.0f;
+    basement_above_grade(10.0f, 20.0f);
     FND_DESIGN_HEAT_LOSS_GAIN(loads);
     const float wall = 20.0f / 7.15f;
     EXPECT_NEAR(BSMT96.RFNDDET(i, 4, 2), wall * 46.0f, 1e-3f);
@@ -540,14 +545,7 @@ TEST_F(RoomLoads, BasementWallAboveGradeHasTheAnnualBalancesConductance) {
 // wall of 5 m2 at RSI 2 beside it.
 TEST_F(RoomLoads, APonyWallBasementsWallAboveGradeHasTheAnnualBalancesConductance) {
     const int i = 1;
-    BSMT96.IFNDATN(i, 1) = 2;
-    BSMT96.RFNDATN(i, 5) = 100.0f;
-    BSMT96.RFNDATN(i, 16) = 2.0f;
-    BSMT96.RFNDATN(i, 10) = 2.0f;
-    BSMT96.RFNDATN(i, 33) = 20.0f;
-    BSMT96.RFNDATN(i, 54) = 10.0f;
-    BSMT96.RFNDATN(i, 24) = 1.0f;
-    BSMT96.RFNDATN(i, 15) = 7.0f;
+    basement_above_grade(2.0f, 10.0f);
     BSMT96.RFNDATN(i, 56) = 5.0f;
     RAWDAT.NTRIES(15) = 1;
     RAWDAT.LOCPONY(1) = i;

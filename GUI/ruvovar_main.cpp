@@ -683,6 +683,8 @@ int run_command_line(int argc, char** argv) {
     qor::DEVICE.IODFLT(23) = 2000;
 
     qor::install_core_steps();
+    // The boot in the language asked for, so that what it says is in it.
+    qor::set_boot_language(language);
     rt::int32 status = -1;
     qor::BOOTIT(status);
     const qor::BootInfo& b = qor::boot_info();

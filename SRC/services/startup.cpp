@@ -65,6 +65,7 @@ int& parameter_sets_held() {
 // Names and provinces of the design-temperature cities, and the favourites.
 struct StartupData {
     std::vector<std::string> favourites;
+    char language = ' ';  // the language the program asks the boot for, ' ' none
 };
 StartupData& sdata() {
     static StartupData d;
@@ -682,6 +683,8 @@ bool load_language_set(char letter, std::string& why) {
 
 }  // namespace
 
+void set_boot_language(char letter) { sdata().language = letter == 'E' || letter == 'F' ? letter : ' '; }
+
 bool use_language(char letter, std::string& why) {
     const rt::int32 before = DEVICE.IODFLT(6);
     DEVICE.IODFLT(6) = letter == 'F' ? 1 : 0;
@@ -753,10 +756,20 @@ void WINBOOT(rt::int32& status) {
     if (st == 2) return;  // the configuration file is there but does not read
 
     const char file_letter = language_file_letter();
-    const char letter = file_letter == ' ' ? letter_of_option() : file_letter;
-    DEVICE.IODFLT(6) = letter == 'E' ? 0 : 1;
+    char letter = file_letter == ' ' ? letter_of_option() : file_letter;
     std::string why;
-    if (!load_language_set(letter, why)) {
+    // The program's own language when it names one, so that what the boot
+    // says is in it; when its texts do not load, the language file's (the
+    // program says why when it takes its language afterwards).
+    const char wanted = sdata().language;
+    bool loaded = false;
+    if (wanted != ' ' && wanted != letter) {
+        DEVICE.IODFLT(6) = wanted == 'E' ? 0 : 1;
+        loaded = load_language_set(wanted, why);
+        if (loaded) letter = wanted;
+    }
+    DEVICE.IODFLT(6) = letter == 'E' ? 0 : 1;
+    if (!loaded && !load_language_set(letter, why)) {
         set_boot_message(why);
         return;
     }

@@ -490,3 +490,77 @@ TEST_F(French, ReportTablesKeepTheirNumbersInOneColumn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A wizard answers file with some answers changed ("i 8 2" -> "i 8 5").
+std::string french_case_answers(const char* file, std::initializer_list<std::pair<const char*, const char*>> changes) {
+    std::string a = read(fs::path(RUVOVAR_SOURCE_DATA) / "wizard" / file);
+    for (const auto& [from, to] : changes) {
+        const std::size_t at = a.find("\n" + std::string(from) + "\n");
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) a.replace(at + 1, std::strlen(from), to);
+    }
+    return a;
+}
+
+}  // namespace
+
+// The pages that show a crawl space, wood, a walkout, oil and propane in
+// gallons, the library reports and a damaged settings file, in French:
+// each word is the French one of the report's table, none the English.
+TEST_F(French, EachPageWritesItsWordsAndUnitsInFrench) {
+    struct House {
+        const char* name;
+        std::string answers;
+    };
+    const House houses[] = {
+        {"Crawl", french_case_answers("row_house_crawl.txt", {})},
+        {"Wood", french_case_answers("bungalow_basement.txt", {{"i 11 2", "i 11 5"}, {"i 12 3", "i 12 4"}})},
+        {"Walkout", french_case_answers("bungalow_basement.txt", {{"i 8 2", "i 8 5"}})},
+        {"Oil", french_case_answers("bungalow_basement.txt", {{"i 11 2", "i 11 3"}})},
+        {"Propane", french_case_answers("bungalow_basement.txt", {{"i 11 2", "i 11 4"}})},
+    };
+    for (const House& h : houses) {
+        write(user / (std::string(h.name) + ".txt"), h.answers);
+        ASSERT_EQ(run(fr() + "--wizard " + q(user / (std::string(h.name) + ".txt")) + " --save " +
+                      q(user / (std::string(h.name) + ".hdf")))
+                      .rc,
+                  0)
+            << h.name;
+    }
+    auto house = [&](const char* name) { return q(user / (std::string(name) + ".hdf")); };
+    struct Page {
+        std::string args;  // after fr()
+        std::string file;  // "" what the run prints
+        std::vector<const char*> english;
+        const char* french;
+    };
+    const std::vector<Page> pages = {
+        {"--report full --report-of " + house("Crawl"), "Reports/Crawl-full.htm", {"Unheated"}, "Non chauff\xC3\xA9"},
+        {"--report label-new --report-of " + house("Wood"), "Reports/Wood-label-new.htm", {"cords"}, "cordes"},
+        {"--calculate " + house("Walkout"), "Browse.Rpt", {"walkout"}, "Dimensions (sortie) :"},
+        {"--units imperial --report comparison --report-of " + house("Oil") + "," + house("Propane"),
+         "Reports/Oil-Propane-comparison.htm", {"Imp. Gal", "Litres", "MCF"}, "Mazout (gal)"},
+        {"--units us --report comparison --report-of " + house("Oil") + "," + bundled("Reference.hdf"),
+         "Reports/Oil-Reference-comparison.htm", {"US Gal", "MCF"}, "Gaz naturel (pi3)"},
+        {"--report fuel-cost --report-of " + bundled("StdLibs/FuelLib.flc"), "Reports/FuelLib-fuel-cost.htm",
+         {"Report produced by"}, "Rapport produit par Ruvovar"},
+        {"--report weather --report-of 13", "Reports/weather-13.htm",
+         {"Report produced by"}, "Rapport produit par Ruvovar"},
+    };
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.args);
+        const Outcome r = run(fr() + p.args);
+        ASSERT_EQ(r.rc, 0) << r.out;
+        const std::string text = read(user / p.file);
+        for (const char* w : p.english) EXPECT_EQ(text.find(w), std::string::npos) << w;
+        EXPECT_NE(text.find(p.french), std::string::npos) << p.french << "\n" << text.substr(0, 4000);
+    }
+    // A settings file that holds no setting is said so in French.
+    write(user / "CONFIG.QOR", "hello");
+    const Outcome r = run(fr() + "--calculate " + bundled("Reference.hdf"));
+    EXPECT_EQ(r.rc, 0) << r.out;
+    EXPECT_EQ(r.out.find("holds no setting"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("ne contient aucun r\xC3\xA9glage"), std::string::npos) << r.out;
+}

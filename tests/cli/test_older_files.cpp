@@ -134,6 +134,29 @@ TEST_F(OlderFiles, MeterRollOverIsSaid) {
 // reference house): a meter of another fuel beside the gas meter is named
 // as left out, on the console and in the report; a meter of another fuel
 // alone is refused naming the fuel compared and the meter's.
+// Over two years a meter of another fuel is in each year's readings: it is
+// named once.
+TEST_F(OlderFiles, AMeterOfAnotherFuelInTwoYearsIsNamedOnce) {
+    const fs::path m = user / "two-years.meters";
+    write(m, "meter Gas\nfuel 2\nunit 5\nkind 1\n2014-01-06 48213\n2014-03-03 49000\n2014-06-02 49400\n"
+             "2014-09-01 49550\n2014-12-29 50200\n2015-03-02 51000\n2015-06-01 51400\n2015-08-31 51550\n"
+             "2015-12-28 52200\n"
+             "meter Power\nfuel 1\nunit 1\nkind 1\n2014-01-06 1000\n2014-06-02 3000\n2014-12-29 6000\n"
+             "2015-06-01 8000\n2015-12-28 11000\n");
+    const Outcome r = run(data() + "--user-data " + q(user) + " --reconcile " + q(program / "Reference.hdf") +
+                          " --weather-file " + q(program / "Reconcile" / "Ottawa2014.WTH") + " --years 2 --meters " +
+                          q(m));
+    EXPECT_EQ(r.rc, 0) << r.out;
+    const std::string said = "not compared: Power (Electricity)";
+    const std::size_t at = r.out.find(said);
+    ASSERT_NE(at, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Power (Electricity)", at + said.size()), std::string::npos) << r.out;
+    const std::string report = read(user / "Reconcile.Rpt");
+    const std::string line = "Meters not compared (not of Natural gas): Power (Electricity)";
+    ASSERT_NE(report.find(line), std::string::npos) << report;
+    EXPECT_EQ(report.find("Power (Electricity)", report.find(line) + line.size()), std::string::npos) << report;
+}
+
 TEST_F(OlderFiles, MetersOfAnotherFuelAreNamedAndTheFuelCompared) {
     const std::string gas = "meter Gas\nfuel 2\nunit 5\nkind 1\n2014-01-06 48213\n2014-03-03 49000\n2014-06-02 49400\n"
                             "2014-09-01 49550\n2014-12-29 50200\n";

@@ -284,7 +284,7 @@ double to_metric(double v, const std::string& unit, const std::string& units) {
     static const std::map<std::string, double> f = {
         {"m3", 1},           {"cu. m", 1},        {"kWh", 1},         {"L", 1},          {"Litres", 1},
         {"W", 1},            {"Watts", 1},        {"ft3", 0.0283168}, {"MCF", 28.3168},  {"Btu/h", 0.293071},
-        {"MBtu", 293.071}, {"Imp. Gal", 4.54609}, {"US Gal", 3.78541}};
+        {"MBtu", 293.071}, {"Imp. Gal", 4.54609}, {"US Gal", 3.78541}, {"US gal", 3.78541}};
     if (unit == "gal") return v * (units == "us" ? 3.78541 : 4.54609);
     const auto it = f.find(unit);
     if (it == f.end()) {
@@ -569,57 +569,67 @@ TEST_F(WoodFigures, TheResultsRecordPricesEachKindOfWoodAsTheCalculationDoes) {
     }
 }
 
-// A walkout heated by a gas furnace with a pilot light: its full report in
-// feet gives each of its basement rows the loss of the metric page
+// A walkout heated by a gas furnace with a pilot light, its water heater a
+// tank with a continuous pilot, without and with a pony wall: its full
+// report in feet gives each of its basement rows the loss of the metric page
 // converted (MJ x 0.000947817 = million Btu) and the same share of the
 // house's loss (no loss moves between the foundation walls and the floor
-// headers), and the pilot light in the thousand Btu a day its label
+// headers), and the pilot lights in the thousand Btu a day their label
 // names (MJ/d x 0.947817).
 TEST_F(OneFigure, AWalkoutsFullReportInFeetGivesTheMetricFiguresConverted) {
-    std::string a = read(std::string(RUVOVAR_SOURCE_DATA) + "/wizard/bungalow_basement.txt");
-    for (const auto& [from, to] : {std::pair{"\ni 8 2\n", "\ni 8 5\n"}, std::pair{"\ni 12 3\n", "\ni 12 1\n"}}) {
-        const std::size_t at = a.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        a.replace(at, std::strlen(from), to);
-    }
-    const fs::path txt = user / "Walkout.txt", hdf = user / "Walkout.hdf";
-    write(txt, a);
-    ASSERT_EQ(run(both() + "--language en --wizard " + q(txt) + " --save " + q(hdf)).rc, 0);
-    const std::regex row(R"(<td>([^<]*)</td><td class="n">[^<]*</td><td class="n">[^<]*</td><td class="n">[^<]*</td>)"
-                         R"(<td class="n">([0-9.]+)</td><td class="n">([0-9.]+)</td>)");
-    const std::regex pilot(R"(<td>Pilot light \((MJ/d|kBtu/d)\)</td><td>([0-9.]+)</td>)");
-    double pilotLight = 0;
-    // The basement zone's rows: name, loss and share; the pilot light.
-    auto rows = [&](const char* units) {
-        EXPECT_EQ(run(both() + "--language en --units " + std::string(units) + " --report full --report-of " + q(hdf)).rc,
-                  0);
-        const std::string html = read(user / "Reports" / "Walkout-full.htm");
-        std::smatch m;
-        EXPECT_TRUE(std::regex_search(html, m, pilot)) << units;
-        pilotLight = m.empty() ? 0.0 : std::stod(m[2]);
-        const std::size_t from = html.find("<td>Foundation walls</td>"), to = html.find("Zone total", from);
-        EXPECT_NE(from, std::string::npos) << units;
-        std::vector<std::tuple<std::string, double, double>> out;
-        if (from == std::string::npos) return out;
-        const std::string zone = html.substr(from, to - from);
-        for (std::sregex_iterator it(zone.begin(), zone.end(), row), end; it != end; ++it)
-            out.emplace_back((*it)[1], std::stod((*it)[2]), std::stod((*it)[3]));
-        return out;
-    };
-    const auto metric = rows("metric");
-    const double metricPilot = pilotLight;
-    ASSERT_GT(metricPilot, 0.0);
-    ASSERT_GE(metric.size(), 3u);
-    EXPECT_EQ(std::get<0>(metric.front()), "Foundation walls");
-    for (const char* units : {"imperial", "us"}) {
-        const auto feet = rows(units);
-        EXPECT_NEAR(pilotLight, metricPilot * 0.947817, 0.0051 + metricPilot * 1e-5) << units;
-        ASSERT_EQ(feet.size(), metric.size()) << units;
-        for (std::size_t i = 0; i < metric.size(); ++i) {
-            const auto& [name, loss, share] = metric[i];
-            EXPECT_EQ(std::get<0>(feet[i]), name) << units;
-            EXPECT_NEAR(std::get<1>(feet[i]), loss * 0.000947817, 0.0051 + loss * 1e-6) << units << " " << name;
-            EXPECT_NEAR(std::get<2>(feet[i]), share, 0.011) << units << " " << name;
+    // Without and with a pony wall (its rows and the wall beside it).
+    for (const char* pony : {"\ni 25 2\n", "\ni 25 1\n"}) {
+        SCOPED_TRACE(pony);
+        std::string a = read(std::string(RUVOVAR_SOURCE_DATA) + "/wizard/bungalow_basement.txt");
+        for (const auto& [from, to] : {std::pair{"\ni 8 2\n", "\ni 8 5\n"}, std::pair{"\ni 12 3\n", "\ni 12 1\n"},
+                                       std::pair{"\ni 14 2\n", "\ni 14 3\n"}, std::pair{"\ni 25 2\n", pony}}) {
+            const std::size_t at = a.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            a.replace(at, std::strlen(from), to);
+        }
+        const fs::path txt = user / "Walkout.txt", hdf = user / "Walkout.hdf";
+        write(txt, a);
+        ASSERT_EQ(run(both() + "--language en --wizard " + q(txt) + " --save " + q(hdf)).rc, 0);
+        const std::regex row(R"(<td>([^<]*)</td><td class="n">[^<]*</td><td class="n">[^<]*</td><td class="n">[^<]*</td>)"
+                             R"(<td class="n">([0-9.]+)</td><td class="n">([0-9.]+)</td>)");
+        const std::regex pilot(R"(<td>Pilot light \((MJ/d|kBtu/d)\)</td><td>([0-9.]+)</td>)");
+        std::vector<double> pilotLights;
+        // The basement zone's rows: name, loss and share; the pilot lights
+        // (the furnace's and the water heater's).
+        auto rows = [&](const char* units) {
+            EXPECT_EQ(run(both() + "--language en --units " + std::string(units) + " --report full --report-of " + q(hdf)).rc,
+                      0);
+            const std::string html = read(user / "Reports" / "Walkout-full.htm");
+            pilotLights.clear();
+            for (std::sregex_iterator it(html.begin(), html.end(), pilot), end; it != end; ++it)
+                pilotLights.push_back(std::stod((*it)[2]));
+            const std::size_t from = html.find("<td>Foundation walls</td>"), to = html.find("Zone total", from);
+            EXPECT_NE(from, std::string::npos) << units;
+            std::vector<std::tuple<std::string, double, double>> out;
+            if (from == std::string::npos) return out;
+            const std::string zone = html.substr(from, to - from);
+            for (std::sregex_iterator it(zone.begin(), zone.end(), row), end; it != end; ++it)
+                out.emplace_back((*it)[1], std::stod((*it)[2]), std::stod((*it)[3]));
+            return out;
+        };
+        const auto metric = rows("metric");
+        const std::vector<double> metricPilots = pilotLights;
+        ASSERT_FALSE(metricPilots.empty());
+        for (double p : metricPilots) ASSERT_GT(p, 0.0);
+        ASSERT_GE(metric.size(), 3u);
+        EXPECT_EQ(std::get<0>(metric.front()), "Foundation walls");
+        for (const char* units : {"imperial", "us"}) {
+            const auto feet = rows(units);
+            ASSERT_EQ(pilotLights.size(), metricPilots.size()) << units;
+            for (std::size_t k = 0; k < metricPilots.size(); ++k)
+                EXPECT_NEAR(pilotLights[k], metricPilots[k] * 0.947817, 0.0051 + metricPilots[k] * 1e-5) << units << " " << k;
+            ASSERT_EQ(feet.size(), metric.size()) << units;
+            for (std::size_t i = 0; i < metric.size(); ++i) {
+                const auto& [name, loss, share] = metric[i];
+                EXPECT_EQ(std::get<0>(feet[i]), name) << units;
+                EXPECT_NEAR(std::get<1>(feet[i]), loss * 0.000947817, 0.0051 + loss * 1e-6) << units << " " << name;
+                EXPECT_NEAR(std::get<2>(feet[i]), share, 0.011) << units << " " << name;
+            }
         }
     }
 }

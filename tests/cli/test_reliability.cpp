@@ -131,6 +131,43 @@ TEST_F(Reliability, AccentedRateNamesThroughExportAndImport) {
     EXPECT_EQ(twice, once);
 }
 
+// A library with a gap in its rate ids (rate 3 deleted), sent through an
+// older fuel cost file and imported again (its rates numbered anew from 1),
+// prices the two-unit building as before, and the imported names carry no
+// padding of the file's field.
+TEST_F(Reliability, ABuildingIsPricedAsBeforeAfterItsLibraryGoesThroughAnOlderFile) {
+    const fs::path copy = root / "program";
+    fs::copy(program, copy, fs::copy_options::recursive);
+    const std::string u = "--data " + q(copy) + " --user-data " + q(user);
+    auto total = [&] {
+        const Outcome r = run(u + " --calculate " + q(copy / "TwoUnit.hse"));
+        EXPECT_EQ(r.rc, 0) << r.out;
+        std::smatch m;
+        EXPECT_TRUE(std::regex_search(r.out, m, std::regex(R"(\n  Total\s+[0-9.]+ GJ\s+([0-9.]+) \$)"))) << r.out;
+        return m.empty() ? std::string() : m[1].str();
+    };
+    const std::string before = total();
+    ASSERT_FALSE(before.empty());
+    ASSERT_EQ(run(u + " --library " + q(copy / "StdLibs" / "FuelLib.flc") + " --save " + q(root / "lib.txt")).rc, 0);
+    std::string text = read(root / "lib.txt");
+    const std::size_t third = text.find("\nrate\t3\t");
+    ASSERT_NE(third, std::string::npos) << text;
+    text.erase(third, text.find('\n', third + 1) - third);
+    std::ofstream(root / "gap.txt", std::ios::binary) << text;
+    ASSERT_EQ(run(u + " --make-library " + q(root / "gap.txt") + " --save " + q(root / "gap.flc")).rc, 0);
+    fs::copy_file(root / "gap.flc", copy / "StdLibs" / "FuelLib.flc", fs::copy_options::overwrite_existing);
+    EXPECT_EQ(total(), before);
+    Outcome r = run(u + " --fuel-export " + q(root / "gap.flc") + " --save " + q(root / "gap.CST"));
+    ASSERT_EQ(r.rc, 0) << r.out;
+    r = run(u + " --fuel-import " + q(root / "gap.CST") + " --save " + q(root / "again.flc"));
+    ASSERT_EQ(r.rc, 0) << r.out;
+    fs::copy_file(root / "again.flc", copy / "StdLibs" / "FuelLib.flc", fs::copy_options::overwrite_existing);
+    EXPECT_EQ(total(), before);
+    r = run(u + " --library " + q(root / "again.flc"));
+    EXPECT_NE(r.out.find("\nrate\t1\t0\t1\tBC-ELEC\tBC Hydro residential 2 steps\t"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(" \t"), std::string::npos) << r.out;
+}
+
 // --fuel-import takes only a regular file of a rate file's size that
 // holds at least one rate: a pipe, a device, an empty, a garbage and a
 // 300 MB file are refused at once, and no library is written.

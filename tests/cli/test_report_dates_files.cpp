@@ -45,8 +45,9 @@ std::set<std::string> dates_in(const std::string& html) {
 class ReportDates : public Command {};
 
 // The bundled houses were evaluated on 9 March 2011: each report that shows
-// the date writes it as 2011-03-09 in English and in French, and no other
-// date form appears anywhere in it.
+// the date writes it as 2011-03-09 in English and in French (the new-format
+// label as "Mar. 09, 2011" and "le 09 mars 2011"), and no other date form
+// appears anywhere in it.
 TEST_F(ReportDates, EveryReportWritesTheEvaluationDateInOneForm) {
     struct Case {
         const char* kind;
@@ -63,7 +64,11 @@ TEST_F(ReportDates, EveryReportWritesTheEvaluationDateInOneForm) {
             ASSERT_EQ(r.rc, 0) << c.kind << " " << language << "\n" << r.out;
             const fs::path report = printed_report(r.out);
             ASSERT_TRUE(fs::is_regular_file(report)) << c.kind << " " << language << "\n" << r.out;
-            EXPECT_EQ(dates_in(read(report)), std::set<std::string>{"2011-03-09"}) << c.kind << " " << language;
+            // The new-format label keeps its own form, with the month's name.
+            const std::string shown = std::string(c.kind) != "label-new" ? "2011-03-09"
+                                      : *language == 'f'                 ? "le 09 mars 2011"
+                                                                         : "Mar. 09, 2011";
+            EXPECT_EQ(dates_in(read(report)), std::set<std::string>{shown}) << c.kind << " " << language;
         }
 }
 

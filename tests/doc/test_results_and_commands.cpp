@@ -83,6 +83,16 @@ protected:
             r.blockLimit[k] = *it, r.blockPrice[k] = *(it + 1);
         return r;
     }
+    // Wood bought by the cord at 100 $ (rate 9) in a house heated by gas
+    // without supplementary heaters; its hot-water record (null without).
+    CHotWaterData* wood_by_the_cord_over_gas() {
+        useRates(doc, library("a.flc", {rate(9, 4, 2, 0, {1000, 100})}), {0, 0, 0, 0, 9});
+        CHeatCoolData* h = doc.GetHeatCoolData();
+        if (!h) return nullptr;
+        h->fuel = 2;
+        h->supplementary1Present = h->supplementary2Present = 0;
+        return doc.GetHotWaterData();
+    }
     void useRates(CHouseDoc& d, const std::string& path, std::initializer_list<int> ids) {
         d.m_fuelCostPath = path;
         CHouseData* h = d.GetHouseData();
@@ -201,6 +211,31 @@ TEST_F(CommandsTest, BlockCostsMinimumChargeAndUnknownUnits) {
     EXPECT_NEAR(rs.m_rateQuantity[0], 5.0f, 1e-5f);
 }
 
+// A building takes its rates as the calculation takes a house's: by the
+// number of its rate among its fuel's rates.  A library with a gap in its
+// ids (2 deleted) and the same library numbered anew (as an older fuel cost
+// file imported again gives it) price the building's electricity (id 4,
+// the second electricity rate: 130 as above) alike; id 4 of the new
+// numbering, a gas rate, is not taken for electricity.
+TEST_F(CommandsTest, ABuildingsRatesSurviveALibraryNumberedAnew) {
+    const CFuelCostData second = rate(4, 0, 2, 10, {5, 2, 100, 1});
+    CFuelCostData renumbered = second;
+    renumbered.id = 3;
+    const std::vector<std::vector<CFuelCostData>> libraries = {
+        {rate(1, 0, 2, 3, {100, 9}), rate(3, 1, 1, 7, {}), second, rate(5, 1, 1, 8, {})},
+        {rate(1, 0, 2, 3, {100, 9}), rate(2, 1, 1, 7, {}), renumbered, rate(4, 1, 1, 8, {})}};
+    for (std::size_t k = 0; k < libraries.size(); ++k) {
+        SCOPED_TRACE(k);
+        useRates(doc, library("gap" + std::to_string(k) + ".flc", libraries[k]), {4, 0, 0, 0, 0});
+        CResultSet rs;
+        rs.m_house = &doc;
+        rs.m_fuelEnergy[0] = 5000, rs.m_monthlyFuelEnergy[0][0] = 5000, rs.m_monthlyByFuel[0][0] = 5000;
+        rs.ComputeFuelCosts();
+        EXPECT_NEAR(rs.m_annualCostC[0], 130.0f, 1e-3f);
+        EXPECT_NEAR(rs.m_rateQuantity[0], 5.0f, 1e-5f);
+    }
+}
+
 // A building of one unit: its totals hold the unit's gas too.  Gas in GJ
 // (0.001 / MJ): a customer charge of 5 a month and 2 a GJ.  January: the
 // building 1000 MJ of which the unit's own 400.  The unit pays 5 + 0.4 x 2
@@ -280,12 +315,8 @@ TEST_F(CommandsTest, ASingleRunKeepsTheCostsItsCalculationGave) {
 // / 17738 = 1.573571 (157.357 $), / 10753 = 2.595741 (259.574 $),
 // / 19800 = 1.409697 (140.970 $).
 TEST_F(CommandsTest, AWoodWaterHeaterBuysItsWoodByTheCordOfItsKind) {
-    useRates(doc, library("a.flc", {rate(9, 4, 2, 0, {1000, 100})}), {0, 0, 0, 0, 9});
-    CHeatCoolData* h = doc.GetHeatCoolData();
-    CHotWaterData* w = doc.GetHotWaterData();
-    ASSERT_TRUE(h && w);
-    h->fuel = 2;
-    h->supplementary1Present = h->supplementary2Present = 0;
+    CHotWaterData* w = wood_by_the_cord_over_gas();
+    ASSERT_NE(w, nullptr);
     struct Case {
         int source;
         float cords, cost;
@@ -303,6 +334,41 @@ TEST_F(CommandsTest, AWoodWaterHeaterBuysItsWoodByTheCordOfItsKind) {
         rs.ComputeFuelQuantities(&doc);
         EXPECT_NEAR(rs.m_purchaseQuantity[4], c.cords, c.cords * 1e-5f) << c.source;
     }
+}
+
+// A unit of a building with its own wood heating (heating code 6,
+// hardwood, 17738 MJ a cord) and its own wood water heater (source 9, the
+// heating code 7, softwood, 10753 MJ a cord): the building's wood and the
+// unit's are counted by kind, so 17738 MJ of heating and 21506 MJ of hot
+// water in January are 1 + 2 = 3 cords, 300 $ at 100 $ a cord, for the
+// unit and the building alike (one kind for both would give another).
+TEST_F(CommandsTest, AUnitsWoodIsCountedByItsKindsOnTheCombinedPath) {
+    CHotWaterData* w = wood_by_the_cord_over_gas();
+    ASSERT_NE(w, nullptr);
+    w->energySource[0] = 1, w->energySource[1] = 7;
+    addRooms(doc, 1, 1);
+    CRoomData* unit = nullptr;
+    for (int i = 0; i < doc.m_objectList.GetSize(); ++i)
+        if (doc.m_objectList.GetAt(i)->m_type == kTypeRoom) unit = doc.m_objectList.GetAt(i)->GetDataAs<CRoomData>();
+    ASSERT_NE(unit, nullptr);
+    unit->m_ownHeating = 1, unit->m_heatingWords1to3[0] = 1, unit->m_heatingWords1to3[1] = 6;
+    unit->m_ownHotWater = 1, unit->m_waterKindA[0] = 9, unit->m_waterKindA[1] = 7;
+    CResultSet building[3], own;
+    own.m_endUse[0] = own.m_endUseMonthly[0][0] = 17738;
+    own.m_endUse[2] = own.m_endUseMonthly[2][0] = 21506;
+    CResultSet* runs[4] = {&building[0], &building[1], &building[2], &own};
+    CResultSet rs;
+    rs.m_house = &doc;
+    rs.m_runCount = 4;
+    rs.CombineEnergyByFuel(&doc, runs);
+    EXPECT_FLOAT_EQ(rs.m_monthlyWoodByKind[1][0], 17738.0f);  // hardwood
+    EXPECT_FLOAT_EQ(rs.m_monthlyWoodByKind[2][0], 21506.0f);  // softwood
+    EXPECT_FLOAT_EQ(rs.m_unitMonthlyWoodByKind[1][0][0], 17738.0f);
+    EXPECT_FLOAT_EQ(rs.m_unitMonthlyWoodByKind[2][0][0], 21506.0f);
+    rs.ComputeFuelCosts();
+    EXPECT_NEAR(rs.m_fuelQuantity[4], 3.0f, 3e-5f);
+    EXPECT_NEAR(rs.m_unitFuelQuantity[4][0], 3.0f, 3e-5f);
+    EXPECT_NEAR(rs.m_unitAnnualCost[4][0], 300.0f, 3e-3f);
 }
 
 // A house burning two kinds of wood buys each at its own heat content: the

@@ -72,6 +72,10 @@ TEST_F(LibraryRules, OutOfRangeValuesAreRefusedWithTheirLineAndNothingWritten) {
         {".flc", with_field(fuel, 5, 8, "-675"), "line 5: block 1 has a negative limit"},
         {".flc", with_field(fuel, 5, 7, "-6.85"), "line 5: a negative minimum charge"},
         {".flc", with_field(fuel, 5, 6, "-1"), "line 5: a negative minimum quantity"},
+        // A figure the library would hold as another (to its decimals written).
+        {".flc", with_field(fuel, 5, 8, "99999999"), "line 5: \"99999999\" is held as 100000000"},
+        {".flc", with_field(fuel, 5, 8, "16777217"), "line 5: \"16777217\" is held as 16777216"},
+        {".flc", with_field(fuel, 5, 7, "1234567.891"), "line 5: \"1234567.891\" is held as 1234567.9"},
         {".flc", with_field(fuel, 4, 1, "9998"), "line 4: the default rate 9998 of fuel type 0 is no rate of that fuel"},
         {".flc", with_field(fuel, 4, 1, "2"), "line 4: the default rate 2 of fuel type 0"},
         {".flc", with_field(fuel, 6, 1, "1"), "line 6: the rate id 1 is given twice (first on line 5)"},

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "records/library_rules.h"
 #include "controls/small_windows.h"
@@ -486,6 +487,78 @@ TEST_F(LibWin, FuelExportNamesEachFigureTheFileRounds) {
     host.boxes.h.shown.clear();
     ASSERT_TRUE(libcore::ExportLegacyFuelCosts(in, file));
     EXPECT_TRUE(host.boxes.h.shown.empty()) << last();
+}
+
+// What the older file cannot hold: a figure wider than its column or two
+// codes its 8 characters make one refuse the export, each named, nothing
+// written; a code or name longer than its field is written cut and named;
+// a library read back from the file holds the rates as written, its names
+// without the field's blank padding.
+TEST_F(LibWin, FuelExportNamesWhatTheFileCannotHoldOrRefusesWithTheReason) {
+    boot_bundled();
+    struct Case {
+        const char* what;
+        std::function<void(CFuelCostDoc&)> change;  // on a library of two rates, E1 and G1
+        bool written;
+        const char* said;  // the warning's text after the file's name ("" none)
+    };
+    const std::string forty = "Residential rate of the year with a long";
+    const Case cases[] = {
+        {"a limit of 1,000,000", [](CFuelCostDoc& d) { d.rates.GetAt(0)->blockLimit[1] = 1e6f; }, false,
+         " holds a quantity of at most 999999.9 and a price of at most 999999.999: these figures do not fit in it: "
+         "E1 (Electricity) 1000000.0; nothing was written."},
+        {"a limit of 999,999.9", [](CFuelCostDoc& d) { d.rates.GetAt(0)->blockLimit[1] = 999999.9f; }, true, ""},
+        {"a price and a minimum charge of 1,234,567",
+         [](CFuelCostDoc& d) { d.rates.GetAt(1)->minimumCharge = d.rates.GetAt(1)->blockPrice[0] = 1234567; }, false,
+         " holds a quantity of at most 999999.9 and a price of at most 999999.999: these figures do not fit in it: "
+         "G1 (Natural gas) 1234567.000, G1 (Natural gas) 1234567.000; nothing was written."},
+        {"two codes of 10 the same in 8",
+         [](CFuelCostDoc& d) { d.rates.GetAt(0)->name = "ED-ELEC99A", d.rates.GetAt(1)->name = "ED-ELEC99B"; }, false,
+         " keeps a rate's code to 8 characters, which makes these rates one: ED-ELEC99A / ED-ELEC99B -> ED-ELEC9; give "
+         "them codes that differ in their first 8 characters; nothing was written."},
+        {"a code of 9 and a name of 40",
+         [&](CFuelCostDoc& d) { d.rates.GetAt(0)->name = "ED-ELEC99", d.rates.GetAt(1)->comment = forty; }, true,
+         " keeps a rate's code to 8 characters and its name to 30: these are written cut: \"ED-ELEC99\" -> "
+         "\"ED-ELEC9\", \"Residential rate of the year with a long\" -> \"Residential rate of the year w\"."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CFuelCostDoc doc;
+        doc.OnNewDocument();
+        for (int k = 0; k < 2; ++k) {
+            CFuelCostData* r = rate(doc, k == 0 ? "E1" : "G1", k);
+            r->units = 1;
+            r->comment = "Rate";
+            r->minimumLimit = 1, r->minimumCharge = 10;
+            r->blockLimit[0] = 500, r->blockPrice[0] = 0.125f;
+            r->blockLimit[1] = 9000, r->blockPrice[1] = 0.25f;
+        }
+        c.change(doc);
+        const std::string file = (userdir->path / "held.cst").string();
+        fs::remove(file);
+        host.boxes.h.shown.clear();
+        EXPECT_EQ(libcore::ExportLegacyFuelCosts(doc, file), c.written);
+        EXPECT_EQ(fs::exists(file), c.written);
+        if (*c.said) {
+            ASSERT_EQ(host.boxes.h.shown.size(), 1u);
+            EXPECT_EQ(last(), "The older fuel cost file " + file + c.said);
+        } else {
+            EXPECT_TRUE(host.boxes.h.shown.empty()) << last();
+        }
+        if (!c.written) continue;
+        CFuelCostDoc in;
+        in.OnNewDocument();
+        ASSERT_TRUE(libcore::ImportLegacyFuelCosts(in, file));
+        ASSERT_EQ(in.rates.GetSize(), 2);
+        for (int k = 0; k < 2; ++k) {
+            const CFuelCostData* was = doc.rates.GetAt(k);
+            const CFuelCostData* now = in.rates.GetAt(k);
+            EXPECT_EQ(std::string(now->name), std::string(was->name).substr(0, 8));
+            EXPECT_EQ(std::string(now->comment), std::string(was->comment).substr(0, 30));
+            EXPECT_FLOAT_EQ(now->blockLimit[1], was->blockLimit[1]);
+            EXPECT_FLOAT_EQ(now->minimumCharge, was->minimumCharge);
+        }
+    }
 }
 
 // A rate's name and description go into the core's 8 and 30 bytes cut

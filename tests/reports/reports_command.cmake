@@ -283,7 +283,7 @@ endif()
 # The comparison shows the daily hot water the houses use, in litres.
 set(report_name "comparison")
 run(Reference-ReferenceUpgraded-comparison.htm --report comparison --report-of ${DATA}/Reference.hdf,${DATA}/ReferenceUpgraded.hdf --language en)
-string(FIND "${page}" "Daily hot water use, Litres</td><td class=\"n\" style=\"width:25%\">225.0</td>" at)
+string(FIND "${page}" "Daily hot water use, L</td><td class=\"n\" style=\"width:25%\">225.0</td>" at)
 if(at LESS 0)
   message(FATAL_ERROR "comparison: the daily hot water is not 225.0 litres")
 endif()

@@ -80,14 +80,19 @@ TEST_F(Reports, FixedTextListsAndLabels) {
         const char* label;
     };
     const Case cases[] = {
-        {0, 0, 11, "Litres"}, {1, 0, 11, "Imp. Gal"}, {2, 0, 11, "US Gal"}, {1, 1, 0, "pi"}, {1, 0, 0, "ft"},
+        {0, 0, 11, "L"}, {1, 0, 11, "gal"}, {2, 0, 11, "US gal"}, {1, 1, 0, "pi"}, {1, 0, 0, "ft"},
         {0, 0, 10, "&deg;C"}, {2, 1, 10, "&deg;F"}, {0, 0, 12, "kWh"},    {3, 0, 12, "MBtu"}, {0, 0, 40, ""},
         {1, 0, 24, "Btu/ft<SUP>2</SUP>/hr"},
     };
+    // Litres and gallons in the words of the core's unit labels.
+    const auto litres = qor::REPTCHC.MIH(1, 12), gallons = qor::REPTCHC.MIH(2, 12);
+    qor::REPTCHC.MIH(1, 12) = "L";
+    qor::REPTCHC.MIH(2, 12) = "gal";
     for (const auto& c : cases) {
         r.set(c.units, c.language);
         EXPECT_EQ(r.GetUnitLabel(c.quantity), c.label) << c.units << " " << c.language << " " << c.quantity;
     }
+    qor::REPTCHC.MIH(1, 12) = litres, qor::REPTCHC.MIH(2, 12) = gallons;
 }
 
 TEST_F(Reports, ProvincesPeriodsAndDates) {

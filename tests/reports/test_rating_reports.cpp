@@ -481,7 +481,8 @@ protected:
         dv::StringTable t{{7135, "s0;s1;s2;s3;s4;s5;s6;s7;s8;s9;s10;s11"}, {7136, "0;1;2;3;4;5;6;7;8;9;10;11"},
                           {6586, "l1;l2;l3;l4;l5;l6;l7;l8;l9;l10;l11;l12"}, {6587, "1;2;3;4;5;6;7;8;9;10;11;12"},
                           {5488, "cut by"}, {5489, "now"}, {5490, "t less"}, {5491, "t a year"},
-                          {3240, "E"}, {3241, "G"}, {3242, "O"}, {2846, "P"}, {3243, "W"}, {2502, "PV"}, {3244, "Wind"}};
+                          {3240, "E"}, {3241, "G"}, {3242, "O"}, {2846, "P"}, {3243, "W"}, {2502, "PV"}, {3244, "Wind"},
+                          {6538, "kWh;GJ;cords"}};
         dv::register_strings("rating-new-test", dv::English, t);
         dv::register_strings("rating-new-test", dv::French, t);
     }
@@ -654,7 +655,31 @@ TEST_F(RatingNew, LabelFuelLineAndAdvisor) {
     EXPECT_EQ(value_in(html, "Main", "DavevorozTPos"), "2");
     EXPECT_EQ(value_in(html, "Main", "PrefName+Tele"), "");
     EXPECT_EQ(value_in(html, "Main", "PrefCompany"), " Acme ");
-    EXPECT_EQ(value_in(html, "Main", "AuditDate"), "2011-03-09");
+    EXPECT_EQ(value_in(html, "Main", "AuditDate"), "s2. 09, 2011");
+}
+
+TEST_F(RatingNew, LabelWritesItsDateWithTheMonthsName) {
+    // The label's own form of the date, from either form the export file
+    // gives, in both languages; nothing when no date was entered.
+    struct Case {
+        int language;
+        const char* given;
+        const char* shown;
+    };
+    // (The fixture's month names say their list code: s2 is March.)
+    const Case cases[] = {{0, "09/03/2011", "s2. 09, 2011"}, {0, "2011/12/25", "s11. 25, 2011"},
+                          {0, "2011/01/05", "s0. 05, 2011"}, {1, "09/03/2011", "le 09 s2 2011"},
+                          {1, "2011/02/28", "le 28 s1 2011"}, {0, "00/00/0000", ""}, {0, "not yet", "not yet"}};
+    for (const Case& c : cases) {
+        qor::DEVICE.IODFLT(6) = c.language;
+        CHTMLReport label;
+        select_probe(label, dir->path, {{"Main", {"AuditDate"}}});
+        CRatingLabelNewReport l(&label);
+        ASSERT_TRUE(l.LoadExportFiles(export_map("house.Txt", {{"CheersRate", "65"}, {"AuditDate", c.given}})));
+        l.Generate();
+        EXPECT_EQ(value_in(label.GetHTML(0, -1), "Main", "AuditDate"), c.shown) << c.given << " " << c.language;
+    }
+    qor::DEVICE.IODFLT(6) = 0;
 }
 
 TEST(RatingTexts, ProgramTextsInBothLanguages) {

@@ -197,7 +197,8 @@ TEST_F(ReportUnits, FullReportOfBundledAndWizardHousesInEveryUnitSystem) {
 }
 
 // The HTML comparison: air changes are air changes in every unit system,
-// the kWh rows in million Btu and gas in MCF in the other two.
+// the kWh rows in million Btu, gas in cubic feet and oil in gallons in the
+// other two.
 TEST_F(ReportUnits, ComparisonReportInEveryUnitSystem) {
     const Written w = write(dir.path, "comparison",
                             "--report-of \"" + data("Reference.hdf") + "," + data("OldBrick.Hdf") + "\"",
@@ -212,12 +213,13 @@ TEST_F(ReportUnits, ComparisonReportInEveryUnitSystem) {
              0.1, "envelope area");
         near(figure(w.page[u], "Electricity (MBtu)"), figure(w.page[0], "Electricity (kWh)") * kBtuPerKWh * 1e-6,
              0.1, "electricity");
-        near(figure(w.page[u], "Natural gas (MCF)"), figure(w.page[0], "Natural gas (m3)") * kFt3 * 1e-3, 0.1, "gas");
+        // Gas, oil and propane in the full report's units and words.
+        near(figure(w.page[u], "Natural gas (ft3)"), figure(w.page[0], "Natural gas (m3)") * kFt3, 0.1, "gas");
         near(figure(w.page[u], "Lights, appliances and other electricity, MBtu"),
              figure(w.page[0], "Lights, appliances and other electricity, kWh") * kBtuPerKWh * 1e-6, 0.1, "base loads");
         // The oil house's oil in imperial, then US gallons.
-        near(figure(w.page[u], u == 1 ? "Oil (Imp. Gal)" : "Oil (US Gal)", 2),
-             figure(w.page[0], "Oil (Litres)", 2) * (u == 1 ? kGal : kUsGal), 0.1, "oil");
+        near(figure(w.page[u], u == 1 ? "Oil (gal)" : "Oil (US gal)", 2),
+             figure(w.page[0], "Oil (L)", 2) * (u == 1 ? kGal : kUsGal), 0.1, "oil");
     }
 }
 
@@ -299,7 +301,7 @@ TEST_F(ReportUnits, OneFigureForOneThingAcrossReports) {
     near(figure(cmp, "Design heat loss, Watts"), figure(full, "Design heat loss (W)"), 1, "design heat loss");
     near(figure(cmp, "Envelope surface area, m2"), figure(full, "Envelope area (m2)"), 0.1, "envelope area");
     near(figure(cmp, "House volume, m3"), figure(full, "House volume (m3)"), 0.1, "house volume");
-    near(figure(cmp, "Daily hot water use, Litres"), figure(full, "Daily hot water use (L)"), 0.1, "hot water");
+    near(figure(cmp, "Daily hot water use, L"), figure(full, "Daily hot water use (L)"), 0.1, "hot water");
     const double gas = calculated(dir.path, house, "Natural gas");
     near(figure(cmp, "Natural gas (m3)"), gas, 0.1, "gas of the comparison");
     near(figure(cmp, "Exhaust air change, ach"), figure(full, "Air changes (ach)"), 0.01, "central air changes");

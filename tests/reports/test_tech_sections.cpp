@@ -912,6 +912,13 @@ protected:
         dv::unregister_strings("murb-test");
         TechSections::TearDown();
     }
+    // The building's air record and heating record of system kind `kind`.
+    CHeatCoolData* building_heating(int kind) {
+        doc.Add(1, 0, kTypeNaturalAir, "Air");
+        CHeatCoolData* hc = doc.Add(2, 0, kTypeHeatCool, "Heating")->GetDataAs<CHeatCoolData>();
+        if (hc) hc->systemKind = rt::int16(kind);
+        return hc;
+    }
     std::string page(std::initializer_list<int> on) {
         for (int k = 1; k <= 32; ++k) qor::DEVICE.RPTFLAG(k) = 2;
         for (int k : on) qor::DEVICE.RPTFLAG(k) = 1;
@@ -1091,14 +1098,35 @@ TEST_F(MurbSections, InternalGainShareOfTheMonthlyHeatLoss) {
 // (key 10), as the fuel list names the kinds of wood.
 TEST_F(MurbSections, TheRecordsWoodFuelsAreNamedByTheirKind) {
     using namespace qor;
-    doc.Add(1, 0, kTypeNaturalAir, "Air");
-    CHeatCoolData* hc = doc.Add(2, 0, kTypeHeatCool, "Heating")->GetDataAs<CHeatCoolData>();
+    CHeatCoolData* hc = building_heating(2);
     ASSERT_NE(hc, nullptr);
-    hc->systemKind = 2;
     for (const auto& [fuel, key] : {std::pair{5, "5"}, std::pair{6, "8"}, std::pair{7, "9"}, std::pair{4, "4"}}) {
         hc->fuel = rt::int16(fuel);
         EXPECT_EQ(value_in(page({11}), "SpaceHeatSys1", "Fuel"), std::string("6540:") + key) << fuel;
     }
+}
+
+// The building's heating pilot light is the record's, stored in the
+// document's units (MJ a day, or Btu an hour in an imperial document: 25
+// MJ/d x 39.4924), shown in the report's: 25.00 MJ/d, or 25 x 0.947817 =
+// 23.70 thousand Btu a day, whichever units the document holds.
+TEST_F(MurbSections, TheBuildingsPilotLightInTheReportsUnits) {
+    using namespace qor;
+    CHeatCoolData* hc = building_heating(2);
+    ASSERT_NE(hc, nullptr);
+    hc->fuel = 2;
+    const struct {
+        int docUnits, reportUnits;
+        const char* shown;
+    } cases[] = {{0, 1, "25.00"}, {0, 2, "23.70"}, {1, 1, "25.00"}, {1, 2, "23.70"}};
+    for (const auto& c : cases) {
+        doc.units = c.docUnits;
+        hc->pilotLight = c.docUnits == 0 ? 25.0f : 25.0f * 39.4924f;
+        DEVICE.IODFLT(4) = c.reportUnits;
+        EXPECT_EQ(value_in(page({11}), "PilotLight", "PLECON"), c.shown) << c.docUnits << " " << c.reportUnits;
+    }
+    doc.units = 0;
+    DEVICE.IODFLT(4) = 1;
 }
 
 // The ventilation requirement's air changes: the record's required flow over

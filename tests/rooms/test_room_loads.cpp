@@ -33,6 +33,18 @@ protected:
         RAWDAT.GENDES(12) = 7;
     }
     FoundationLoads loads{};
+    // Basement 1 of 100 m2 under a floor of RSI 2: 20 m2 above grade of
+    // which `exposed` m2 exposed, the model's `model` W/K, walls of RSI 7.
+    static void basement_above_grade(float model, float exposed) {
+        BSMT96.IFNDATN(1, 1) = 2;
+        BSMT96.RFNDATN(1, 5) = 100.0f;
+        BSMT96.RFNDATN(1, 16) = 2.0f;
+        BSMT96.RFNDATN(1, 10) = model;
+        BSMT96.RFNDATN(1, 33) = 20.0f;
+        BSMT96.RFNDATN(1, 54) = exposed;
+        BSMT96.RFNDATN(1, 24) = 1.0f;
+        BSMT96.RFNDATN(1, 15) = 7.0f;
+    }
 };
 
 // ---------------------------------------------------------------------------
@@ -502,14 +514,7 @@ TEST_F(RoomLoads, PlainBasementHasTheThreeFixedEntries) {
 // one figure, with a window in the wall as without.
 TEST_F(RoomLoads, BasementWallAboveGradeHasTheAnnualBalancesConductance) {
     const int i = 1;
-    BSMT96.IFNDATN(i, 1) = 2;
-    BSMT96.RFNDATN(i, 5) = 100.0f;
-    BSMT96.RFNDATN(i, 16) = 2.0f;
-    BSMT96.RFNDATN(i, 10) = 10.0f;
-    BSMT96.RFNDATN(i, 33) = 20.0f;
-    BSMT96.RFNDATN(i, 54) = 20.0f;
-    BSMT96.RFNDATN(i, 24) = 1.0f;
-    BSMT96.RFNDATN(i, 15) = 7.0f;
+    basement_above_grade(10.0f, 20.0f);
     FND_DESIGN_HEAT_LOSS_GAIN(loads);
     const float wall = 20.0f / 7.15f;
     EXPECT_NEAR(BSMT96.RFNDDET(i, 4, 2), wall * 46.0f, 1e-3f);
@@ -531,6 +536,83 @@ TEST_F(RoomLoads, BasementWallAboveGradeHasTheAnnualBalancesConductance) {
     BASEMENTU_VALUES(f, above, main, bgwall, bgfloor, dg);
     EXPECT_NEAR(above, 2.0f / 0.5f + 18.0f / 7.15f, 1e-4f);
     EXPECT_NEAR(basement_above_grade_wall(i, 2.0f, false), 18.0f / 7.15f, 1e-5f);
+}
+
+// Beside a pony wall the band's exposed fraction is above grade in both
+// calculations: 10 m2 of the 20 m2 above grade exposed, the model's 2 W/K,
+// RSI 7: min(1 x 2, 10 / 7.15) = 1.3986 W/K (without the pony wall the
+// band's share, 10 / 20 x 2 = 1 W/K, would bind), 64.34 W at 46 K; a pony
+// wall of 5 m2 at RSI 2 beside it.
+TEST_F(RoomLoads, APonyWallBasementsWallAboveGradeHasTheAnnualBalancesConductance) {
+    const int i = 1;
+    basement_above_grade(2.0f, 10.0f);
+    BSMT96.RFNDATN(i, 56) = 5.0f;
+    RAWDAT.NTRIES(15) = 1;
+    RAWDAT.LOCPONY(1) = i;
+    CALDAT.ELAREA(15, 1) = 5.0f;
+    CALDAT.ELANET(6, 1) = 5.0f;
+    CALDAT.ELRVAL(15, 1) = 2.0f;
+    FND_DESIGN_HEAT_LOSS_GAIN(loads);
+    const float wall = std::min(2.0f, 10.0f / 7.15f);
+    ASSERT_EQ(BSMT96.IFNDDET(i), 1);  // the pony wall's line, then the fixed lines
+    EXPECT_NEAR(BSMT96.RFNDDET(i, 4, 3), wall * 46.0f, 1e-3f);
+    rt::int32 f = i, dg = 0;
+    rt::real4 above = 0, main = 0, bgwall = 0, bgfloor = 0;
+    // The year's figure above grade: the wall and the pony wall, 5 / 2.
+    BASEMENTU_VALUES(f, above, main, bgwall, bgfloor, dg);
+    EXPECT_NEAR(above, wall + 2.5f, 1e-5f);
+}
+
+// The above-grade parts of a basement as a report holding the house in
+// imperial units takes them: each area in ft2 and resistance in R is taken
+// back to m2 and RSI, so the parts are the metric house's W/K.  By hand
+// (20 m2 above grade, 15 m2 of it exposed, RSI 7 + 0.15 of air films):
+// - a 2 m2 door: the wall is the 20 - 2 - 5 = 13 m2 left, 13 / 7.15 W/K;
+// - a pony wall of 5 m2 gross with a 1 m2 opening, RSI 2, 5 m2 beside the
+//   wall: the pony wall's 5 - 1 = 4 m2 lose 4 / 2 = 2 W/K, the wall the
+//   exposed 15 m2, 15 / 7.15 W/K.
+TEST_F(RoomLoads, BasementPartsAboveGradeAreTheSameInImperialUnits) {
+    constexpr float kM2PerFt2 = 0.09290304f, kRsiPerR = 0.1761102f;
+    CONDAT.CVRT(1, 2) = kM2PerFt2;
+    CONDAT.CVRT(1, 4) = kRsiPerR;
+    struct Case {
+        const char* what;
+        bool door, pony;
+        float wall, ponyUA;
+    };
+    const Case cases[] = {{"a door", true, false, 13.0f / 7.15f, 0.0f},
+                          {"a pony wall with an opening", false, true, 15.0f / 7.15f, 2.0f}};
+    for (const Case& c : cases) {
+        for (bool imperial : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (imperial ? " in imperial units" : " in metric units"));
+            const float a = imperial ? 1.0f / kM2PerFt2 : 1.0f, r = imperial ? 1.0f / kRsiPerR : 1.0f;
+            JUSTIFYDLG.IU = imperial ? 2 : 1;
+            const int i = 1;
+            BSMT96.IFNDATN(i, 1) = 2;
+            BSMT96.RFNDATN(i, 10) = 10.0f;  // W/K in every unit system
+            BSMT96.RFNDATN(i, 33) = 20.0f * a;
+            BSMT96.RFNDATN(i, 54) = 15.0f * a;
+            BSMT96.RFNDATN(i, 24) = 1.0f;
+            BSMT96.RFNDATN(i, 15) = 7.0f * r;
+            BSMT96.RFNDATN(i, 56) = 5.0f * a;
+            RAWDAT.NTRIES(3) = c.door ? 1 : 0;
+            SUMMR1.CMPPTR(9, 1, 1) = 10;
+            SUMMR1.CMPPTR(9, 1, 2) = i;
+            CALDAT.ELANET(3, 1) = 2.0f * a;
+            CALDAT.ELRVAL(3, 1) = 0.5f * r;
+            RAWDAT.NTRIES(15) = c.pony ? 1 : 0;
+            RAWDAT.LOCPONY(1) = i;
+            CALDAT.ELAREA(15, 1) = 5.0f * a;
+            CALDAT.ELANET(6, 1) = 4.0f * a;
+            CALDAT.ELRVAL(15, 1) = 2.0f * r;
+            rt::real4 wall = 0, header = 0, pony = 0;
+            basement_above_grade_parts(wall, header, pony);
+            EXPECT_NEAR(wall, c.wall, 1e-4f);
+            EXPECT_NEAR(pony, c.ponyUA, 1e-4f);
+            EXPECT_EQ(header, 0.0f);
+        }
+    }
+    JUSTIFYDLG.IU = 1;
 }
 
 TEST_F(RoomLoads, BasementWindowAndTwoBasements) {

@@ -210,6 +210,7 @@ CRuvovarApp* theApp() { return current_app(); }
 CRuvovarApp::CRuvovarApp() {
     current_app() = this;
     m_bootStep = [this](const std::string&) {
+        qor::set_boot_language(m_nLanguage == 1 ? 'F' : m_nLanguage == 0 ? 'E' : ' ');
         const int status = BootCoreDefault(ProgramFolder(), DataFolder());
         // The boot takes the language its language file names; the core's
         // texts (the reports, their lists) follow the program's language.

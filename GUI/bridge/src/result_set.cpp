@@ -1038,12 +1038,8 @@ void CResultSet::ComputeFuelCosts(IBridgeDocument* doc) {
             for (int i = 0; i < 5; ++i)
                 for (int m = 0; m < 12; ++m) {
                     const int pos = h->m_monthlyRates ? m * 5 + i : i;
-                    const int rateId = static_cast<int>(h->GetRateId(pos));
-                    bool found = false;
-                    for (int k = 0; k < lib.rates.GetSize(); ++k)
-                        if (lib.rates.GetAt(k)->id == rateId) found = true;
-                    if (!found) continue;
-                    const CFuelCostData* r = lib.rates.GetAt(lib.FindRateIndex(rateId));
+                    // The rate the calculation prices the houses with.
+                    const CFuelCostData* r = lib.rates.HouseRate(static_cast<int>(h->GetRateId(pos)), i);
                     if (!r) continue;
                     const float R[10] = {r->minimumLimit, r->minimumCharge, r->blockLimit[0], r->blockPrice[0],
                                          r->blockLimit[1], r->blockPrice[1], r->blockLimit[2], r->blockPrice[2],

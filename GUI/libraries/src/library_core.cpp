@@ -382,7 +382,7 @@ static CFuelCostData RateFromCore(int i) {
     r.name = trim_right(FUELC02.FUELNAM(i).str());
     r.units = std::int16_t(FUELC01.FUELUNT(i));
     r.fuelType = FUELC01.FUELTYP(i) - 1;
-    r.comment = FUELC02.FUELDOC(i).str();
+    r.comment = trim_right(FUELC02.FUELDOC(i).str());  // without the field's padding
     r.minimumLimit = FUELC01.FUELDAT(i, 1);
     r.minimumCharge = FUELC01.FUELDAT(i, 2);
     for (int b = 0; b < 4; ++b) {
@@ -509,11 +509,17 @@ bool ExportLegacyFuelCosts(CFuelCostDoc& doc, const std::string& path) {
         return false;
     }
     if (!PathFitsCore(path)) return false;
-    // The file keeps a quantity with one decimal and a price with three:
-    // each figure it rounds is named (the rate, the figure, as written),
-    // so that a library read back from it is known to differ there.
-    std::string rounded;
-    for (const CFuelCostData* r : live) {
+    // Each figure as the file writes it: a quantity with one decimal in 8
+    // columns (999999.9 at most), a price with three in 10 (999999.999).
+    // One the file cannot hold at all refuses it, and so do two codes its
+    // 8 characters would make one (a library read back would take them as
+    // one rate), each named; one it rounds is named (the rate, the figure,
+    // as written), so that a library read back from it is known to differ
+    // there.
+    std::string wide, same, rounded;
+    for (std::size_t n = 0; n < live.size(); ++n) {
+        const CFuelCostData* r = live[n];
+        const std::string rateName = std::string(r->name.c_str()) + " (" + FuelTypeName(r->fuelType).c_str() + ") ";
         const float quantities[5] = {r->minimumLimit, r->blockLimit[0], r->blockLimit[1], r->blockLimit[2],
                                      r->blockLimit[3]};
         const float prices[5] = {r->minimumCharge, r->blockPrice[0], r->blockPrice[1], r->blockPrice[2],
@@ -521,13 +527,36 @@ bool ExportLegacyFuelCosts(CFuelCostDoc& doc, const std::string& path) {
         for (int k = 0; k < 10; ++k) {
             const float v = k < 5 ? quantities[k] : prices[k - 5];
             char held[64], given[64];
-            std::snprintf(held, sizeof held, k < 5 ? "%.1f" : "%.3f", double(v));
+            const int width = std::snprintf(held, sizeof held, k < 5 ? "%.1f" : "%.3f", double(v));
+            if (width > (k < 5 ? 8 : 10)) {
+                wide += (wide.empty() ? "" : ", ") + rateName + held;
+                continue;
+            }
             const float back = std::strtof(held, nullptr);
             if (std::fabs(back - v) <= 4.0f * FLT_EPSILON * std::fabs(v)) continue;
             std::snprintf(given, sizeof given, "%.7g", double(v));
-            if (!rounded.empty()) rounded += ", ";
-            rounded += std::string(r->name.c_str()) + " (" + FuelTypeName(r->fuelType).c_str() + ") " + given + " -> " + held;
+            rounded += (rounded.empty() ? "" : ", ") + rateName + given + " -> " + held;
         }
+        const std::string code = trim_right(std::string(whole_characters(r->name, 8)));
+        for (std::size_t m = 0; m < n; ++m)
+            if (trim_right(std::string(whole_characters(live[m]->name, 8))) == code)
+                same += (same.empty() ? "" : ", ") + std::string(live[m]->name.c_str()) + " / " + r->name.c_str() +
+                        " -> " + code;
+    }
+    if (!wide.empty()) {
+        warn(librules::RuleText(3090,
+                                "The older fuel cost file %s holds a quantity of at most 999999.9 and a price of at "
+                                "most 999999.999: these figures do not fit in it: %s; nothing was written.",
+                                {path, wide}));
+        return false;
+    }
+    if (!same.empty()) {
+        warn(librules::RuleText(3091,
+                                "The older fuel cost file %s keeps a rate's code to 8 characters, which makes these "
+                                "rates one: %s; give them codes that differ in their first 8 characters; nothing was "
+                                "written.",
+                                {path, same}));
+        return false;
     }
     FUELC01.NUMFUEL = int(live.size());
     app::CProgressDlg progress;
@@ -542,6 +571,23 @@ bool ExportLegacyFuelCosts(CFuelCostDoc& doc, const std::string& path) {
     FILNAM.HFILE1 = std::string_view(path);
     rt::int32 st = 0;
     FUELHAND(3, st);
+    // Codes and names longer than their fields are written cut, each named.
+    std::string cut;
+    for (const CFuelCostData* r : live) {
+        const std::pair<const CString*, std::size_t> texts[2] = {{&r->name, 8}, {&r->comment, 30}};
+        for (const auto& [t, n] : texts) {
+            const std::string whole = trim_right(std::string(t->c_str()));
+            const std::string kept = trim_right(std::string(whole_characters(whole, n)));
+            if (kept == whole) continue;
+            if (!cut.empty()) cut += ", ";
+            cut += "\"" + whole + "\" -> \"" + kept + "\"";
+        }
+    }
+    if (st != 0 && !cut.empty())
+        warn(librules::RuleText(3092,
+                                "The older fuel cost file %s keeps a rate's code to 8 characters and its name to 30: "
+                                "these are written cut: %s.",
+                                {path, cut}));
     if (st != 0 && !rounded.empty())
         warn(librules::RuleText(3089,
                                 "The older fuel cost file %s keeps quantities to one decimal and prices to three: "

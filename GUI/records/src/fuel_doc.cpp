@@ -66,6 +66,15 @@ std::int16_t CFuelCostDataArray::GetRateIdByNumber(int fuelType, int number) con
     return result;
 }
 
+const CFuelCostData* CFuelCostDataArray::HouseRate(int rateId, int fuelType) const {
+    const int number = GetRateNumber(rateId, fuelType);
+    if (number < 1) return nullptr;
+    int count = 0;
+    for (const auto& r : items)
+        if (r->fuelType == fuelType && ++count == number) return r.get();
+    return nullptr;
+}
+
 std::int16_t CFuelCostDataArray::FindRateIndex(int rateId) const {
     std::int16_t result = 0;
     const auto wanted = static_cast<std::int16_t>(rateId);

@@ -138,6 +138,19 @@ struct Reader {
         char* end = nullptr;
         const float v = std::strtof(s.c_str(), &end);
         if (s.empty() || errno || *end || !std::isfinite(v)) fail(librules::RuleText(3064, "\"%s\" is not a number", {s}));
+        // A figure the library's 7 digits would hold as another (99999999
+        // as 100000000) is refused, not listed back changed: to the
+        // decimals written, at most three.
+        const std::size_t point = s.find_first_of(".eE");
+        int decimals = 0;
+        if (point != std::string::npos && s[point] == '.')
+            while (point + 1 + std::size_t(decimals) < s.size() && std::isdigit(static_cast<unsigned char>(s[point + 1 + std::size_t(decimals)])))
+                ++decimals;
+        const double given = std::strtod(s.c_str(), nullptr);
+        if (s.find_first_of("eE") == std::string::npos &&
+            std::fabs(double(v) - given) >= 0.5 * std::pow(10.0, -std::min(decimals, 3)))
+            fail(librules::RuleText(3093, "\"%s\" is held as %s (a figure of the library keeps 7 digits)",
+                                    {s, FloatText(v)}));
         return v;
     }
     std::string text(const std::string& s) const {

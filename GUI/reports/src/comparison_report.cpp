@@ -474,19 +474,23 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
     // Fuel consumption and costs: fuels 1, 2, 3, 4, then electricity.
     static const int kFuels[5] = {1, 2, 3, 4, 0};
     // Their quantities are the calculation's kWh, m3, litres and cords:
-    // electricity in million Btu and gas in thousands of cubic feet (MCF)
-    // in the other unit systems, oil and propane in gallons.
-    static const int kFuelUnit[5] = {12, 13, 11, 11, 16};
-    const double fuelFactor[5] = {kwh,
-                                  m_units == 0 ? 1.0
-                                               : sect::report_factor(*this, units::Quantity::Volume) *
-                                                     qor::unit_facts::kMilli<double>,
-                                  sect::litres_to_report(*this, 1.0), sect::litres_to_report(*this, 1.0), 1.0};
+    // electricity in million Btu in the other unit systems, gas, oil and
+    // propane in the full report's units and words (cubic feet, imperial or
+    // US gallons), wood in cords.
+    auto fuel_unit = [&](int f) {
+        if (f == 0) return reports::FuelUnit{GetUnitLabel(12), kwh};
+        if (f == 4) return reports::FuelUnit{GetUnitLabel(16), 1.0};
+        if (f == 1 && m_units == 0) return reports::FuelUnit{GetUnitLabel(13), 1.0};  // m3 as the page writes it
+        return reports::ReportFuelUnit(*this, f + 1);
+    };
     for (int f : kFuels) {
         const float q = murb ? set.m_fuelQuantity[f] : S.FULCON(f + 1, 5);
         if (!(q > 0.000001f)) continue;
         const std::string name = FixedText(REPTCHC.SRCE(f + 1).str());
-        if (On(8)) WriteRow(3, name + " (" + GetUnitLabel(kFuelUnit[f]) + ")", f1(q * fuelFactor[f]));
+        if (On(8)) {
+            const reports::FuelUnit unit = fuel_unit(f);
+            WriteRow(3, name + " (" + unit.label + ")", f1(q * unit.factor));
+        }
         if (On(9)) {
             const float cost = murb ? set.m_annualCost[f] : FUELC01.FCOSTA(f + 1);
             WriteRow(4, name, f1(cost));

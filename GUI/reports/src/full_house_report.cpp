@@ -423,7 +423,7 @@ void CFullHouseReport::AddTitleAndFileSection() {
     if (RAWCHR.BSMINS(1)[0] != ' ') {
         b = Block("HeatingTempCrawlspace");
         const bool unheated = RAWCHR.CSBSMT(1)[0] == 'U';
-        Data("TCRAWL", unheated ? std::string("Unheated") : Format("%.1f", RAWDAT.TCRAWL), b);
+        Data("TCRAWL", unheated ? HTMLEscape(dv::load_string_or(7691, "Unheated")) : Format("%.1f", RAWDAT.TCRAWL), b);
         if (!unheated && RAWDAT.GENDES(13) > 0) {
             float sum = 0;
             for (int m = 1; m <= 12; ++m) sum += CONDAT.DAYMON(m) * CALDAT.TMPCS(m);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "docview/resources.h"
 #include "qor/blocks/all.h"
 #include "qor/econ.h"
 #include "rt/paths.h"
@@ -46,6 +47,8 @@ void CFuelCostReport::Generate() {
             m_pReport->AddTableRow("RateTable", "Body", &row, b, 0);
         }
     }
+    // The closing line in the report's language (the page itself is in both).
+    Text("Produced", dv::load_string_or(7692, "Report produced by Ruvovar"), Block("Produced"));
     AddFooter();
 }
 
@@ -102,5 +105,7 @@ void CWeatherReport::Generate() {
         }
         Data(key("FC", r, 13).c_str(), Format("%.2f", sum / 365.0f), b);
     }
+    // The closing line in the report's language (the page itself is in both).
+    Text("Produced", dv::load_string_or(7692, "Report produced by Ruvovar"), Block("Produced"));
     AddFooter();
 }

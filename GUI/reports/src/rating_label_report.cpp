@@ -194,6 +194,9 @@ std::string CRatingLabelNewReport::FuelLine(const float v[7], float woodFactor) 
     for (int i = 0; i < 7; ++i) any = any || v[i] > 0;
     if (!any) return std::string();
     static const char* const kwh = ":<FONT COLOR=\"FFFFFF\">.</FONT>%.0f<FONT COLOR=\"FFFFFF\">.</FONT>kWh&nbsp;&nbsp;";
+    // Wood in the reports' own word for cords, in the report's language.
+    const std::string wood =
+        ":<FONT COLOR=\"FFFFFF\">.</FONT>%.0f<FONT COLOR=\"FFFFFF\">.</FONT>" + HTMLEscape(m_woodUnit) + "&nbsp;&nbsp;";
     struct Segment {
         unsigned text;
         float factor;
@@ -204,7 +207,7 @@ std::string CRatingLabelNewReport::FuelLine(const float v[7], float woodFactor) 
         {3241, m_gasFactor, ":<FONT COLOR=\"FFFFFF\">.</FONT>%.0f<FONT COLOR=\"FFFFFF\">.</FONT>m&sup3;&nbsp;&nbsp;"},
         {3242, m_oilFactor, ":<FONT COLOR=\"FFFFFF\">.</FONT>%.0f<FONT COLOR=\"FFFFFF\">.</FONT>L&nbsp;&nbsp;"},
         {2846, m_propaneFactor, ":<FONT COLOR=\"FFFFFF\">.</FONT>%.0f<FONT COLOR=\"FFFFFF\">.</FONT>L&nbsp;&nbsp;"},
-        {3243, woodFactor, ":<FONT COLOR=\"FFFFFF\">.</FONT>%.0f<FONT COLOR=\"FFFFFF\">.</FONT>cords&nbsp;&nbsp;"},
+        {3243, woodFactor, wood.c_str()},
         {2502, 1.0f, kwh},
         {3244, 1.0f, kwh}};
     std::string line;
@@ -269,8 +272,20 @@ void CRatingLabelNewReport::Generate() {
     Text("BuilderName", house ? str(house->m_builderName) : a.Get("BuilderName"), b);
     Text("PrefName+Tele", NameAndTelephone(AdvisorInfo("NAME"), AdvisorInfo("PHONE")), b);
     Text("PrefCompany", AdvisorInfo("COMPANY"), b);
-    Text("AuditDate", ReportDate(house ? str(house->m_evaluationDate) : a.Get("AuditDate"), m_language), b);
+    Text("AuditDate", LabelDate(house ? str(house->m_evaluationDate) : a.Get("AuditDate")), b);
     AddFooter();
+}
+
+std::string CRatingLabelNewReport::LabelDate(std::string_view text) const {
+    if (EnteredValue(text).empty()) return {};
+    int y = 0, m = 0, d = 0;
+    if (!ParseDate(text, y, m, d)) return std::string(text);
+    const std::string month = GetCodeTextPair(7135, 7136, unsigned(m - 1));
+    char day[8], year[8];
+    std::snprintf(day, sizeof day, "%02d", d);
+    std::snprintf(year, sizeof year, "%04d", y);
+    return m_language != 0 ? "le " + std::string(day) + " " + month + " " + year
+                           : month + ". " + day + ", " + year;
 }
 
 namespace reports {

@@ -550,7 +550,9 @@ std::string CReportBase::GetUnitLabel(int quantity) const {
         {26, "RSI/mm", "R/pi", "R/in"},
         {27, "%/&deg;C", "%/&deg;F", "%/&deg;F"},
     };
-    if (quantity == 11) return metric ? "Litres" : (m_units == 1 ? "Imp. Gal" : "US Gal");
+    // Litres or gallons in the words of the unit table, as the full report
+    // writes them.
+    if (quantity == 11) return units::figure_label(units::Quantity::Liquid, m_units);
     // Energy in kWh: million Btu under the one name the unit table gives it.
     if (quantity == 12) return units::figure_label(units::Quantity::EnergyKWh, m_units);
     for (const auto& f : fixed)

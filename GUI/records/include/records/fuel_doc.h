@@ -34,6 +34,12 @@ public:
     std::int16_t GetRateNumber(int rateId, int fuelType) const;
     std::int16_t GetRateIdByNumber(int fuelType, int number) const;
     std::int16_t FindRateIndex(int rateId) const;
+    // The rate a house's rate id gives it for fuel `fuelType`, as the
+    // calculation takes it: the rate of that fuel whose number is
+    // GetRateNumber(rateId, fuelType) (none for 0).  A library exported to
+    // an older fuel cost file and imported again numbers its rates anew;
+    // the number of a rate among its fuel's rates stays.
+    const CFuelCostData* HouseRate(int rateId, int fuelType) const;
 };
 
 class CFuelCostDoc : public CLibraryDocument {

@@ -154,6 +154,11 @@ public:
     std::string FuelLine(const float amounts[7], float woodFactor) const;
     // "name, phone" (empty when the name is).
     static std::string NameAndTelephone(const std::string& name, const std::string& phone);
+    // The evaluation date as the label writes it: "Mar. 09, 2011" in
+    // English, "le 09 mars 2011" in French (the month names of list 7135);
+    // empty when no date was entered, the text as it stands when it is no
+    // date.
+    std::string LabelDate(std::string_view text) const;
 };
 
 // The rating report of a multi-unit building: the rating report's pages

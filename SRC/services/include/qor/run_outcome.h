@@ -22,5 +22,9 @@ void reset_abnormal_ends();
 // preference file is left as it is); false, with the reason, when they do
 // not load (the texts in force stay).
 bool use_language(char letter, std::string& why);
+// The language ('E' or 'F'; another letter none) the next boots load in
+// place of the one the language file names, so that what the boot says
+// (a damaged settings file) is in the program's language.
+void set_boot_language(char letter);
 
 }  // namespace qor

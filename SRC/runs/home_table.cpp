@@ -20,9 +20,11 @@ struct Column {
     const char* name;
     const char* code;
 };
+// The house type and year-built columns hold the longest name of their
+// lists whole, in French too (a cut name reads as another house).
 const Column kColumns[85] = {
     {"AuditID", "A14"}, {"NumOfECMs", "I2"}, {"HouseFile", "A32"}, {"CTYNAM", "A20"}, {"Builder", "A15"},
-    {"HouseType", "A30"}, {"NumStorey", "I1"}, {"WallConstr", "A64"}, {"YearBuilt", "A10"}, {"Volume", "F7.2"},
+    {"HouseType", "A64"}, {"NumStorey", "I1"}, {"WallConstr", "A64"}, {"YearBuilt", "A16"}, {"Volume", "F7.2"},
     {"Sarea", "F6.1"}, {"pHeatFuel", "A15"}, {"pHeatEqp", "A64"}, {"pDHWFuel", "A15"}, {"pDHWEqp", "A64"},
     {"DHWconsump", "F6.1"}, {"ClientN", "A30"}, {"Addr1", "A30"}, {"Addr2", "A30"}, {"LocName", "A20"},
     {"RegionName", "A20"}, {"PostalCode", "A7"}, {"Phone", "A14"}, {"DataInBy", "A20"}, {"AuditDate", "A10"},
@@ -225,7 +227,7 @@ void EXPECM(const rt::int32& mode, const rt::int32& submode, rt::real4 orig) {
             }
             case 4: cval = C.CTYNAM.str(); break;
             case 5: cval = C.FileID.str(); break;
-            case 6: cval = item(62, R.GENDES(1)).substr(0, 32); break;
+            case 6: cval = item(62, R.GENDES(1)); break;
             case 7: {
                 int s = R.GENDES(2);
                 if (s <= 0) s = 1;
@@ -239,7 +241,7 @@ void EXPECM(const rt::int32& mode, const rt::int32& submode, rt::real4 orig) {
                 break;
             }
             case 9:
-                cval = R.GENDES(6) > 1 ? item(64, R.GENDES(6)).substr(0, 32) : rt::fwrite("(I5)", {R.GENDES(7)});
+                cval = R.GENDES(6) > 1 ? item(64, R.GENDES(6)) : rt::fwrite("(I5)", {R.GENDES(7)});
                 break;
             case 10: rval = metric ? R.HSEVOL : R.HSEVOL / 35.31467f; break;
             // The calculation keeps the envelope area in m2 whatever the
@@ -247,7 +249,7 @@ void EXPECM(const rt::int32& mode, const rt::int32& submode, rt::real4 orig) {
             case 11: rval = CALDAT.Sarea; break;
             case 12: {
                 const int f = R.SPDWSQ(1);
-                cval = f >= 1 && f <= 5 ? REPTCHC.SRCE(f).str() : std::string(" ");
+                cval = f >= 1 && f <= 5 ? fuel_source_field(f) : std::string(" ");
                 break;
             }
             case 13: {

@@ -485,7 +485,7 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
     for (int f : kFuels) {
         const float q = murb ? set.m_fuelQuantity[f] : S.FULCON(f + 1, 5);
         if (!(q > 0.000001f)) continue;
-        const std::string name = FixedText(REPTCHC.SRCE(f + 1).str());
+        const std::string name = FixedText(qor::fuel_source_field(f + 1));
         if (On(8)) WriteRow(3, name + " (" + GetUnitLabel(kFuelUnit[f]) + ")", f1(q * fuelFactor[f]));
         if (On(9)) {
             const float cost = murb ? set.m_annualCost[f] : FUELC01.FCOSTA(f + 1);

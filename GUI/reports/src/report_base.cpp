@@ -322,7 +322,13 @@ std::string WithDecimalSign(const std::string& html, char sign) {
             i = end + std::strlen(close);
             continue;
         }
-        if (out[i] == '.' && i > 0 && digit(i - 1) && digit(i + 1)) out[i] = sign;
+        if (out[i] == '.' && i > 0 && digit(i - 1) && digit(i + 1)) {
+            // Digits that follow a letter are part of a name (a standard's
+            // number, a model), not a figure.
+            std::size_t first = i - 1;
+            while (first > 0 && digit(first - 1)) --first;
+            if (first == 0 || !std::isalpha(static_cast<unsigned char>(out[first - 1]))) out[i] = sign;
+        }
         ++i;
     }
     return out;

@@ -101,7 +101,9 @@ bool SelectReportTemplate(CHTMLReport& report, const std::string& templateName);
 // A page's text with the decimal sign `sign` in every figure: a point
 // between two digits of the text a reader sees (outside tags, comments,
 // scripts and styles) becomes `sign`, so that a page in French writes its
-// figures with the comma its language's texts write theirs with.
+// figures with the comma its language's texts write theirs with; digits
+// that follow a letter (a standard's number, "B415.1") are a name and keep
+// their point.
 std::string WithDecimalSign(const std::string& html, char sign);
 // Writes the whole report to the reports folder under `fileName` through a
 // temporary file, with the bundled pictures it shows copied beside it and

@@ -79,7 +79,8 @@ struct Item {
 
 // The page lists as the wizard's systems and shape pages offer them, with the answer
 // each item sends (geom_wiz_lists.cpp; gas and oil send their furnaces'
-// answers, 2 k - 1 of system k; a wood fuel key its kind of wood).
+// answers, 2 k - 1 of system k, and their boilers' 2 k; a wood fuel key its
+// kind of wood).
 std::vector<Item> items() {
     std::vector<Item> v;
     auto add = [&](int list, std::initializer_list<int> keys, Where w, auto answers) {
@@ -93,6 +94,12 @@ std::vector<Item> items() {
     add(6796, {1, 2, 3, 4, 5}, Where::Heating, [&](int k) { return std::vector<std::string>{s(11, 2), s(12, gas[k])}; });
     add(6796, {2, 5}, Where::Heating, [&](int k) { return std::vector<std::string>{s(11, 4), s(12, gas[k])}; });
     add(6798, {1, 2, 3, 4, 5}, Where::Heating, [&](int k) { return std::vector<std::string>{s(11, 3), s(12, oil[k])}; });
+    // The boilers: the answer 2 k of system k, for gas, propane and oil;
+    // the gas-fired heat pump the answer of the gas list's sixth system.
+    add(6608, {1, 2, 3, 4, 5}, Where::Heating, [&](int k) { return std::vector<std::string>{s(11, 2), s(12, 2 * k)}; });
+    add(6608, {2, 5}, Where::Heating, [&](int k) { return std::vector<std::string>{s(11, 4), s(12, 2 * k)}; });
+    add(6610, {1, 2, 3, 4, 5}, Where::Heating, [&](int k) { return std::vector<std::string>{s(11, 3), s(12, 2 * k)}; });
+    add(6602, {6}, Where::Heating, [&](int) { return std::vector<std::string>{s(11, 2), s(12, 11)}; });
     // The wood fuels: keys 5, 8, 9, 10 the kinds of wood 3, 1, 2, 4.
     const int kind[] = {0, 0, 0, 0, 0, 3, 0, 0, 1, 2, 4};
     add(6540, {5, 8, 9, 10}, Where::HeatWood,
@@ -320,11 +327,12 @@ TEST(ListNames, ProgramModeFourIsNamedAsTheHouseFileKeepsIt) {
 // bundled OldBrick house read and saved again with the fields changed.
 class StoredCodes : public coretest::CoreTest {
 protected:
-    // The house saved with `set` applied, at `to`.
-    void save_with(const fs::path& to, const std::function<void()>& set) {
+    // The house `from` (the bundled OldBrick house when empty) saved with
+    // `set` applied, at `to`.
+    void save_with(const fs::path& to, const std::function<void()>& set, const fs::path& from = {}) {
         using namespace qor;
         boot_bundled();
-        FILNAM.HFILE1 = rt::to_stored_path((bundled() / "OldBrick.Hdf").string());
+        FILNAM.HFILE1 = rt::to_stored_path((from.empty() ? bundled() / "OldBrick.Hdf" : from).string());
         rt::int32 st = 0;
         HSEHND(2, st);
         ASSERT_EQ(st, 1);
@@ -431,6 +439,102 @@ TEST_F(StoredCodes, HouseTypesAndCombinationSystemsHaveOneNameEverywhere) {
     }
 }
 
+// The names the last round still gave otherwise, each code stored in a
+// house: the gas-fired heat pump's fan modes (its gas-mode block of the
+// full HTML report and the text report's fan line), the year-built
+// categories (the text report, the HTML report, the standard export and
+// the home report file), in English and French, each named as its page
+// names it; and the house types of the French home report file whole.
+TEST_F(StoredCodes, FanModesYearsBuiltAndHouseTypesHaveTheirPagesNames) {
+    const coretest::TempDir tmp;
+    const fs::path work = tmp.path;
+    // A gas-fired heat pump the wizard builds (the gas list's sixth system).
+    const Built gas = build(work / "gas", "en", {"i 11 2", "i 12 11"});
+    ASSERT_EQ(gas.failure, "");
+    struct Case {
+        std::string what;
+        int list, key;
+        std::function<void()> set;
+        fs::path from;
+    };
+    std::vector<Case> cases;
+    for (int m = 1; m <= 3; ++m)
+        cases.push_back({"fan mode", 6596, m, [m] { qor::HEATPM.FANMODE = rt::int16(m); }, work / "gas" / "house.hdf"});
+    for (int k : {2, 5, 9, 12})
+        cases.push_back({"year built", 6457, k, [k] {
+                             qor::RAWDAT.GENDES(6) = rt::int16(k);
+                             qor::RAWDAT.GENDES(7) = 0;
+                         }});
+    for (int k = 1; k <= 8; ++k)
+        cases.push_back({"house type", 7154, k, [k] { qor::RAWDAT.GENDES(1) = rt::int16(k); }});
+    std::vector<fs::path> houses;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        houses.push_back(work / ("case" + std::to_string(i) + ".hdf"));
+        save_with(houses.back(), cases[i].set, cases[i].from);
+        if (HasFatalFailure()) return;
+    }
+    // The outputs, with the home report file of the house.
+    auto all = [](const fs::path& folder, const fs::path& house, const std::string& lang) {
+        Built b = outputs(folder, house, lang);
+        std::string out;
+        if (b.failure.empty() &&
+            run(folder, " --language " + lang + " --home-report \"" + house.string() + "\"", &out) != 0)
+            b.failure = "--home-report:\n" + out;
+        return std::pair{b, coretest::read_file(folder / (house.stem().string() + ".Txt"))};
+    };
+    const auto english = page_lists("en");
+    for (const char* lang : {"en", "fr"}) {
+        SCOPED_TRACE(lang);
+        const bool french = std::string(lang) == "fr";
+        const auto pages = page_lists(lang);
+        std::vector<std::pair<Built, std::string>> built(cases.size());
+        for (std::size_t first = 0; first < cases.size(); first += 4) {
+            std::vector<std::future<std::pair<Built, std::string>>> runs;
+            for (std::size_t i = first; i < std::min(cases.size(), first + 4); ++i)
+                runs.push_back(std::async(std::launch::async, all, work / lang / std::to_string(i), houses[i],
+                                          std::string(lang)));
+            for (std::size_t i = first; i < std::min(cases.size(), first + 4); ++i) built[i] = runs[i - first].get();
+        }
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const Case& c = cases[i];
+            const Built& b = built[i].first;
+            SCOPED_TRACE(c.what + " " + std::to_string(c.key));
+            ASSERT_EQ(b.failure, "");
+            ASSERT_TRUE(pages.count(c.list) && pages.at(c.list).count(c.key));
+            const std::string page = pages.at(c.list).at(c.key);
+            // A column of the home report file's one house, its blanks cut.
+            auto home = [&](const std::string& column) {
+                std::string v = export_value(built[i].second, "\"" + column + "\"");
+                if (v.size() >= 2 && v.front() == '"') v = v.substr(1, v.size() - 2);
+                while (!v.empty() && v.back() == ' ') v.pop_back();
+                return v;
+            };
+            if (c.what == "fan mode") {
+                const std::size_t gasMode = b.html.find(french ? " Mode gaz " : " Gas mode ");
+                ASSERT_NE(gasMode, std::string::npos);
+                const std::string block = b.html.substr(gasMode, 300);
+                EXPECT_NE(block.find(std::string(french ? " Mode du ventilateur " : " Fan mode ") + page + " "),
+                          std::string::npos)
+                    << block;
+                EXPECT_NE(b.text.find(std::string(french ? "Ventilateur : " : "Fan: ") + page + "   "),
+                          std::string::npos)
+                    << "the text report";
+            } else if (c.what == "year built") {
+                std::string text = line_after(b.text, french ? "Année de construction : " : "Year built: ");
+                while (!text.empty() && (text.back() == ' ' || text.back() == '\r')) text.pop_back();
+                while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+                EXPECT_EQ(text, page) << "the text report";
+                EXPECT_NE(b.html.find(" " + page + " "), std::string::npos) << "the HTML report";
+                // The standard export is written in English.
+                EXPECT_EQ(export_value(b.tsv, "YearBuilt"), english.at(c.list).at(c.key));
+                EXPECT_EQ(home("YearBuilt"), page) << "the home report file";
+            } else {
+                EXPECT_EQ(home("HouseType"), page) << "the home report file";
+            }
+        }
+    }
+}
+
 // A name of accented letters in a field of fixed width is counted in
 // characters: the French text report names the electric water heater's
 // fuel "Électricité" whole, in its column.
@@ -449,6 +553,9 @@ TEST_F(StoredCodes, AFrenchFixedWidthFieldKeepsItsAccentedNameWhole) {
     // The supplementary heater's and the fuels' list of the calculation
     // keeps its accents too.
     EXPECT_EQ(text.find("Electricite"), std::string::npos);
+    // Every table names the fuel as the fuel-source list does, whole.
+    EXPECT_EQ(text.find("Électrique"), std::string::npos);
+    EXPECT_NE(text.find("Électricité (kWh)"), std::string::npos);
 }
 
 // A wood water heater of no kind of wood (i 28 absent) burns as the mixed

@@ -23,6 +23,7 @@
 
 #include "core_test.h"
 #include "program_run.h"
+#include "resource_lists.h"
 #include "qor/blocks/all.h"
 #include "qor/house.h"
 #include "rt/paths.h"
@@ -33,39 +34,22 @@ namespace fs = std::filesystem;
 using reports_run::run;
 
 // The lists of the program's resources in one language: list number ->
-// (key -> name), read from the "@text N" names and "@text N+1" keys.
+// (key -> name).
 std::map<int, std::map<int, std::string>> page_lists(const std::string& lang) {
-    std::map<int, std::string> texts;
-    for (const auto& e : fs::directory_iterator(fs::path(RUVOVAR_TEST_DATA) / "resources")) {
-        const std::string name = e.path().filename().string();
-        if (!name.ends_with("." + lang + ".txt")) continue;
-        std::istringstream in(coretest::read_file(e.path()));
-        int pending = 0;
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (line.rfind("@text ", 0) == 0) {
-                pending = std::atoi(line.c_str() + 6);
-                continue;
-            }
-            if (pending && !line.empty() && line[0] == '|') texts[pending] = line.substr(1);
-            pending = 0;
-        }
+    return coretest::resource_lists(fs::path(RUVOVAR_TEST_DATA) / "resources", "." + lang + ".txt");
+}
+
+// Runs `run(i)` for i = 0 .. n-1, four at a time; the results by i.
+template <class F>
+auto four_at_a_time(std::size_t n, F run) {
+    std::vector<decltype(run(std::size_t(0)))> out(n);
+    for (std::size_t first = 0; first < n; first += 4) {
+        std::vector<std::future<decltype(run(std::size_t(0)))>> runs;
+        for (std::size_t i = first; i < std::min(n, first + 4); ++i)
+            runs.push_back(std::async(std::launch::async, run, i));
+        for (std::size_t i = first; i < std::min(n, first + 4); ++i) out[i] = runs[i - first].get();
     }
-    auto split = [](const std::string& s) {
-        std::vector<std::string> v;
-        std::istringstream in(s);
-        for (std::string one; std::getline(in, one, ';');) v.push_back(one);
-        return v;
-    };
-    std::map<int, std::map<int, std::string>> lists;
-    for (const auto& [n, body] : texts) {
-        auto keys = texts.find(n + 1);
-        if (keys == texts.end()) continue;
-        const auto names = split(body), k = split(keys->second);
-        if (names.size() != k.size()) continue;
-        for (std::size_t i = 0; i < k.size(); ++i) lists[n][std::atoi(k[i].c_str())] = names[i];
-    }
-    return lists;
+    return out;
 }
 
 // What names an item, and where a report writes it.
@@ -247,15 +231,8 @@ TEST(ListNames, EveryItemIsPrintedWithItsPagesName) {
         SCOPED_TRACE(lang);
         const bool french = std::string(lang) == "fr";
         const auto pages = page_lists(lang);
-        // Four houses at a time.
-        std::vector<Built> built(all.size());
-        for (std::size_t first = 0; first < all.size(); first += 4) {
-            std::vector<std::future<Built>> runs;
-            for (std::size_t i = first; i < std::min(all.size(), first + 4); ++i)
-                runs.push_back(std::async(std::launch::async, build, root / lang / std::to_string(i), std::string(lang),
-                                          all[i].answers));
-            for (std::size_t i = first; i < std::min(all.size(), first + 4); ++i) built[i] = runs[i - first].get();
-        }
+        const std::vector<Built> built = four_at_a_time(
+            all.size(), [&](std::size_t i) { return build(root / lang / std::to_string(i), lang, all[i].answers); });
         for (std::size_t i = 0; i < all.size(); ++i) {
             const Item& it = all[i];
             const Built& b = built[i];
@@ -400,14 +377,8 @@ TEST_F(StoredCodes, HouseTypesAndCombinationSystemsHaveOneNameEverywhere) {
         SCOPED_TRACE(lang);
         const bool french = std::string(lang) == "fr";
         const auto pages = page_lists(lang);
-        std::vector<Built> built(cases.size());
-        for (std::size_t first = 0; first < cases.size(); first += 4) {
-            std::vector<std::future<Built>> runs;
-            for (std::size_t i = first; i < std::min(cases.size(), first + 4); ++i)
-                runs.push_back(std::async(std::launch::async, outputs, work / lang / std::to_string(i), houses[i],
-                                          std::string(lang)));
-            for (std::size_t i = first; i < std::min(cases.size(), first + 4); ++i) built[i] = runs[i - first].get();
-        }
+        const std::vector<Built> built = four_at_a_time(
+            cases.size(), [&](std::size_t i) { return outputs(work / lang / std::to_string(i), houses[i], lang); });
         for (std::size_t i = 0; i < cases.size(); ++i) {
             const Case& c = cases[i];
             const Built& b = built[i];
@@ -487,14 +458,8 @@ TEST_F(StoredCodes, FanModesYearsBuiltAndHouseTypesHaveTheirPagesNames) {
         SCOPED_TRACE(lang);
         const bool french = std::string(lang) == "fr";
         const auto pages = page_lists(lang);
-        std::vector<std::pair<Built, std::string>> built(cases.size());
-        for (std::size_t first = 0; first < cases.size(); first += 4) {
-            std::vector<std::future<std::pair<Built, std::string>>> runs;
-            for (std::size_t i = first; i < std::min(cases.size(), first + 4); ++i)
-                runs.push_back(std::async(std::launch::async, all, work / lang / std::to_string(i), houses[i],
-                                          std::string(lang)));
-            for (std::size_t i = first; i < std::min(cases.size(), first + 4); ++i) built[i] = runs[i - first].get();
-        }
+        const auto built = four_at_a_time(
+            cases.size(), [&](std::size_t i) { return all(work / lang / std::to_string(i), houses[i], lang); });
         for (std::size_t i = 0; i < cases.size(); ++i) {
             const Case& c = cases[i];
             const Built& b = built[i].first;
@@ -635,13 +600,8 @@ TEST_F(StoredCodes, EveryWaterHeaterThePageOffersCalculatesHotWater) {
             return "failed: " + out;
         return line_after(coretest::read_file(report), "Primary hot-water tank energy");
     };
-    std::vector<std::string> said(cases.size());
-    for (std::size_t first = 0; first < cases.size(); first += 4) {
-        std::vector<std::future<std::string>> runs;
-        for (std::size_t i = first; i < std::min(cases.size(), first + 4); ++i)
-            runs.push_back(std::async(std::launch::async, energy, tmp.path / std::to_string(i), houses[i]));
-        for (std::size_t i = first; i < std::min(cases.size(), first + 4); ++i) said[i] = runs[i - first].get();
-    }
+    const std::vector<std::string> said =
+        four_at_a_time(cases.size(), [&](std::size_t i) { return energy(tmp.path / std::to_string(i), houses[i]); });
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE("fuel " + std::to_string(c.fuel) + ", " + pages.at(c.list).at(c.key) + " (list " +

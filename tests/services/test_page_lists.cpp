@@ -10,6 +10,7 @@
 #include <functional>
 #include <regex>
 
+#include "resource_lists.h"
 #include "support.h"
 
 namespace {
@@ -126,31 +127,6 @@ std::vector<std::string> core_list(const std::string& file, int n) {
     return items;
 }
 
-// The names of a page list by key ("@text R" names, "@text R+1" keys).
-std::map<int, std::string> page_list(const std::string& file, int r) {
-    std::istringstream in(slurp(fs::path(RUVOVAR_SOURCE_DATA) / "resources" / file));
-    std::map<int, std::string> texts;
-    int pending = 0;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("@text ", 0) == 0) {
-            pending = std::stoi(line.substr(6));
-            continue;
-        }
-        if (pending && !line.empty() && line[0] == '|') texts[pending] = line.substr(1);
-        pending = 0;
-    }
-    auto split = [](const std::string& s) {
-        std::vector<std::string> v;
-        std::istringstream ss(s);
-        for (std::string one; std::getline(ss, one, ';');) v.push_back(one);
-        return v;
-    };
-    const auto names = split(texts[r]), keys = split(texts[r + 1]);
-    std::map<int, std::string> out;
-    for (std::size_t i = 0; i < names.size() && i < keys.size(); ++i) out[std::stoi(keys[i])] = names[i];
-    return out;
-}
-
 }  // namespace
 
 // The tank volume presets 2 to 6 the page offers are named by the litres
@@ -160,7 +136,8 @@ TEST(PageLists, TankVolumePresetsAreTheCalculationsVolumes) {
     for (const char* lang : {"en", "fr"}) {
         SCOPED_TRACE(lang);
         const auto litres = core_list(std::string("windows.") + lang + ".txt", 512);
-        const auto page = page_list(std::string("editors_systems.") + lang + ".txt", 6544);
+        const auto page =
+            coretest::resource_lists(fs::path(RUVOVAR_SOURCE_DATA) / "resources", std::string(".") + lang + ".txt").at(6544);
         ASSERT_GE(litres.size(), 7u);
         for (int k = 2; k <= 6; ++k) {
             ASSERT_TRUE(page.count(k)) << k;

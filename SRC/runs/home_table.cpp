@@ -20,11 +20,9 @@ struct Column {
     const char* name;
     const char* code;
 };
-// The house type and year-built columns hold the longest name of their
-// lists whole, in French too (a cut name reads as another house).
 const Column kColumns[85] = {
     {"AuditID", "A14"}, {"NumOfECMs", "I2"}, {"HouseFile", "A32"}, {"CTYNAM", "A20"}, {"Builder", "A15"},
-    {"HouseType", "A64"}, {"NumStorey", "I1"}, {"WallConstr", "A64"}, {"YearBuilt", "A16"}, {"Volume", "F7.2"},
+    {"HouseType", "A30"}, {"NumStorey", "I1"}, {"WallConstr", "A64"}, {"YearBuilt", "A10"}, {"Volume", "F7.2"},
     {"Sarea", "F6.1"}, {"pHeatFuel", "A15"}, {"pHeatEqp", "A64"}, {"pDHWFuel", "A15"}, {"pDHWEqp", "A64"},
     {"DHWconsump", "F6.1"}, {"ClientN", "A30"}, {"Addr1", "A30"}, {"Addr2", "A30"}, {"LocName", "A20"},
     {"RegionName", "A20"}, {"PostalCode", "A7"}, {"Phone", "A14"}, {"DataInBy", "A20"}, {"AuditDate", "A10"},

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +20,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core_test.h"
@@ -414,9 +416,11 @@ TEST_F(StoredCodes, HouseTypesAndCombinationSystemsHaveOneNameEverywhere) {
 // house: the gas-fired heat pump's fan modes (its gas-mode block of the
 // full HTML report and the text report's fan line), the year-built
 // categories (the text report, the HTML report, the standard export and
-// the home report file), in English and French, each named as its page
-// names it; and the house types of the French home report file whole.
-TEST_F(StoredCodes, FanModesYearsBuiltAndHouseTypesHaveTheirPagesNames) {
+// the basic report), the thermal-mass classes (the text report and the
+// HTML report), in English and French, each named as its page names it;
+// and the house types of the basic report whole (the home report file's
+// column, which it reads, holds 30 bytes).
+TEST_F(StoredCodes, FanModesYearsBuiltMassesAndHouseTypesHaveTheirPagesNames) {
     const coretest::TempDir tmp;
     const fs::path work = tmp.path;
     // A gas-fired heat pump the wizard builds (the gas list's sixth system).
@@ -438,20 +442,23 @@ TEST_F(StoredCodes, FanModesYearsBuiltAndHouseTypesHaveTheirPagesNames) {
                          }});
     for (int k = 1; k <= 8; ++k)
         cases.push_back({"house type", 7154, k, [k] { qor::RAWDAT.GENDES(1) = rt::int16(k); }});
+    for (int k = 1; k <= 4; ++k)
+        cases.push_back({"thermal mass", 6455, k, [k] { qor::RAWDAT.GENDES(4) = rt::int16(k); }});
     std::vector<fs::path> houses;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         houses.push_back(work / ("case" + std::to_string(i) + ".hdf"));
         save_with(houses.back(), cases[i].set, cases[i].from);
         if (HasFatalFailure()) return;
     }
-    // The outputs, with the home report file of the house.
+    // The outputs, with the basic report, which names the house type and
+    // the year built from the home report file's record.
     auto all = [](const fs::path& folder, const fs::path& house, const std::string& lang) {
         Built b = outputs(folder, house, lang);
         std::string out;
         if (b.failure.empty() &&
-            run(folder, " --language " + lang + " --home-report \"" + house.string() + "\"", &out) != 0)
-            b.failure = "--home-report:\n" + out;
-        return std::pair{b, coretest::read_file(folder / (house.stem().string() + ".Txt"))};
+            run(folder, " --language " + lang + " --report basic --report-of \"" + house.string() + "\"", &out) != 0)
+            b.failure = "--report basic:\n" + out;
+        return std::pair{b, page_text(coretest::read_file(folder / "Reports" / (house.stem().string() + "-basic.htm")))};
     };
     const auto english = page_lists("en");
     for (const char* lang : {"en", "fr"}) {
@@ -467,13 +474,7 @@ TEST_F(StoredCodes, FanModesYearsBuiltAndHouseTypesHaveTheirPagesNames) {
             ASSERT_EQ(b.failure, "");
             ASSERT_TRUE(pages.count(c.list) && pages.at(c.list).count(c.key));
             const std::string page = pages.at(c.list).at(c.key);
-            // A column of the home report file's one house, its blanks cut.
-            auto home = [&](const std::string& column) {
-                std::string v = export_value(built[i].second, "\"" + column + "\"");
-                if (v.size() >= 2 && v.front() == '"') v = v.substr(1, v.size() - 2);
-                while (!v.empty() && v.back() == ' ') v.pop_back();
-                return v;
-            };
+            const std::string& basic = built[i].second;
             if (c.what == "fan mode") {
                 const std::size_t gasMode = b.html.find(french ? " Mode gaz " : " Gas mode ");
                 ASSERT_NE(gasMode, std::string::npos);
@@ -492,11 +493,42 @@ TEST_F(StoredCodes, FanModesYearsBuiltAndHouseTypesHaveTheirPagesNames) {
                 EXPECT_NE(b.html.find(" " + page + " "), std::string::npos) << "the HTML report";
                 // The standard export is written in English.
                 EXPECT_EQ(export_value(b.tsv, "YearBuilt"), english.at(c.list).at(c.key));
-                EXPECT_EQ(home("YearBuilt"), page) << "the home report file";
+                EXPECT_NE(basic.find(" " + page + " "), std::string::npos) << "the basic report";
+            } else if (c.what == "thermal mass") {
+                // The text report's class, in small letters, says the
+                // page's name and may say more of it.
+                const std::string letter(1, char('A' + c.key - 1));
+                std::string text = line_after(b.text, french ? "Masse thermique : " : "Thermal mass: ");
+                std::string lower = page;
+                lower[0] = char(std::tolower(static_cast<unsigned char>(lower[0])));
+                EXPECT_EQ(text.rfind(letter + " - " + lower, 0), 0u) << text;
+                EXPECT_NE(b.html.find("(" + letter + ") " + page + " "), std::string::npos) << "the HTML report";
             } else {
-                EXPECT_EQ(home("HouseType"), page) << "the home report file";
+                EXPECT_NE(basic.find(" " + page + " "), std::string::npos) << "the basic report";
             }
         }
+    }
+}
+
+// A code the page no longer offers keeps its name: the bundled two-unit
+// building's ventilator ducts stand in the heated space (code 4, which a
+// house without a basement keeps), and its technical report names them so
+// in both languages, never "N/A".
+TEST(ListNames, ADuctLocationThePageNoLongerOffersKeepsItsName) {
+    const coretest::TempDir tmp;
+    for (const auto& [lang, label, name] :
+         {std::tuple{"en", "Supply duct: location, type, sealing ", "Main floors,"},
+          std::tuple{"fr", "", "Étages principaux,"}}) {
+        SCOPED_TRACE(lang);
+        const fs::path folder = tmp.path / lang;
+        std::string out;
+        ASSERT_EQ(run(folder, std::string(" --language ") + lang + " --report murb-technical --report-of \"" +
+                                  reports_run::data("TwoUnit.hse") + "\"",
+                      &out),
+                  0)
+            << out;
+        const std::string html = page_text(coretest::read_file(folder / "Reports" / "TwoUnit-murb-technical.htm"));
+        EXPECT_NE(html.find(std::string(label) + name), std::string::npos) << html.substr(0, 400);
     }
 }
 

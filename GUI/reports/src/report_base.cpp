@@ -527,6 +527,26 @@ std::string CReportBase::GetListTextForKey(unsigned listId, const std::string& k
     return GetListTextByKey(listId, listId + 1, key);
 }
 
+std::string CReportBase::WholeListName(unsigned textsId, const std::string& value, std::size_t width) const {
+    std::string cut = value;
+    while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+    // A cut that ended on a blank loses it to the trim above.
+    if (cut.empty() || cut.size() + 1 < width) return value;
+    std::string found;
+    int count = 0;
+    for (const std::string& item : split_list(dv::load_string(textsId))) {
+        if (item == cut) return item;
+        if (item.rfind(cut, 0) == 0) found = item, ++count;
+    }
+    return count == 1 ? found : value;
+}
+
+std::string CReportBase::HomeFileName(const std::string& key, const std::string& value) const {
+    if (key == "HouseType") return WholeListName(7154, value, 30);
+    if (key == "YearBuilt") return WholeListName(6457, EnteredValue(value), 10);
+    return value;
+}
+
 std::string CReportBase::GetCodeListText(int value, bool firstList) const {
     return firstList ? GetListText(6586, value) : GetListText(7135, value - 1);
 }

@@ -177,6 +177,15 @@ public:
     std::string GetListText(unsigned listId, int code) const;
     std::string GetListTextForKey(unsigned listId, const std::string& key) const;
     std::string GetCodeListText(int value, bool firstList) const;
+    // A name of list `textsId` that a record's column of `width` bytes
+    // holds, whole: a copy that fills its column is the start of the one
+    // item it begins (a longer name the column cut); any other value, or
+    // one that begins no item or several, as it stands.
+    std::string WholeListName(unsigned textsId, const std::string& value, std::size_t width) const;
+    // A value of the home report file as a report shows it: the house
+    // type and the year-built category whole (their columns of 30 and 10
+    // bytes cut a longer name), a year never entered empty.
+    std::string HomeFileName(const std::string& key, const std::string& value) const;
     std::string GetUnitLabel(int quantity) const;
     std::string GetProvinceText(const std::string& province) const;
     static std::string GetProvinceName(const std::string& province, bool french);

@@ -17,5 +17,16 @@ add_custom_command(
   DEPENDS textgen ${texts_en} ${texts_fr} ${texts_resources}
   COMMENT "Building the core's language files"
   VERBATIM)
-add_custom_target(data_texts DEPENDS ${texts_out})
+# The page lists those core lists are written from, checked against what
+# their items mean (data/texts/list_meanings.txt): the French name of each
+# English one, and what the calculation's tables take for its code.
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/list_meanings.stamp
+  COMMAND listcheck --resources ${CMAKE_CURRENT_SOURCE_DIR}/resources --texts ${CMAKE_CURRENT_SOURCE_DIR}/texts
+          --meanings ${CMAKE_CURRENT_SOURCE_DIR}/texts/list_meanings.txt
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/list_meanings.stamp
+  DEPENDS listcheck ${texts_en} ${CMAKE_CURRENT_SOURCE_DIR}/texts/list_meanings.txt ${texts_resources}
+  COMMENT "Checking the page lists the core's lists are written from"
+  VERBATIM)
+add_custom_target(data_texts DEPENDS ${texts_out} ${CMAKE_BINARY_DIR}/list_meanings.stamp)
 add_dependencies(ruvovar_data data_texts)

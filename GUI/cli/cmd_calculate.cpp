@@ -112,7 +112,7 @@ void print_summary(const std::string& house) {
             for (int m = 1; m <= 12; ++m) cost += F.FCOSTM(f, m);
             if (cost > 0) note = w.default_rate;
         }
-        std::printf("  %s %12.1f %s", pad(report_utf8(REPTCHC.SRCE(f).trimmed()), 12).c_str(), double(use),
+        std::printf("  %s %12.1f %s", pad(report_utf8(qor::fuel_source_name(f)), 12).c_str(), double(use),
                     pad(report_utf8(REPTCHC.MIH(1, 12 + f).trimmed()), 8).c_str());
         if (priced) std::printf(" %10.2f $%s\n", double(cost), note.c_str());
         else std::printf("  %s\n", w.no_cost);

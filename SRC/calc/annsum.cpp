@@ -325,7 +325,7 @@ void summary_costs() {
             const int umax = f == 1 ? 2 : 4;
             if (u < 1 || u > umax) {
                 if (!unit_msg) {
-                    const std::string msg = calc::text_line(1087, {REPTCHC.SRCE(f).view(), e, u});
+                    const std::string msg = calc::text_line(1087, {fuel_source_field(f), e, u});
                     WINMSG(msg);
                     WINMB(msg);
                     if (diag()) {
@@ -389,8 +389,8 @@ void summary_costs() {
     bool shown = false;
     for (int f = 1; f <= 5; ++f) {
         if (F.FCOSTA(f) > 0.01f && added(f) == f) {
-            WINMB(calc::text_line(2208, {REPTCHC.SRCE(f).trimmed().empty() ? std::string(" ")
-                                                                             : REPTCHC.SRCE(f).trimmed()}));
+            WINMB(calc::text_line(2208, {fuel_source_name(f).empty() ? std::string(" ")
+                                                                             : fuel_source_name(f)}));
             shown = true;
         }
     }

@@ -29,7 +29,7 @@ void log_sources(std::string_view total_label, std::string_view unit_label) {
     const bool metric = RAWCHR.CHSW(1) == "M";
     const int iu = metric ? 1 : 2;
     for (int i = 1; i <= 5; ++i)
-        WINMSG(std::string(" ").append(REPTCHC.SRCE(i).str()) + rt::fwrite("(F12.2)", {R.GENDAT(71 + i)}) + " " +
+        WINMSG(std::string(" ").append(fuel_source_field(i)) + rt::fwrite("(F12.2)", {R.GENDAT(71 + i)}) + " " +
                REPTCHC.MIH(iu, 12 + i).trimmed() + rt::fwrite("(F10.2)", {FUELC01.FCOSTA(i)}));
     const std::string unit = metric ? std::string("GJ") : std::string(unit_label);
     WINMSG(std::string(total_label) + rt::fwrite("(F12.2)", {R.GENDAT(77)}) + " " + unit +

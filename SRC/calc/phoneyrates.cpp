@@ -52,7 +52,7 @@ void PHONEYRATES(rt::FArray<rt::int32, 5>& added, rt::int32& status) {
         F.FUELDAT(c, 4) = 50.0f;
         ++nadded;
         if (diag) {
-            const std::string msg = "Default rate of $50/GJ has been assumed for " + REPTCHC.SRCE(k).trimmed() +
+            const std::string msg = "Default rate of $50/GJ has been assumed for " + fuel_source_name(k) +
                                     "\n(Library did not specify rates for this fuel).";
             WINMB(msg);
             WINMSG(msg);

@@ -338,7 +338,7 @@ void report_library(rt::int32& status) {
                 D.LINCNT += 3;
             }
             econ::put_fmt("(1X)", {});
-            econ::put(1138, {section, j, REPTCHC.SRCE(t).view(), C.FUELNAM(j).view(), C.FUELDOC(j).view(), unit,
+            econ::put(1138, {section, j, fuel_source_field(t), C.FUELNAM(j).view(), C.FUELDOC(j).view(), unit,
                              unit, F.FUELDAT(j, 1), F.FUELDAT(j, 2)});
             section.assign(1, ' ');
             for (int k = 1; k <= 4; ++k) {
@@ -348,7 +348,7 @@ void report_library(rt::int32& status) {
             }
         }
         if (!any) {
-            econ::put(1154, {section, REPTCHC.SRCE(t).view()});
+            econ::put(1154, {section, fuel_source_field(t)});
             D.LINCNT += 2;
         }
     }

@@ -299,13 +299,13 @@ int op804(int32& status, int32 print) {
     WINMSG(layout(5054, {F, FCOUNT[1], FCOUNT[2], FCOUNT[3], FCOUNT[4], FCOUNT[5]}));
     // The meters of the other fuels are not compared: named, once each.
     s.left_out = MetersLeftOut{};
-    s.left_out.fuel = REPTCHC.SRCE(F).trimmed();
+    s.left_out.fuel = fuel_source_name(F);
     std::vector<std::string> others;
     for (int p = 1; p <= s.n; ++p)
         for (int j = 1; j <= 5; ++j) {
             const int32 f = W.AMSPECS(s.IORD[p], j, 2);
             if (W.AMSPECS(s.IORD[p], j, 1) < 1 || f == F) continue;
-            const std::string fuel = f >= 1 && f <= 5 ? REPTCHC.SRCE(f).trimmed() : std::to_string(f);
+            const std::string fuel = f >= 1 && f <= 5 ? fuel_source_name(f) : std::to_string(f);
             const std::string item = N.AMNAMES(s.IORD[p], j).trimmed() + " (" + fuel + ")";
             if (std::find(others.begin(), others.end(), item) == others.end()) others.push_back(item);
         }
@@ -323,7 +323,7 @@ int op804(int32& status, int32 print) {
         }
     }
     const std::string l5055 =
-        layout(5055, {m, FCOUNT[1], FCOUNT[2], FCOUNT[3], FCOUNT[4], FCOUNT[5], REPTCHC.SRCE(F).view()});
+        layout(5055, {m, FCOUNT[1], FCOUNT[2], FCOUNT[3], FCOUNT[4], FCOUNT[5], fuel_source_field(F)});
     if (print) WINMSG(l5055);
     if (m == 0) {
         if (!print) WINMSG(l5055);

@@ -56,7 +56,7 @@ struct Heating {
 // The 11-character name of fuel f; blanks for a fuel outside 1 to 5.
 std::string fuel_name(int f) {
     if (f < 1 || f > 5) return std::string(11, ' ');
-    return REPTCHC.SRCE(f).str();
+    return fuel_source_field(f);
 }
 std::string id30(int k) { return without_placeholder(RAWCHR.HSEID0(k).view()); }
 std::string month3(int m) { return month_field(m); }
@@ -71,12 +71,13 @@ void heat_pump(const Page& p, Heating& h) {
     put(1281, {p.lead});
     h.headed = true;
     const int source = H.HPSOURCE;
-    const std::string src = list_item(17, source + 1);
     if (h.gashp) {
-        put(1285, {p.pri, fuel_name(h.hfuel), src, p.gasf, id30(11), id30(12)});
+        // Named as the gas equipment list names it, the name its page and
+        // the other reports give it.
+        put(1913, {p.pri, fuel_name(h.hfuel), list_item(82, 6), id30(11), id30(12)});
         put(1289);
     } else {
-        put(1913, {p.pri, fuel_name(1), src, id30(11), id30(12)});
+        put(1913, {p.pri, fuel_name(1), list_item(17, source + 1), id30(11), id30(12)});
     }
     const rt::real4 tr = JUSTIFYDLG.TRATE;
     const std::string& tm = p.tmark;

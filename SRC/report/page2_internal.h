@@ -25,10 +25,10 @@ struct Page {
     // Heating capacities: W to kW (metric) or to Btu/h (imperial).
     rt::real4 wfac = unit_facts::kMilli<rt::real4>;
     std::string tmark = " ";
-    // The words for the primary and secondary systems and for a gas-fired
-    // heat pump, as the lines write them: at most 8, 10 and 10 characters
+    // The words for the primary and secondary systems, as the lines write
+    // them: at most 8 and 10 characters
     // of the fetched texts, empty when a text is empty.
-    std::string pri, sec, gasf;
+    std::string pri, sec;
 };
 
 // One line: numbered text n as the format of the values.

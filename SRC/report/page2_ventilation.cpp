@@ -264,7 +264,6 @@ void REPPG2(std::string_view PG) {
     Page p;
     p.pri = word(10078, 8);
     p.sec = word(10079, 10);
-    p.gasf = word(10080, 10);
     p.pg = PG.empty() ? std::string(" ") : std::string(PG.substr(0, 1));
     p.lead.assign(1, p.pg[0] == 'p' ? 's' : ' ');
     p.iu = JUSTIFYDLG.IU == 2 ? 2 : 1;

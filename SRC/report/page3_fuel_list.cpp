@@ -70,7 +70,7 @@ void LIST_FUEL_DATA(std::string_view pg_in) {
             const int u = F.FUELUNT(j);
             const std::string un = u >= 1 && u <= 5 ? S.funit[u][s].str() : std::string(8, ' ');
             rt::unit_write(DEVICE.LO, "(A)", {" "});
-            put(1138, {std::string_view(&l, 1), j, REPTCHC.SRCE(s), C.FUELNAM(j), C.FUELDOC(j), un, un, F.FUELDAT(j, 1), F.FUELDAT(j, 2)});
+            put(1138, {std::string_view(&l, 1), j, fuel_source_field(s), C.FUELNAM(j), C.FUELDOC(j), un, un, F.FUELDAT(j, 1), F.FUELDAT(j, 2)});
             l = ' ';
             GETSTR(1139);
             const std::string f1139 = reqstr();
@@ -79,7 +79,7 @@ void LIST_FUEL_DATA(std::string_view pg_in) {
                 rt::unit_write(DEVICE.LO, f1139, {k / 2, F.FUELDAT(j, k), F.FUELDAT(j, k + 1)});
             }
         }
-        if (ne == 0) put(1154, {std::string_view(&l, 1), REPTCHC.SRCE(s)});
+        if (ne == 0) put(1154, {std::string_view(&l, 1), fuel_source_field(s)});
     }
 }
 

@@ -413,7 +413,7 @@ void generation_fans_fuel(Page& p) {
         if (!(S.FULCON(k, 5) > 0.00001f)) continue;
         const std::string lab =
             REPTCHC.MIH(p.iu, 12 + k).str().substr(0, std::size_t(std::max(1, p.llabl[k][p.iu])));
-        put(k == 5 ? 1307 : 1310, {REPTCHC.SRCE(k), lab, S.FULCON(k, 1), S.FULCON(k, 2), S.FULCON(k, 3),
+        put(k == 5 ? 1307 : 1310, {fuel_source_field(k), lab, S.FULCON(k, 1), S.FULCON(k, 2), S.FULCON(k, 3),
                                    S.FULCON(k, 4), S.FULCON(k, 5)});
     }
     if (rd<rt::int16>(F, 5018) != 0 && rd<rt::int16>(F, 5020) != 0 && rd<rt::int16>(F, 5022) != 0 &&
@@ -422,7 +422,7 @@ void generation_fans_fuel(Page& p) {
         put(1140, {p.lead, rate_file_name()});
         for (int k = 1; k <= 5; ++k) {
             if (!rate_code(k, R.FUELRT(k, 1), p.zfmt[k])) {
-                put(2057, {REPTCHC.SRCE(k)});
+                put(2057, {fuel_source_field(k)});
                 p.zfmt[k] = "UnDefind";
             }
         }
@@ -645,7 +645,7 @@ void cost_tables(Page& p) {
         for (int k = 1; k <= 5; ++k) {
             const int r = R.FUELRT(k, 1);
             if (!rate_code(k, r, dummy)) {
-                put(2057, {REPTCHC.SRCE(k)});
+                put(2057, {fuel_source_field(k)});
                 continue;
             }
             for (int m = 2; m <= 12; ++m)
@@ -657,7 +657,7 @@ void cost_tables(Page& p) {
             for (int m = 1; m <= 12; ++m) {
                 for (int k = 1; k <= 5; ++k) {
                     if (!rate_code(k, R.FUELRT(k, m), p.zfmt[k])) {
-                        put(2057, {REPTCHC.SRCE(k)});
+                        put(2057, {fuel_source_field(k)});
                         p.zfmt[k] = "UnDefind";
                     }
                 }

@@ -573,13 +573,13 @@ void CMPREP() {
         w.put(1453, {txt(sect)});
         // Oil and propane in US gallons take the US gallon label.
         for (int k = 1; k <= 5; ++k)
-            w.put(1454, with({txt(REPTCHC.SRCE(k).str()),
+            w.put(1454, with({txt(fuel_source_field(k)),
                               txt(REPTCHC.MIH(s, us && (k == 3 || k == 4) ? 12 : 12 + k).str())},
                              {84 + k}));
     }
     if (C.CMPFLG(9) == 1) {
         w.put(1455, {txt(sect)});
-        for (int k = 1; k <= 5; ++k) w.put(1456, with({txt(REPTCHC.SRCE(k).str())}, {89 + k}));
+        for (int k = 1; k <= 5; ++k) w.put(1456, with({txt(fuel_source_field(k))}, {89 + k}));
         w.put(1457, w.items({95}));
     }
     if (C.CMPFLG(10) == 1) {

@@ -237,7 +237,7 @@ void EXPECM(const rt::int32& mode, const rt::int32& submode, rt::real4 orig) {
             }
             case 4: cval = C.CTYNAM.str(); break;
             case 5: cval = C.FileID.str(); break;
-            case 6: cval = item(62, R.GENDES(1)).substr(0, 32); break;
+            case 6: cval = item(62, R.GENDES(1)); break;
             case 7: {
                 int s = R.GENDES(2);
                 if (s <= 0) s = 1;
@@ -251,7 +251,7 @@ void EXPECM(const rt::int32& mode, const rt::int32& submode, rt::real4 orig) {
                 break;
             }
             case 9:
-                cval = R.GENDES(6) > 1 ? item(64, R.GENDES(6)).substr(0, 32) : rt::fwrite("(I5)", {R.GENDES(7)});
+                cval = R.GENDES(6) > 1 ? item(64, R.GENDES(6)) : rt::fwrite("(I5)", {R.GENDES(7)});
                 break;
             case 10: rval = metric ? R.HSEVOL : R.HSEVOL / 35.31467f; break;
             // The calculation keeps the envelope area in m2 whatever the
@@ -259,7 +259,7 @@ void EXPECM(const rt::int32& mode, const rt::int32& submode, rt::real4 orig) {
             case 11: rval = CALDAT.Sarea; break;
             case 12: {
                 const int f = R.SPDWSQ(1);
-                cval = f >= 1 && f <= 5 ? REPTCHC.SRCE(f).str() : std::string(" ");
+                cval = f >= 1 && f <= 5 ? fuel_source_field(f) : std::string(" ");
                 break;
             }
             case 13: {

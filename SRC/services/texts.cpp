@@ -414,3 +414,26 @@ void FORSTR(const rt::int32& kind, const rt::int32& number, rt::int32& item, rt:
 }
 
 }  // namespace qor
+
+namespace qor {
+
+std::string fuel_source_name(int f) {
+    if (f < 1 || f > 5) return " ";
+    constexpr rt::int32 kFuelSources = 96;
+    if (svc::list_total(kFuelSources) < f) return REPTCHC.SRCE(f).trimmed();
+    rt::FText<64> t;
+    t.blank();
+    rt::int32 k = f;
+    get_item(kFuelSources, k, t, 0);
+    return t.trimmed();
+}
+
+std::string fuel_source_field(int f) {
+    std::string s = fuel_source_name(f);
+    std::size_t chars = 0;
+    for (unsigned char c : s) chars += (c & 0xC0) != 0x80;
+    if (chars < 11) s.append(11 - chars, ' ');
+    return s;
+}
+
+}  // namespace qor

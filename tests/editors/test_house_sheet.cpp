@@ -559,16 +559,17 @@ TEST_F(Page6, APresetFillsTheLockedEditAndApplyStoresValueAndKey) {
     openSheet(CreateHouseSheetFor(&doc));
     auto& p = page<CHousePage6>(5);
     EXPECT_EQ(p.m_preset.GetCurSel(), 0);
+    // Class 3 fills the rate the calculation takes for it.
     p.m_preset.SelectFromUser(2);
     EXPECT_FALSE(p.m_edit.IsWindowEnabled());
-    EXPECT_NEAR(p.m_edit.GetValue(), 3.40f, 1e-6);
+    EXPECT_NEAR(p.m_edit.GetValue(), 0.55f, 1e-6);
     EXPECT_EQ(house->m_code61, 3);
     view->Apply();
-    EXPECT_NEAR(house->m_value62, 3.40f, 1e-6);
+    EXPECT_NEAR(house->m_value62, 0.55f, 1e-6);
     p.m_preset.SelectFromUser(4);
     EXPECT_TRUE(p.m_edit.IsWindowEnabled());
     p.m_edit.SetWindowText("2.5");
-    EXPECT_NEAR(house->m_value62, 3.40f, 1e-6) << "typing alone does not reach the record";
+    EXPECT_NEAR(house->m_value62, 0.55f, 1e-6) << "typing alone does not reach the record";
     view->Apply();
     EXPECT_NEAR(house->m_value62, 2.5f, 1e-6);
     EXPECT_EQ(house->m_code61, 5);

@@ -760,7 +760,7 @@ TEST_F(Page2Heat, GasFiredHeatPump) {
         RAWDAT.SPDWSQ(1) = fuel;
         const auto l = heating();
         EXPECT_EQ(with(l, "SPACE HEATING SYSTEM").size(), 1u) << fuel;
-        EXPECT_EQ(with(l, " - Air-source heat pump (Gas-fired)").size(), 1u) << fuel;
+        EXPECT_EQ(with(l, " - Gas-fired heat pump").size(), 1u) << fuel;
         EXPECT_EQ(with(l, "burner of the heat pump").size(), 1u) << fuel;
         EXPECT_EQ(with(l, "Gas mode: output at").size(), 1u) << fuel;
         // Fan mode 0 still writes the fan line.
@@ -769,7 +769,7 @@ TEST_F(Page2Heat, GasFiredHeatPump) {
         EXPECT_EQ(with(l, "Primary heating: ").size(), 1u) << fuel;
     }
     RAWDAT.SPDWSQ(1) = 4;
-    EXPECT_EQ(with(heating(), "Primary heating: Propane     - Air-source heat pump").size(), 1u);
+    EXPECT_EQ(with(heating(), "Primary heating: Propane     - Gas-fired heat pump").size(), 1u);
     // An odd fuel with type 6 is a furnace again.
     RAWDAT.SPDWSQ(1) = 3;
     auto l = heating();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "docview/resources.h"
 #include "qor/blocks/all.h"
 #include "reports/basic_report.h"
 #include "reports/house_reports.h"
@@ -83,6 +84,31 @@ TEST_F(BasicEconomics, BasicReportFillsItsKeysFromTheExportFile) {
     CHTMLReport report;
     CBasicReport r(&report);
     EXPECT_FALSE(r.LoadExportFiles((dir->path / "absent.hdf").string()));
+}
+
+// The home report file's year-built column holds 10 bytes: a category
+// name it cut is shown whole, from the house page's list; a year, or a
+// name that fits, as it stands (the year 1900 is no "1900-1923").
+TEST_F(BasicEconomics, BasicReportShowsACutYearBuiltCategoryWhole) {
+    const struct {
+        const char *stored, *shown;
+    } cases[] = {{"2001 or la", "2001 or later"}, {"Before 190", "Before 1900"}, {"1900", "1900"},
+                 {"1900-1923", "1900-1923"}, {"0", ""}};
+    // The house page's list as a small fixture.
+    dv::register_strings("basic-years", dv::English,
+                         dv::StringTable{{6457, "Specify year;Before 1900;1900-1923;1994-2000;2001 or later"}});
+    for (const auto& c : cases) {
+        export_map("house.Txt", {{"YearBuilt", c.stored}, {"AnHeatEn", "0"}});
+        CHTMLReport report;
+        select_probe(report, dir->path, {{"Main", kMainKeys}});
+        CBasicReport r(&report);
+        ASSERT_TRUE(r.LoadExportFiles((dir->path / "house.hdf").string()));
+        r.Generate();
+        const std::string out = (dir->path / "out.htm").string();
+        ASSERT_NE(report.GenerateReport(out.c_str(), 0, -1), "");
+        EXPECT_EQ(value_in(read_file(out), "Main", "YearBuilt"), c.shown) << c.stored;
+    }
+    dv::unregister_strings("basic-years");
 }
 
 TEST_F(BasicEconomics, BasicReportTemplateFollowsTheLanguage) {

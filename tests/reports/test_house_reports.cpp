@@ -118,14 +118,15 @@ TEST_F(Reports, ProvincesPeriodsAndDates) {
 // A French page's figures take the comma: a point between two digits of
 // the text a reader sees, never one in a tag (a style's width), a comment,
 // a script or a style sheet, nor a point that ends a sentence or an
-// abbreviation.
+// abbreviation, nor one in a name whose digits follow a letter (a
+// standard's number).
 TEST(ReportText, DecimalSignOfTheFiguresAReaderSees) {
     const std::string page =
         "<style>td{width:1.5em}</style><td style=\"width:12.5%\">12.50 / 3.0 kWh.</td><!-- 2.5 -->"
-        "<script>var a = 2.5;</script><p>Pa. 0.45 and N.A. 7.</p>";
+        "<script>var a = 2.5;</script><p>Pa. 0.45 and N.A. 7.</p><td>Norme B415.1 (2.20) x1.5</td>";
     EXPECT_EQ(reports::WithDecimalSign(page, ','),
               "<style>td{width:1.5em}</style><td style=\"width:12.5%\">12,50 / 3,0 kWh.</td><!-- 2.5 -->"
-              "<script>var a = 2.5;</script><p>Pa. 0,45 and N.A. 7.</p>");
+              "<script>var a = 2.5;</script><p>Pa. 0,45 and N.A. 7.</p><td>Norme B415.1 (2,20) x1.5</td>");
     EXPECT_EQ(reports::WithDecimalSign(page, '.'), page);
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,10 +20,12 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core_test.h"
 #include "program_run.h"
+#include "resource_lists.h"
 #include "qor/blocks/all.h"
 #include "qor/house.h"
 #include "rt/paths.h"
@@ -33,39 +36,22 @@ namespace fs = std::filesystem;
 using reports_run::run;
 
 // The lists of the program's resources in one language: list number ->
-// (key -> name), read from the "@text N" names and "@text N+1" keys.
+// (key -> name).
 std::map<int, std::map<int, std::string>> page_lists(const std::string& lang) {
-    std::map<int, std::string> texts;
-    for (const auto& e : fs::directory_iterator(fs::path(RUVOVAR_TEST_DATA) / "resources")) {
-        const std::string name = e.path().filename().string();
-        if (!name.ends_with("." + lang + ".txt")) continue;
-        std::istringstream in(coretest::read_file(e.path()));
-        int pending = 0;
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (line.rfind("@text ", 0) == 0) {
-                pending = std::atoi(line.c_str() + 6);
-                continue;
-            }
-            if (pending && !line.empty() && line[0] == '|') texts[pending] = line.substr(1);
-            pending = 0;
-        }
+    return coretest::resource_lists(fs::path(RUVOVAR_TEST_DATA) / "resources", "." + lang + ".txt");
+}
+
+// Runs `run(i)` for i = 0 .. n-1, four at a time; the results by i.
+template <class F>
+auto four_at_a_time(std::size_t n, F run) {
+    std::vector<decltype(run(std::size_t(0)))> out(n);
+    for (std::size_t first = 0; first < n; first += 4) {
+        std::vector<std::future<decltype(run(std::size_t(0)))>> runs;
+        for (std::size_t i = first; i < std::min(n, first + 4); ++i)
+            runs.push_back(std::async(std::launch::async, run, i));
+        for (std::size_t i = first; i < std::min(n, first + 4); ++i) out[i] = runs[i - first].get();
     }
-    auto split = [](const std::string& s) {
-        std::vector<std::string> v;
-        std::istringstream in(s);
-        for (std::string one; std::getline(in, one, ';');) v.push_back(one);
-        return v;
-    };
-    std::map<int, std::map<int, std::string>> lists;
-    for (const auto& [n, body] : texts) {
-        auto keys = texts.find(n + 1);
-        if (keys == texts.end()) continue;
-        const auto names = split(body), k = split(keys->second);
-        if (names.size() != k.size()) continue;
-        for (std::size_t i = 0; i < k.size(); ++i) lists[n][std::atoi(k[i].c_str())] = names[i];
-    }
-    return lists;
+    return out;
 }
 
 // What names an item, and where a report writes it.
@@ -79,7 +65,8 @@ struct Item {
 
 // The page lists as the wizard's systems and shape pages offer them, with the answer
 // each item sends (geom_wiz_lists.cpp; gas and oil send their furnaces'
-// answers, 2 k - 1 of system k; a wood fuel key its kind of wood).
+// answers, 2 k - 1 of system k, and their boilers' 2 k; a wood fuel key its
+// kind of wood).
 std::vector<Item> items() {
     std::vector<Item> v;
     auto add = [&](int list, std::initializer_list<int> keys, Where w, auto answers) {
@@ -93,6 +80,12 @@ std::vector<Item> items() {
     add(6796, {1, 2, 3, 4, 5}, Where::Heating, [&](int k) { return std::vector<std::string>{s(11, 2), s(12, gas[k])}; });
     add(6796, {2, 5}, Where::Heating, [&](int k) { return std::vector<std::string>{s(11, 4), s(12, gas[k])}; });
     add(6798, {1, 2, 3, 4, 5}, Where::Heating, [&](int k) { return std::vector<std::string>{s(11, 3), s(12, oil[k])}; });
+    // The boilers: the answer 2 k of system k, for gas, propane and oil;
+    // the gas-fired heat pump the answer of the gas list's sixth system.
+    add(6608, {1, 2, 3, 4, 5}, Where::Heating, [&](int k) { return std::vector<std::string>{s(11, 2), s(12, 2 * k)}; });
+    add(6608, {2, 5}, Where::Heating, [&](int k) { return std::vector<std::string>{s(11, 4), s(12, 2 * k)}; });
+    add(6610, {1, 2, 3, 4, 5}, Where::Heating, [&](int k) { return std::vector<std::string>{s(11, 3), s(12, 2 * k)}; });
+    add(6602, {6}, Where::Heating, [&](int) { return std::vector<std::string>{s(11, 2), s(12, 11)}; });
     // The wood fuels: keys 5, 8, 9, 10 the kinds of wood 3, 1, 2, 4.
     const int kind[] = {0, 0, 0, 0, 0, 3, 0, 0, 1, 2, 4};
     add(6540, {5, 8, 9, 10}, Where::HeatWood,
@@ -240,15 +233,8 @@ TEST(ListNames, EveryItemIsPrintedWithItsPagesName) {
         SCOPED_TRACE(lang);
         const bool french = std::string(lang) == "fr";
         const auto pages = page_lists(lang);
-        // Four houses at a time.
-        std::vector<Built> built(all.size());
-        for (std::size_t first = 0; first < all.size(); first += 4) {
-            std::vector<std::future<Built>> runs;
-            for (std::size_t i = first; i < std::min(all.size(), first + 4); ++i)
-                runs.push_back(std::async(std::launch::async, build, root / lang / std::to_string(i), std::string(lang),
-                                          all[i].answers));
-            for (std::size_t i = first; i < std::min(all.size(), first + 4); ++i) built[i] = runs[i - first].get();
-        }
+        const std::vector<Built> built = four_at_a_time(
+            all.size(), [&](std::size_t i) { return build(root / lang / std::to_string(i), lang, all[i].answers); });
         for (std::size_t i = 0; i < all.size(); ++i) {
             const Item& it = all[i];
             const Built& b = built[i];
@@ -320,11 +306,12 @@ TEST(ListNames, ProgramModeFourIsNamedAsTheHouseFileKeepsIt) {
 // bundled OldBrick house read and saved again with the fields changed.
 class StoredCodes : public coretest::CoreTest {
 protected:
-    // The house saved with `set` applied, at `to`.
-    void save_with(const fs::path& to, const std::function<void()>& set) {
+    // The house `from` (the bundled OldBrick house when empty) saved with
+    // `set` applied, at `to`.
+    void save_with(const fs::path& to, const std::function<void()>& set, const fs::path& from = {}) {
         using namespace qor;
         boot_bundled();
-        FILNAM.HFILE1 = rt::to_stored_path((bundled() / "OldBrick.Hdf").string());
+        FILNAM.HFILE1 = rt::to_stored_path((from.empty() ? bundled() / "OldBrick.Hdf" : from).string());
         rt::int32 st = 0;
         HSEHND(2, st);
         ASSERT_EQ(st, 1);
@@ -392,14 +379,8 @@ TEST_F(StoredCodes, HouseTypesAndCombinationSystemsHaveOneNameEverywhere) {
         SCOPED_TRACE(lang);
         const bool french = std::string(lang) == "fr";
         const auto pages = page_lists(lang);
-        std::vector<Built> built(cases.size());
-        for (std::size_t first = 0; first < cases.size(); first += 4) {
-            std::vector<std::future<Built>> runs;
-            for (std::size_t i = first; i < std::min(cases.size(), first + 4); ++i)
-                runs.push_back(std::async(std::launch::async, outputs, work / lang / std::to_string(i), houses[i],
-                                          std::string(lang)));
-            for (std::size_t i = first; i < std::min(cases.size(), first + 4); ++i) built[i] = runs[i - first].get();
-        }
+        const std::vector<Built> built = four_at_a_time(
+            cases.size(), [&](std::size_t i) { return outputs(work / lang / std::to_string(i), houses[i], lang); });
         for (std::size_t i = 0; i < cases.size(); ++i) {
             const Case& c = cases[i];
             const Built& b = built[i];
@@ -431,6 +412,126 @@ TEST_F(StoredCodes, HouseTypesAndCombinationSystemsHaveOneNameEverywhere) {
     }
 }
 
+// The names the last round still gave otherwise, each code stored in a
+// house: the gas-fired heat pump's fan modes (its gas-mode block of the
+// full HTML report and the text report's fan line), the year-built
+// categories (the text report, the HTML report, the standard export and
+// the basic report), the thermal-mass classes (the text report and the
+// HTML report), in English and French, each named as its page names it;
+// and the house types of the basic report whole (the home report file's
+// column, which it reads, holds 30 bytes).
+TEST_F(StoredCodes, FanModesYearsBuiltMassesAndHouseTypesHaveTheirPagesNames) {
+    const coretest::TempDir tmp;
+    const fs::path work = tmp.path;
+    // A gas-fired heat pump the wizard builds (the gas list's sixth system).
+    const Built gas = build(work / "gas", "en", {"i 11 2", "i 12 11"});
+    ASSERT_EQ(gas.failure, "");
+    struct Case {
+        std::string what;
+        int list, key;
+        std::function<void()> set;
+        fs::path from;
+    };
+    std::vector<Case> cases;
+    for (int m = 1; m <= 3; ++m)
+        cases.push_back({"fan mode", 6596, m, [m] { qor::HEATPM.FANMODE = rt::int16(m); }, work / "gas" / "house.hdf"});
+    for (int k : {2, 5, 9, 12})
+        cases.push_back({"year built", 6457, k, [k] {
+                             qor::RAWDAT.GENDES(6) = rt::int16(k);
+                             qor::RAWDAT.GENDES(7) = 0;
+                         }});
+    for (int k = 1; k <= 8; ++k)
+        cases.push_back({"house type", 7154, k, [k] { qor::RAWDAT.GENDES(1) = rt::int16(k); }});
+    for (int k = 1; k <= 4; ++k)
+        cases.push_back({"thermal mass", 6455, k, [k] { qor::RAWDAT.GENDES(4) = rt::int16(k); }});
+    std::vector<fs::path> houses;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        houses.push_back(work / ("case" + std::to_string(i) + ".hdf"));
+        save_with(houses.back(), cases[i].set, cases[i].from);
+        if (HasFatalFailure()) return;
+    }
+    // The outputs, with the basic report, which names the house type and
+    // the year built from the home report file's record.
+    auto all = [](const fs::path& folder, const fs::path& house, const std::string& lang) {
+        Built b = outputs(folder, house, lang);
+        std::string out;
+        if (b.failure.empty() &&
+            run(folder, " --language " + lang + " --report basic --report-of \"" + house.string() + "\"", &out) != 0)
+            b.failure = "--report basic:\n" + out;
+        return std::pair{b, page_text(coretest::read_file(folder / "Reports" / (house.stem().string() + "-basic.htm")))};
+    };
+    const auto english = page_lists("en");
+    for (const char* lang : {"en", "fr"}) {
+        SCOPED_TRACE(lang);
+        const bool french = std::string(lang) == "fr";
+        const auto pages = page_lists(lang);
+        const auto built = four_at_a_time(
+            cases.size(), [&](std::size_t i) { return all(work / lang / std::to_string(i), houses[i], lang); });
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const Case& c = cases[i];
+            const Built& b = built[i].first;
+            SCOPED_TRACE(c.what + " " + std::to_string(c.key));
+            ASSERT_EQ(b.failure, "");
+            ASSERT_TRUE(pages.count(c.list) && pages.at(c.list).count(c.key));
+            const std::string page = pages.at(c.list).at(c.key);
+            const std::string& basic = built[i].second;
+            if (c.what == "fan mode") {
+                const std::size_t gasMode = b.html.find(french ? " Mode gaz " : " Gas mode ");
+                ASSERT_NE(gasMode, std::string::npos);
+                const std::string block = b.html.substr(gasMode, 300);
+                EXPECT_NE(block.find(std::string(french ? " Mode du ventilateur " : " Fan mode ") + page + " "),
+                          std::string::npos)
+                    << block;
+                EXPECT_NE(b.text.find(std::string(french ? "Ventilateur : " : "Fan: ") + page + "   "),
+                          std::string::npos)
+                    << "the text report";
+            } else if (c.what == "year built") {
+                std::string text = line_after(b.text, french ? "Année de construction : " : "Year built: ");
+                while (!text.empty() && (text.back() == ' ' || text.back() == '\r')) text.pop_back();
+                while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+                EXPECT_EQ(text, page) << "the text report";
+                EXPECT_NE(b.html.find(" " + page + " "), std::string::npos) << "the HTML report";
+                // The standard export is written in English.
+                EXPECT_EQ(export_value(b.tsv, "YearBuilt"), english.at(c.list).at(c.key));
+                EXPECT_NE(basic.find(" " + page + " "), std::string::npos) << "the basic report";
+            } else if (c.what == "thermal mass") {
+                // The text report's class, in small letters, says the
+                // page's name and may say more of it.
+                const std::string letter(1, char('A' + c.key - 1));
+                std::string text = line_after(b.text, french ? "Masse thermique : " : "Thermal mass: ");
+                std::string lower = page;
+                lower[0] = char(std::tolower(static_cast<unsigned char>(lower[0])));
+                EXPECT_EQ(text.rfind(letter + " - " + lower, 0), 0u) << text;
+                EXPECT_NE(b.html.find("(" + letter + ") " + page + " "), std::string::npos) << "the HTML report";
+            } else {
+                EXPECT_NE(basic.find(" " + page + " "), std::string::npos) << "the basic report";
+            }
+        }
+    }
+}
+
+// A code the page no longer offers keeps its name: the bundled two-unit
+// building's ventilator ducts stand in the heated space (code 4, which a
+// house without a basement keeps), and its technical report names them so
+// in both languages, never "N/A".
+TEST(ListNames, ADuctLocationThePageNoLongerOffersKeepsItsName) {
+    const coretest::TempDir tmp;
+    for (const auto& [lang, label, name] :
+         {std::tuple{"en", "Supply duct: location, type, sealing ", "Main floors,"},
+          std::tuple{"fr", "", "Étages principaux,"}}) {
+        SCOPED_TRACE(lang);
+        const fs::path folder = tmp.path / lang;
+        std::string out;
+        ASSERT_EQ(run(folder, std::string(" --language ") + lang + " --report murb-technical --report-of \"" +
+                                  reports_run::data("TwoUnit.hse") + "\"",
+                      &out),
+                  0)
+            << out;
+        const std::string html = page_text(coretest::read_file(folder / "Reports" / "TwoUnit-murb-technical.htm"));
+        EXPECT_NE(html.find(std::string(label) + name), std::string::npos) << html.substr(0, 400);
+    }
+}
+
 // A name of accented letters in a field of fixed width is counted in
 // characters: the French text report names the electric water heater's
 // fuel "Électricité" whole, in its column.
@@ -449,6 +550,9 @@ TEST_F(StoredCodes, AFrenchFixedWidthFieldKeepsItsAccentedNameWhole) {
     // The supplementary heater's and the fuels' list of the calculation
     // keeps its accents too.
     EXPECT_EQ(text.find("Electricite"), std::string::npos);
+    // Every table names the fuel as the fuel-source list does, whole.
+    EXPECT_EQ(text.find("Électrique"), std::string::npos);
+    EXPECT_NE(text.find("Électricité (kWh)"), std::string::npos);
 }
 
 // A wood water heater of no kind of wood (i 28 absent) burns as the mixed
@@ -528,13 +632,8 @@ TEST_F(StoredCodes, EveryWaterHeaterThePageOffersCalculatesHotWater) {
             return "failed: " + out;
         return line_after(coretest::read_file(report), "Primary hot-water tank energy");
     };
-    std::vector<std::string> said(cases.size());
-    for (std::size_t first = 0; first < cases.size(); first += 4) {
-        std::vector<std::future<std::string>> runs;
-        for (std::size_t i = first; i < std::min(cases.size(), first + 4); ++i)
-            runs.push_back(std::async(std::launch::async, energy, tmp.path / std::to_string(i), houses[i]));
-        for (std::size_t i = first; i < std::min(cases.size(), first + 4); ++i) said[i] = runs[i - first].get();
-    }
+    const std::vector<std::string> said =
+        four_at_a_time(cases.size(), [&](std::size_t i) { return energy(tmp.path / std::to_string(i), houses[i]); });
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE("fuel " + std::to_string(c.fuel) + ", " + pages.at(c.list).at(c.key) + " (list " +

@@ -770,8 +770,11 @@ void expect_reference_figures(const std::string& html) {
         // The year's mean air change of the balance.
         {"Ventilation", "AirChange", f("%.3f", CALDAT.AACHR(2, 13))},
         {"AnnualDHWSummary", "HOTWAT", "225.00"},
-        {"RoofCavityBlock2", "SheathingMaterial", "Fibreboard, 11 mm"},
+        // The materials of the resistances the calculation takes (0.0826,
+        // 0.11, 0.1105 and 0.078 RSI).
+        {"RoofCavityBlock2", "SheathingMaterial", "Plywood 9.5 mm"},
         {"RoofCavityBlock2", "ExteriorMaterial", "Vinyl siding"},
+        {"RoofCavityBlock3", "SheathingMaterial2", "Plywood 12.7 mm"},
         {"RoofCavityBlock3", "ExteriorMaterial2", "Asphalt shingles"},
     };
     for (const Pair& p : pairs) EXPECT_EQ(value_in(html, p.block, p.key), p.want) << p.block << " " << p.key;

@@ -105,6 +105,17 @@ TEST_F(Equipment, VolumeChoicesAndTheirAlerts) {
     EXPECT_EQ(boxes(), 2);
 }
 
+// Every listed volume the pages offer is the one the routine writes for
+// its item: preset 5 is 246.1 L on the page, in the record and in every
+// report.
+TEST_F(Equipment, ListedVolumesAreThePagesVolumes) {
+    const float litres[5] = {113.6f, 151.4f, 189.3f, 246.1f, 302.8f};
+    for (int item = 2; item <= 6; ++item) {
+        dhw(4, 1, 2, item, 0, 1, 2, 4);
+        EXPECT_FLOAT_EQ(rv(1), litres[item - 2]) << item;
+    }
+}
+
 TEST_F(Equipment, TypedEnergyFactorAndQuietRefresh) {
     // An energy factor typed while the routine sets it: alert 518.
     dhw(7, 1, 2, 4, 1, 1, 2, 4);

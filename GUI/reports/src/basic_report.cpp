@@ -50,7 +50,7 @@ void CBasicReport::Generate() {
                             {"ProvName", "RegionName"}, {"PostalCode", "PostalCode"}, {"PhoneNum", "Phone"},
                             {"FileID", "AuditID"},     {"HouseType", "HouseType"}, {"YearBuilt", "YearBuilt"}};
     for (auto& k : ids)
-        Text(k[0], std::string(k[0]) == "YearBuilt" ? EnteredValue(a.Get(k[1])) : a.Get(k[1]), b);
+        Text(k[0], HomeFileName(k[1], a.Get(k[1])), b);
     Text("AuditDate", ReportDate(a.Get("AuditDate"), m_language), b);
     OptionalText("Auditor", a.Get("DataInBy"), b);  // no advisor named: no row
     Text("OrigSp+DHW", a.Get("OrigSp+DHW"), b);

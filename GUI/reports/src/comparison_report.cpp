@@ -486,7 +486,7 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
     for (int f : kFuels) {
         const float q = murb ? set.m_fuelQuantity[f] : S.FULCON(f + 1, 5);
         if (!(q > 0.000001f)) continue;
-        const std::string name = FixedText(REPTCHC.SRCE(f + 1).str());
+        const std::string name = FixedText(qor::fuel_source_field(f + 1));
         if (On(8)) {
             const reports::FuelUnit unit = fuel_unit(f);
             WriteRow(3, name + " (" + unit.label + ")", f1(q * unit.factor));

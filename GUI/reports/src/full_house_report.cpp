@@ -525,7 +525,7 @@ void CFullHouseReport::AddFuelConsumptionSection() {
         const int f = order[p];
         if (!(SUMMR1.FULCON(f + 1, 5) > 1e-6f)) continue;
         const reports::FuelUnit unit = reports::ReportFuelUnit(*this, f + 1);
-        std::vector<std::string> row = {p % 2 == 0 ? "#FFFFFF" : "#EEEEEE", HTMLEscape(FixedText(REPTCHC.SRCE(f + 1).view())),
+        std::vector<std::string> row = {p % 2 == 0 ? "#FFFFFF" : "#EEEEEE", HTMLEscape(FixedText(qor::fuel_source_field(f + 1))),
                                         HTMLEscape(unit.label)};
         for (int k = 1; k <= 5; ++k) row.push_back(Format("%.2f", SUMMR1.FULCON(f + 1, k) * unit.factor));
         m_pReport->AddTableRow("FuelConsumptionSummaryTable", "Body", &row, b, 0);
@@ -538,7 +538,7 @@ void CFullHouseReport::AddFuelConsumptionSection() {
         const int i = rate_record(f, 1);
         if (i < 0) {
             b = Block("EstimatedAnnualError");
-            Text("Fuel", FixedText(REPTCHC.SRCE(f + 1).view()), b);
+            Text("Fuel", FixedText(qor::fuel_source_field(f + 1)), b);
             return;
         }
         names[f] = i == 0 ? std::string("-") : FixedText(FUELC02.FUELNAM(i).view());
@@ -591,7 +591,7 @@ void CFullHouseReport::AddMonthlyEnergySection() {
     for (int f = 0; f < 5; ++f)
         if (rate_record(f, 1) < 0) {
             b = Block("EstimatedAnnualError");
-            Text("Fuel", FixedText(REPTCHC.SRCE(f + 1).view()), b);
+            Text("Fuel", FixedText(qor::fuel_source_field(f + 1)), b);
             return;
         }
     // The months in which a fuel's chosen rate record changes.
@@ -612,7 +612,7 @@ void CFullHouseReport::AddMonthlyEnergySection() {
             }
             const int i = rate_record(f, m);
             const std::vector<std::string> cells = {
-                row++ % 2 == 0 ? "#FFFFFF" : "#EEEEEE", HTMLEscape(FixedText(REPTCHC.SRCE(f + 1).view())),
+                row++ % 2 == 0 ? "#FFFFFF" : "#EEEEEE", HTMLEscape(FixedText(qor::fuel_source_field(f + 1))),
                 HTMLEscape(FixedText(qor::month_abbreviation(m))),
                 i > 0 ? HTMLEscape(FixedText(FUELC02.FUELNAM(i).view())) : std::string("-")};
             m_pReport->AddTableRow("VariableRateTable", "Body", &cells, b, 0);

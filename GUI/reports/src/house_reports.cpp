@@ -433,7 +433,7 @@ void CUpgradeReport::Generate() {
                             {"ProvName", "RegionName"}, {"PostalCode", "PostalCode"}, {"PhoneNum", "Phone"},
                             {"FileID", "AuditID"},     {"HouseType", "HouseType"}, {"YearBuilt", "YearBuilt"}};
     for (auto& k : ids)
-        Text(k[0], std::string(k[0]) == "YearBuilt" ? EnteredValue(a.Get(k[1])) : a.Get(k[1]), b);
+        Text(k[0], HomeFileName(k[1], a.Get(k[1])), b);
     Text("AuditDate", ReportDate(a.Get("AuditDate"), m_language), b);
     OptionalText("Auditor", a.Get("DataInBy"), b);  // no advisor named: no row
 
@@ -550,7 +550,7 @@ void CGcaReport::Generate() {
     const char* ids[][2] = {{"ClientName", "ClientN"}, {"ClientAddress", "Addr1"}, {"CityName", "LocName"},
                             {"ProvName", "RegionName"}, {"PostalCode", "PostalCode"}, {"FileID", "AuditID"}};
     for (auto& k : ids)
-        Text(k[0], std::string(k[0]) == "YearBuilt" ? EnteredValue(a.Get(k[1])) : a.Get(k[1]), b);
+        Text(k[0], HomeFileName(k[1], a.Get(k[1])), b);
     const float R = float(a.Number("CheersRate")), R2 = float(u.Number("CheersRate"));
     const double Rn = qor::rating_figure::shown(R), Rn2 = qor::rating_figure::shown(R2);
     Data("TallyBasePos", Format("%.0f", Rn * 5), b);

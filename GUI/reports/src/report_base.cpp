@@ -322,7 +322,13 @@ std::string WithDecimalSign(const std::string& html, char sign) {
             i = end + std::strlen(close);
             continue;
         }
-        if (out[i] == '.' && i > 0 && digit(i - 1) && digit(i + 1)) out[i] = sign;
+        if (out[i] == '.' && i > 0 && digit(i - 1) && digit(i + 1)) {
+            // Digits that follow a letter are part of a name (a standard's
+            // number, a model), not a figure.
+            std::size_t first = i - 1;
+            while (first > 0 && digit(first - 1)) --first;
+            if (first == 0 || !std::isalpha(static_cast<unsigned char>(out[first - 1]))) out[i] = sign;
+        }
         ++i;
     }
     return out;
@@ -519,6 +525,26 @@ std::string CReportBase::GetListText(unsigned listId, int code) const {
 
 std::string CReportBase::GetListTextForKey(unsigned listId, const std::string& key) const {
     return GetListTextByKey(listId, listId + 1, key);
+}
+
+std::string CReportBase::WholeListName(unsigned textsId, const std::string& value, std::size_t width) const {
+    std::string cut = value;
+    while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+    // A cut that ended on a blank loses it to the trim above.
+    if (cut.empty() || cut.size() + 1 < width) return value;
+    std::string found;
+    int count = 0;
+    for (const std::string& item : split_list(dv::load_string(textsId))) {
+        if (item == cut) return item;
+        if (item.rfind(cut, 0) == 0) found = item, ++count;
+    }
+    return count == 1 ? found : value;
+}
+
+std::string CReportBase::HomeFileName(const std::string& key, const std::string& value) const {
+    if (key == "HouseType") return WholeListName(7154, value, 30);
+    if (key == "YearBuilt") return WholeListName(6457, EnteredValue(value), 10);
+    return value;
 }
 
 std::string CReportBase::GetCodeListText(int value, bool firstList) const {

@@ -18,6 +18,9 @@ namespace reports {
 
 // Records the name of a section operation for the tests (no-op otherwise).
 void trace_section(const char* name);
+// Item `item` of the core's numbered list `list`; a blank for a list that
+// is not there.
+std::string CoreEquipmentName(int list, int item);
 
 namespace sect {
 

@@ -194,7 +194,10 @@ void WriteVentilationSummary(CReportBase& r, const VentilationValues& v) {
             r.Data("u3", core_unit(r, 4), b);
             for (int d = 0; d < 2; ++d) {
                 const std::string s = d == 0 ? "" : "2";
-                r.Text(("Loc" + s).c_str(), r.GetListText(6572, v.ductInt[d][0]), b);
+                // Named by the core's list, which keeps the name of the
+                // heated space (4) the page no longer offers.
+                const int loc = v.ductInt[d][0];
+                r.Text(("Loc" + s).c_str(), loc >= 1 && loc <= 4 ? CoreEquipmentName(190, loc) : r.GetListText(6572, loc), b);
                 r.Text(("Type" + s).c_str(), r.GetListText(6574, v.ductInt[d][1]), b);
                 r.Data(("Len" + s).c_str(), F("%.1f", v.ductReal[d][0]), b);
                 r.Data(("Dia" + s).c_str(), F("%.1f", v.ductReal[d][1]), b);

@@ -13,6 +13,7 @@
 #include "model/model_context.h"
 #include "model/system_data.h"
 #include "qor/blocks/all.h"
+#include "qor/report/page2.h"
 #include "qor/services.h"
 #include "reports/tech_reports.h"
 #include "section_util.h"
@@ -59,6 +60,7 @@ struct SpaceHeatingValues {
     bool murb = false;
     int F = 1, E = 0, C = 0, S = 0, K = 0, M = 0, capSource = 0, effKind = 0;
     bool H = false, R = false;
+    bool boiler = false;  // a boiler of gas, propane or oil, not its furnace
     std::string fuelText, hpText1 = " ", hpText2 = " ", sysText1 = " ", sysText2 = " ";
     float capacity = 0, V1 = 0, V2 = 0, sizeFactor = 0, pilot = 0, effEntered = 0, sse = 0;
     float hpCap = 0, cop = 0, hpcch = 0, hspf = 0, cutTemp = 0, gasCap = 0, gasCop = 0, gasElec = 0, hpFan = 0;
@@ -117,7 +119,7 @@ void WriteSpaceHeating(CReportBase& r, const SpaceHeatingValues& v) {
             r.Data("HPGCAP", F("%.2f", v.gasCap), b);
             r.Data("COPGM", F("%.2f", v.gasCop), b);
             r.Data("HPELEC", F("%.2f", v.gasElec), b);
-            r.Text("FanMode", r.GetListText(6596, v.M + 1), b);
+            r.Text("FanMode", r.GetListText(6596, v.M), b);
             r.Data("QHPFAN", F("%.2f", v.hpFan), b);
         }
     }
@@ -130,9 +132,14 @@ void WriteSpaceHeating(CReportBase& r, const SpaceHeatingValues& v) {
     r.Text("Pri", r.GetListText(kSystemRank, v.H ? 2 : 1), b);
     r.Text("Fuel", v.fuelText, b);
     // A combination system is named by the combination lists (42, oil 43),
-    // as the text report and the export name it, not by the furnace of its key.
-    const int equipList = v.C != 0 && !G ? (v.F == 3 ? 43 : 42) : qor::CONDAT.EQPTR(std::clamp(v.F, 1, 5));
-    r.Text("Equip", CoreEquipmentName(equipList, v.E), b);
+    // a furnace or boiler by the list of its fuel and kind, as the text
+    // report and the export name them, not by the furnace of its key.
+    if (v.C != 0 && !G) {
+        r.Text("Equip", CoreEquipmentName(v.F == 3 ? 43 : 42, v.E), b);
+    } else {
+        const qor::page2::EquipmentItem e = qor::page2::heating_equipment(v.F, v.E, v.boiler ? 2 : 1);
+        r.Text("Equip", CoreEquipmentName(e.list, e.item), b);
+    }
     r.OptionalText("HseId0(7)", v.sysText1, b);
     r.OptionalText("HseId0(8)", v.sysText2, b);
     if (v.capSource == 1) {
@@ -400,6 +407,7 @@ void CFullHouseReport::AddSpaceHeatingSection() {
     v.E = RAWDAT.RDI2;
     v.H = RAWCHR.HTPUMP()[0] == 'Y';
     v.C = RAWDAT.GENDES(132);
+    v.boiler = RAWDAT.GENDES(111) == 2;
     v.S = HEATPM.HPSOURCE;
     v.R = RAWDAT.GENDES(92) == 2;
     v.K = HEATPM.HPCUTTYPE;
@@ -409,7 +417,7 @@ void CFullHouseReport::AddSpaceHeatingSection() {
     v.sysText2 = FixedText(RAWCHR.HSEID0(8).view());
     // Wood by its kind, as the fuel lists of the pages name it.
     v.fuelText = v.F == 5 ? GetListText(6540, FuelKeyOfCore(5, RAWDAT.GENDES(157)))
-                 : v.F >= 1 && v.F <= 5 ? FixedText(REPTCHC.SRCE(v.F).view())
+                 : v.F >= 1 && v.F <= 5 ? FixedText(qor::fuel_source_field(v.F))
                                         : std::string(" ");
     v.capSource = RAWDAT.GENDES(71);
     v.capacity = RAWDAT.SHCAP;
@@ -528,6 +536,7 @@ void CMurbTechReport::AddSpaceHeatingSection() {
     v.E = hc->equipmentType;
     v.H = hc->heatPumpKind >= 1 && hc->heatPumpKind <= 3;
     v.C = hc->systemKind == 4 ? (hc->comboPumpChoice == 1 ? 1 : 2) : 0;
+    v.boiler = hc->systemKind == 3;
     v.S = HEATPM.HPSOURCE;
     v.R = hc->heatPumpEfficiencyKind == 1;
     v.K = hc->cutOffType;

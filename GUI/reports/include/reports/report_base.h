@@ -101,7 +101,9 @@ bool SelectReportTemplate(CHTMLReport& report, const std::string& templateName);
 // A page's text with the decimal sign `sign` in every figure: a point
 // between two digits of the text a reader sees (outside tags, comments,
 // scripts and styles) becomes `sign`, so that a page in French writes its
-// figures with the comma its language's texts write theirs with.
+// figures with the comma its language's texts write theirs with; digits
+// that follow a letter (a standard's number, "B415.1") are a name and keep
+// their point.
 std::string WithDecimalSign(const std::string& html, char sign);
 // Writes the whole report to the reports folder under `fileName` through a
 // temporary file, with the bundled pictures it shows copied beside it and
@@ -175,6 +177,15 @@ public:
     std::string GetListText(unsigned listId, int code) const;
     std::string GetListTextForKey(unsigned listId, const std::string& key) const;
     std::string GetCodeListText(int value, bool firstList) const;
+    // A name of list `textsId` that a record's column of `width` bytes
+    // holds, whole: a copy that fills its column is the start of the one
+    // item it begins (a longer name the column cut); any other value, or
+    // one that begins no item or several, as it stands.
+    std::string WholeListName(unsigned textsId, const std::string& value, std::size_t width) const;
+    // A value of the home report file as a report shows it: the house
+    // type and the year-built category whole (their columns of 30 and 10
+    // bytes cut a longer name), a year never entered empty.
+    std::string HomeFileName(const std::string& key, const std::string& value) const;
     std::string GetUnitLabel(int quantity) const;
     std::string GetProvinceText(const std::string& province) const;
     static std::string GetProvinceName(const std::string& province, bool french);

@@ -45,6 +45,14 @@ std::string fill_numbered(rt::int32 n, std::initializer_list<rt::OutItem> items,
 // be read gives "FATAL ERROR in GETTGL" and a box.
 void GETTGL(const rt::int32& list, rt::int32& item, rt::TextRef text);
 
+// The name of fuel source f (1 electricity, 2 natural gas, 3 oil, 4
+// propane, 5 wood) as the fuel-source list names it, whole and trimmed:
+// the reports print it, not the block's 11-byte copy, which cuts a longer
+// name of accented letters.  A blank for a fuel outside 1 to 5.
+std::string fuel_source_name(int f);
+// The same name padded with blanks to the block field's 11 characters.
+std::string fuel_source_field(int f);
+
 // Store `nlines` 64-character lines as a new question list: with list = -1
 // on entry the new list's number comes back in `list`.  A full store shows
 // "Virtual memory FULL @SetQue1" and leaves `list` at -1.

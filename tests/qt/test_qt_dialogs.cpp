@@ -1655,4 +1655,118 @@ TEST_F(StandardLoads, TheStandardsFieldsAreGreyedAndCalculateChangesNothing) {
         if (m.text.find("ventilation") == std::string::npos) ADD_FAILURE() << "a box came: " << m.text;
 }
 
+// Every program mode shows on the base loads page, greyed, exactly the
+// fields its calculation sets, with the values it takes: the standard's
+// 225 L a day and 14, 3, 3 and 4 kWh (the energy audit's 112.5 L and half
+// the loads), two adults and two children at home half the time, a 55 C
+// tank; the new-house standard and mode 4, whose house check resets the
+// record before each run, also the gain split.  The general and detailed
+// modes leave every field the user's (300 L, four adults).  Calculate then
+// changes nothing the page shows, and the modes that only replace the
+// values for the run leave the user's in the record.  The modes of the
+// Mode menu are chosen there, the others come with the file.
+TEST_F(StandardLoads, EveryModeGreysExactlyWhatItsCalculationSets) {
+    host::ScopedScript boxes;
+    CHouseDoc model;
+    ASSERT_TRUE(model.LoadHouseFile(house_file("Reference.hse").string()));
+    ASSERT_EQ(model.GetUnitSystem(), units::kMetric);
+    CBaseloadData* b = model.GetBaseloadData();
+    ASSERT_NE(b, nullptr);
+    b->hotWaterLoadLocked = 1;
+    b->hotWaterLoad = 300;
+    b->occupants[0] = 4;
+    b->gainSplit = 0.3f;
+
+    struct Case {
+        int mode;
+        unsigned menu;   // the Mode menu's item, 0: the mode in the file
+        double draw;     // 0: the user's
+        double loads[4]; // appliances, lighting, other, exterior
+        bool resets;     // the house check resets the record
+    };
+    const Case cases[] = {
+        {0, 32872, 0, {}, false},
+        {1, 32873, 225, {14, 3, 3, 4}, true},
+        {2, 32874, 225, {14, 3, 3, 4}, false},
+        {3, 32875, 112.5, {7, 1.5, 1.5, 2}, false},
+        {4, 0, 225, {14, 3, 3, 4}, true},
+        {5, 32939, 225, {14, 3, 3, 4}, false},
+        {6, 0, 0, {}, false},
+    };
+    auto base_loads = [&] {
+        QTreeWidget* tree = house_tree(mw);
+        for (QTreeWidgetItem* it : all_items(tree))
+            if (it->text(0).contains(QStringLiteral("load"), Qt::CaseInsensitive) && !it->parent()->parent()) {
+                click_item(tree, it);
+                qthost::refresh_all();
+                return;
+            }
+        ADD_FAILURE() << "no base loads in the tree";
+    };
+    const unsigned edits[] = {1259u, 1208u, 1414u, 1254u, 1257u, 1415u, 1256u, 1258u,
+                              1416u, 1247u, 1249u, 1265u, 1264u};
+    // What the page shows: each field's text and whether it can be changed.
+    auto shown = [&](QWidget* sub) {
+        std::map<unsigned, std::pair<QString, bool>> out;
+        for (unsigned id : edits)
+            if (QLineEdit* e = visible<QLineEdit>(sub, id)) out[id] = {e->text(), e->isEnabled()};
+        if (QComboBox* c = visible<QComboBox>(sub, 1217)) out[1217] = {c->currentText(), c->isEnabled()};
+        for (unsigned id : {1096u, 1097u})
+            if (auto* r = visible<QRadioButton>(sub, id)) out[id] = {r->isChecked() ? "on" : "off", r->isEnabled()};
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("program mode " + std::to_string(c.mode));
+        model.m_programMode = c.menu ? 0 : c.mode;
+        const fs::path file = root / "user" / ("Mode" + std::to_string(c.mode) + ".hse");
+        write_house(model, file);
+        ASSERT_NO_FATAL_FAILURE(open(file));
+        if (c.menu) {
+            // The new-house standard asks first.
+            if (c.mode == 1) on_next_modal([](QWidget* w) { click_button(w, QStringLiteral("OK")); });
+            ASSERT_TRUE(mw->action(c.menu)->isEnabled());
+            mw->action(c.menu)->trigger();
+            qthost::refresh_all();
+            front();
+        }
+        ASSERT_EQ(active_house()->m_programMode, c.mode);
+        base_loads();
+        QWidget* sub = mw->mdiArea()->activeSubWindow();
+        const auto before = shown(sub);
+        ASSERT_EQ(before.size(), std::size(edits) + 3);
+        const bool standard = c.draw != 0;
+        for (const auto& [id, field] : before) {
+            const bool set = standard && (id != 1264 || c.resets);
+            EXPECT_EQ(field.second, !set) << "field " << id << (set ? " can be changed" : " is greyed");
+        }
+        auto value = [&](unsigned id) { return number(before.at(id).first); };
+        EXPECT_NEAR(value(1259), standard ? c.draw : 300.0, 0.005);
+        EXPECT_EQ(value(1414), standard ? 2.0 : 4.0);
+        EXPECT_EQ(value(1254), 2.0);
+        EXPECT_EQ(value(1415), 50.0);
+        if (standard) {
+            EXPECT_NEAR(value(1208), 55.0, 0.005);
+            const unsigned loads[4] = {1416u, 1247u, 1249u, 1265u};
+            for (int i = 0; i < 4; ++i) EXPECT_NEAR(value(loads[i]), c.loads[i], 0.005) << loads[i];
+            EXPECT_NEAR(value(1264), c.resets ? 0.15 : 0.3, 0.005);
+            EXPECT_EQ(before.at(1097).first, QStringLiteral("on")) << "the standard's draw is a value given";
+        }
+        // Calculate (mode 4 runs none) changes nothing the page shows.
+        if (c.mode != 4) {
+            EXPECT_NE(calculate(), QStringLiteral("none"));
+            choose_item(mw, QStringLiteral("House"));
+            base_loads();
+            EXPECT_EQ(shown(mw->mdiArea()->activeSubWindow()), before);
+        }
+        if (!c.resets) {
+            const CBaseloadData* r = active_house()->GetBaseloadData();
+            EXPECT_EQ(r->hotWaterLoad, 300.0f);
+            EXPECT_EQ(r->occupants[0], 4);
+            EXPECT_EQ(r->gainSplit, 0.3f);
+        }
+        active_house()->SetModifiedFlag(false);
+        key(Qt::Key_W);
+    }
+}
+
 }  // namespace

@@ -227,7 +227,7 @@ int CCoreBridge::CheckHouseBeforeCalculation(IBridgeDocument& doc) {
 
     // 1, 2
     if (mode == 4) f.error(7526);
-    if (mode == 1 || mode == 4) {
+    if (CBaseloadData::ResetBeforeEachRun(mode)) {
         if (CBaseloadData* b = firstLive<CBaseloadData>(list, kTypeBaseLoads)) {
             const CBaseloadData before = *b;
             b->SetDefaults(&doc);

@@ -1,5 +1,7 @@
 #include "rt/std_common.h"
 
+#include "bridge/core_lists.h"
+
 #include "editors/house_page1.h"
 
 #include <algorithm>
@@ -172,9 +174,7 @@ void CHousePage1::FillRegionLists() {
         if (!box) continue;
         const std::string keep = box->GetWindowText();
         box->ResetContent();
-        const int n = std::clamp<int>(qor::DIRWTH.NREGON, 0, 64);
-        for (int r = 1; r <= n; ++r)
-            box->AddString(DirectoryName(french ? qor::DIRWTHC.FREGONS(r).trimmed() : qor::DIRWTHC.REGONS(r).trimmed()));
+        for (const CoreListItem& r : DirectoryRegions(french)) box->AddString(r.text);
         box->SetWindowText(keep);
     }
 }

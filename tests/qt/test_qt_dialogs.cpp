@@ -17,7 +17,9 @@
 #include <optional>
 #include <set>
 
+#include "editors/hot_water_sheet.h"
 #include "model/baseload_data.h"
+#include "model/system_data.h"
 #include "model/house_object_list.h"
 #include "model/heatcool_data.h"
 #include "model/vent_data.h"
@@ -1560,6 +1562,62 @@ TEST_F(FixedSchedule, AShownPageWritesNothingItOnlyShowed) {
         }
         for (float m : record->supplementarySchedule[0]) EXPECT_EQ(m, 0.3f);
         if (ok) EXPECT_FALSE(active_house()->IsModified());
+        key(Qt::Key_W);
+    }
+}
+
+
+using WaterHeaterFuel = Session;
+
+// A fuel picked on the hot water page keeps the house a water heater of
+// that fuel: its tank type one of the fuel's real types (never "Not
+// applicable", which is no water heater), whether the fuel's list holds
+// the type it had or not (a condensing gas tank), and the page shows the
+// fuel and the type again when it comes back.
+TEST_F(WaterHeaterFuel, EachFuelPickedKeepsAWaterHeaterOfThatFuel) {
+    host::ScopedScript boxes;
+    CHouseDoc model;
+    ASSERT_TRUE(model.LoadHouseFile(house_file("Reference.hse").string()));
+    CHotWaterData* hw = model.GetHotWaterData();
+    ASSERT_NE(hw, nullptr);
+    ASSERT_EQ(hw->energySource[0], 2) << "not a gas water heater";
+    // A condensing tank: a type the other fuels' lists do not hold.
+    hw->tankType[0] = 11;
+    const fs::path gas = root / "user" / "GasWater.hse";
+    write_house(model, gas);
+    auto hot_water = [&] {
+        QTreeWidget* tree = house_tree(mw);
+        for (QTreeWidgetItem* it : all_items(tree))
+            if (it->text(0).startsWith(QStringLiteral("Hot"), Qt::CaseInsensitive) && !it->parent()->parent()) {
+                click_item(tree, it);
+                qthost::refresh_all();
+                return;
+            }
+        ADD_FAILURE() << "no hot water in the tree";
+    };
+    auto key_of = [&](QWidget* sub, unsigned id) {
+        auto* list = dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(visible<QComboBox>(sub, id)));
+        return list ? list->GetSelectedKeyInt() : -1;
+    };
+    // Electricity, oil, propane, wood and its kinds; gas after another fuel.
+    for (const int fuel : {1, 3, 4, 5, 8, 9, 10, 2}) {
+        SCOPED_TRACE("fuel " + std::to_string(fuel));
+        ASSERT_NO_FATAL_FAILURE(open(gas));
+        hot_water();
+        QWidget* sub = mw->mdiArea()->activeSubWindow();
+        if (fuel == 2) ASSERT_NO_FATAL_FAILURE(choose_key(sub, CHotWaterPage::IDC_FUEL, 5));
+        ASSERT_NO_FATAL_FAILURE(choose_key(sub, CHotWaterPage::IDC_FUEL, fuel));
+        const int tank = key_of(sub, CHotWaterPage::IDC_TANK);
+        EXPECT_GE(tank, 2) << "the tank type is no water heater";
+        choose_item(mw, QStringLiteral("House"));
+        const CHotWaterData* r = active_house()->GetHotWaterData();
+        EXPECT_EQ(r->energySource[0], fuel);
+        EXPECT_EQ(r->tankType[0], tank);
+        hot_water();
+        sub = mw->mdiArea()->activeSubWindow();
+        EXPECT_EQ(key_of(sub, CHotWaterPage::IDC_FUEL), fuel);
+        EXPECT_EQ(key_of(sub, CHotWaterPage::IDC_TANK), tank);
+        active_house()->SetModifiedFlag(false);
         key(Qt::Key_W);
     }
 }

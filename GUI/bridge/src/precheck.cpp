@@ -177,7 +177,8 @@ struct Findings {
 
     void add(unsigned id, const std::vector<FormatArg>& args, bool error) {
         const std::string format = std::string(bridge.Host().LoadString(id));
-        std::string text = dv::format_or_trace(format, args);
+        // The values as the pages show them (a decimal comma in French).
+        std::string text = dv::format_in_language(format, args);
         CCoreBridge::AddCheckMessage(CString(text), list, upgradeMark);
         (error ? errorFlag : warningFlag) = 0;
     }

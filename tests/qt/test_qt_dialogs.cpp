@@ -1792,6 +1792,7 @@ TEST_F(StandardLoads, EveryModeGreysExactlyWhatItsCalculationSets) {
         QWidget* sub = mw->mdiArea()->activeSubWindow();
         const auto before = shown(sub);
         ASSERT_EQ(before.size(), std::size(edits) + 3);
+
         const bool standard = c.draw != 0;
         for (const auto& [id, field] : before) {
             const bool set = standard && (id != 1264 || c.resets);

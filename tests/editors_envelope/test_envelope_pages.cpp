@@ -611,6 +611,46 @@ TEST_F(Temp, StandardModesShowFixedValuesLockedAndWriteThem) {
     }
 }
 
+// The rating modes and the energy audit replace the temperatures for the
+// run only: the page shows the run's (21 C main floors, 19 C basement in
+// the rating modes and 20 C in the audit, 22 and 24 C design, 15 C crawl
+// space; in feet 69.8, 66.2 or 68, 71.6, 75.2 and 59 F), greyed, leaves
+// the cooling set point the user's, and a change the user makes keeps the
+// house's own temperatures in the record.
+TEST_F(Temp, RunModesShowTheRunsTemperaturesGreyedAndKeepTheHousesOwn) {
+    struct Case {
+        int mode, units;
+        float main, basement, heat, cool, crawl;
+    } cases[] = {{2, 0, 21, 19, 22, 24, 15}, {5, 0, 21, 19, 22, 24, 15}, {3, 0, 21, 20, 22, 24, 15},
+                 {3, 1, 69.8f, 68, 71.6f, 75.2f, 59}, {2, 1, 69.8f, 66.2f, 71.6f, 75.2f, 59}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.units));
+        doc.m_programMode = static_cast<std::int16_t>(c.mode);
+        doc.m_unitSystem = static_cast<std::int16_t>(c.units);
+        auto* d = select(kTypeTemperatures)->GetDataAs<CTempData>();
+        d->mainHeatingTemp = 17.5f, d->basementHeatingTemp = 16.5f, d->designHeatingTemp = 18.5f;
+        d->designCoolingTemp = 27.5f, d->crawlSpaceHeatingTemp = 12.5f, d->coolingSetPoint = 26;
+        auto& p = open<CTempPage>(new CTempSheet());
+        const std::pair<unsigned, float> shown[] = {{CTempPage::IDC_MAIN_HEATING, c.main},
+                                                    {CTempPage::IDC_BSMT_TEMP, c.basement},
+                                                    {CTempPage::IDC_HEAT, c.heat},
+                                                    {CTempPage::IDC_COOL, c.cool},
+                                                    {CTempPage::IDC_CRAWL_TEMP, c.crawl}};
+        for (const auto& [id, v] : shown) {
+            EXPECT_NEAR(std::stod(text(p, id)), v, 0.005) << id;
+            EXPECT_FALSE(enabled(p, id)) << id;
+        }
+        EXPECT_TRUE(enabled(p, CTempPage::IDC_MAIN_COOLING));
+        type(p, CTempPage::IDC_MAIN_COOLING, c.units == 0 ? "25" : "77");
+        view->Apply();
+        EXPECT_FLOAT_EQ(d->coolingSetPoint, c.units == 0 ? 25 : 77);
+        const float kept[] = {d->mainHeatingTemp, d->basementHeatingTemp, d->designHeatingTemp, d->designCoolingTemp,
+                              d->crawlSpaceHeatingTemp};
+        const float own[] = {17.5f, 16.5f, 18.5f, 27.5f, 12.5f};
+        for (int k = 0; k < 5; ++k) EXPECT_FLOAT_EQ(kept[k], own[k]) << k;
+    }
+}
+
 // A page only looked at writes nothing, though it shows other values than
 // its record holds (the standard's fixed temperatures): neither when it is
 // left nor on OK, nor on the sheet's Apply.

@@ -62,6 +62,22 @@ std::vector<QTreeWidgetItem*> all_items(QTreeWidget* tree) {
     return out;
 }
 
+// A click on the house tree's first component (an item below the house)
+// whose label holds `label` (starts with it when `start`), any case.
+void click_component(qthost::MainWindow* mw, const QString& label, bool start) {
+    QTreeWidget* tree = house_tree(mw);
+    for (QTreeWidgetItem* it : all_items(tree)) {
+        const QString t = it->text(0);
+        if ((start ? t.startsWith(label, Qt::CaseInsensitive) : t.contains(label, Qt::CaseInsensitive)) &&
+            it->parent() && !it->parent()->parent()) {
+            click_item(tree, it);
+            qthost::refresh_all();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no " << label.toStdString() << " in the tree";
+}
+
 // A wizard house in feet: the sample's answers (the row house over a
 // vented crawl space, else the bungalow over a basement) with the imperial
 // units and its plan given in feet, built by `ruvovar --wizard` (the house
@@ -1585,16 +1601,7 @@ TEST_F(WaterHeaterFuel, EachFuelPickedKeepsAWaterHeaterOfThatFuel) {
     hw->tankType[0] = 11;
     const fs::path gas = root / "user" / "GasWater.hse";
     write_house(model, gas);
-    auto hot_water = [&] {
-        QTreeWidget* tree = house_tree(mw);
-        for (QTreeWidgetItem* it : all_items(tree))
-            if (it->text(0).startsWith(QStringLiteral("Hot"), Qt::CaseInsensitive) && !it->parent()->parent()) {
-                click_item(tree, it);
-                qthost::refresh_all();
-                return;
-            }
-        ADD_FAILURE() << "no hot water in the tree";
-    };
+    auto hot_water = [&] { click_component(mw, QStringLiteral("Hot"), true); };
     auto key_of = [&](QWidget* sub, unsigned id) {
         auto* list = dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(visible<QComboBox>(sub, id)));
         return list ? list->GetSelectedKeyInt() : -1;
@@ -1646,16 +1653,7 @@ TEST_F(StandardLoads, TheStandardsFieldsAreGreyedAndCalculateChangesNothing) {
     const fs::path own = root / "user" / "OwnLoad.hse";
     write_house(model, own);
 
-    auto base_loads = [&] {
-        QTreeWidget* tree = house_tree(mw);
-        for (QTreeWidgetItem* it : all_items(tree))
-            if (it->text(0).contains(QStringLiteral("load"), Qt::CaseInsensitive) && !it->parent()->parent()) {
-                click_item(tree, it);
-                qthost::refresh_all();
-                return;
-            }
-        ADD_FAILURE() << "no base loads in the tree";
-    };
+    auto base_loads = [&] { click_component(mw, QStringLiteral("load"), false); };
     auto record = [&] { return active_house()->GetBaseloadData(); };
     for (const char* how : {"the tree", "Return"}) {
         SCOPED_TRACE(how);
@@ -1751,16 +1749,7 @@ TEST_F(StandardLoads, EveryModeGreysExactlyWhatItsCalculationSets) {
         {5, 32939, 225, {14, 3, 3, 4}, false},
         {6, 0, 0, {}, false},
     };
-    auto base_loads = [&] {
-        QTreeWidget* tree = house_tree(mw);
-        for (QTreeWidgetItem* it : all_items(tree))
-            if (it->text(0).contains(QStringLiteral("load"), Qt::CaseInsensitive) && !it->parent()->parent()) {
-                click_item(tree, it);
-                qthost::refresh_all();
-                return;
-            }
-        ADD_FAILURE() << "no base loads in the tree";
-    };
+    auto base_loads = [&] { click_component(mw, QStringLiteral("load"), false); };
     const unsigned edits[] = {1259u, 1208u, 1414u, 1254u, 1257u, 1415u, 1256u, 1258u,
                               1416u, 1247u, 1249u, 1265u, 1264u};
     // What the page shows: each field's text and whether it can be changed.

@@ -587,6 +587,46 @@ TEST_F(NatAir, StandardModeForcesTheStationSite) {
     }
 }
 
+// The rating modes and the energy audit replace the site for the run
+// only: the site's terrain (7) and the anemometer's height (10 m, 32.808
+// ft) in every one, the audit also the station's terrain (3) and the
+// shielding of the walls and of the flue (3, 2); shown greyed, the record
+// keeping its own through a change the user makes on the page.
+TEST_F(NatAir, RunModesShowTheRunsSiteGreyedAndKeepTheHousesOwn) {
+    struct Case {
+        int mode, units;
+        const char* height;
+        bool audit;
+    } cases[] = {{2, 0, "10.0", false}, {5, 1, "32.8", false}, {3, 0, "10.0", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        doc.m_programMode = static_cast<std::int16_t>(c.mode);
+        doc.m_unitSystem = static_cast<std::int16_t>(c.units);
+        auto* d = select(kTypeNaturalAir)->GetDataAs<CNatAirData>();
+        d->anemometerHeight = 15, d->stationTerrain = 6, d->siteTerrain = 5, d->wallShielding = 1, d->flueShielding = 4;
+        openSheet(new CNatAirSheet());
+        auto& p1 = page<CNatAirPage1>(0);
+        EXPECT_EQ(p1.m_terrain.GetSelectedKeyInt(), 7);
+        EXPECT_FALSE(enabled(p1, CNatAirPage1::IDC_TERRAIN));
+        EXPECT_EQ(p1.m_shieldWalls.GetSelectedKeyInt(), c.audit ? 3 : 1);
+        EXPECT_EQ(p1.m_shieldFlue.GetSelectedKeyInt(), c.audit ? 2 : 4);
+        EXPECT_EQ(enabled(p1, CNatAirPage1::IDC_SHIELD_WALLS), !c.audit);
+        changedByTheUser(p1);
+        auto& p2 = page<CNatAirPage2>(1);
+        EXPECT_EQ(text(p2, CNatAirPage2::IDC_HEIGHT), c.height);
+        EXPECT_FALSE(enabled(p2, CNatAirPage2::IDC_HEIGHT));
+        EXPECT_EQ(p2.m_terrain.GetSelectedKeyInt(), c.audit ? 3 : 6);
+        EXPECT_EQ(enabled(p2, CNatAirPage2::IDC_TERRAIN), !c.audit);
+        changedByTheUser(p2);
+        view->Apply();
+        EXPECT_FLOAT_EQ(d->anemometerHeight, 15);
+        EXPECT_EQ(d->stationTerrain, 6);
+        EXPECT_EQ(d->siteTerrain, 5);
+        EXPECT_EQ(d->wallShielding, 1);
+        EXPECT_EQ(d->flueShielding, 4);
+    }
+}
+
 // ---- temperatures
 
 TEST_F(Temp, StandardModesShowFixedValuesLockedAndWriteThem) {

@@ -30,6 +30,10 @@ const qor::StandardConditions* StandardConditionsOf(int programMode) {
     return qor::standard_conditions(mode == 3 ? 5 : mode);
 }
 
+const qor::StandardConditions* RunOnlyConditionsOf(int programMode) {
+    return CBaseloadData::ResetBeforeEachRun(programMode) ? nullptr : StandardConditionsOf(programMode);
+}
+
 StandardBaseloads StandardBaseloadsOf(IHouseDocument& doc, const CBaseloadData& own) {
     StandardBaseloads s;
     s.taken = own;

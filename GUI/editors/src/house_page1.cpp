@@ -1,7 +1,5 @@
 #include "rt/std_common.h"
 
-#include "bridge/core_lists.h"
-
 #include "editors/house_page1.h"
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "bridge/core_lists.h"
 #include "doc/house_doc.h"
 #include "editors/editors_env.h"
 #include "editors/justify_diag.h"

@@ -1,12 +1,11 @@
 #include "rt/std_common.h"
 
-#include "bridge/core_lists.h"
-
 #include "editors/house_page3.h"
 
 #include <algorithm>
 #include <cctype>
 
+#include "bridge/core_lists.h"
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"
 #include "docview/host.h"

@@ -188,8 +188,7 @@ void CTempPage::SaveToRecord() {
 }
 
 const qor::StandardConditions* CTempPage::RunTemperatures() const {
-    if (!HouseDoc() || CBaseloadData::ResetBeforeEachRun(ProgramMode())) return nullptr;
-    return bridge::StandardConditionsOf(ProgramMode());
+    return HouseDoc() ? bridge::RunOnlyConditionsOf(ProgramMode()) : nullptr;
 }
 
 void CTempPage::OnChildNotify(dv::CWnd* child, unsigned code) {

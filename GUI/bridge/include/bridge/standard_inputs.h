@@ -19,6 +19,11 @@ int CoreApplicationMode(int programMode);
 // The standard conditions the calculation of a program mode writes over
 // the house's, or null in a mode that writes none.
 const qor::StandardConditions* StandardConditionsOf(int programMode);
+// The same for the modes that replace the house's values for the run only
+// (the rating modes and the energy audit): null in the modes whose house
+// check resets the records themselves before each run, and in those that
+// replace nothing.
+const qor::StandardConditions* RunOnlyConditionsOf(int programMode);
 
 // Fields of the base-load record a mode's calculation sets.
 enum BaseloadField : unsigned {

@@ -87,6 +87,9 @@ struct StandardConditions {
     rt::real4 lighting, appliances, other;  // GENDAT(12), (13), (14)
     rt::int16 terrain;                      // int16 35128; 0 = unchanged
     rt::int16 terrainAtSite;                // int16 35130
+    // int16 35132 and 35134, the shielding of the walls and of the flue:
+    // written in the first column only on the host identity 2001.
+    rt::int16 shielding[2];
 };
 // The conditions of an application mode, or null for a mode that writes
 // none of them (1, 7 and any other value).

@@ -8,6 +8,7 @@
 
 #include "internal.h"
 #include "qor/blocks/all.h"
+#include "qor/report.h"
 #include "qor/services.h"
 #include "qor/weather.h"
 #include "rt/paths.h"
@@ -57,6 +58,20 @@ struct wth::ParsedDirectory {
 namespace {
 
 // Keeps what the parse of `bytes` just filled.
+// A name of the directory as the file holds it, in the older files' DOS
+// code page: in Windows-1252 (ASCIIANSI), then in UTF-8, as every window,
+// list and report takes its texts, cut to whole letters in its field.
+void directory_name(rt::TextRef text) {
+    ASCIIANSI(text);
+    std::string utf8 = report_utf8(text.trimmed());
+    while (utf8.size() > text.n) {
+        std::size_t end = utf8.size() - 1;
+        while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+        utf8.resize(end);
+    }
+    text = utf8;
+}
+
 void keep_directory(wth::State& ws, std::shared_ptr<const std::string> bytes, const rt::FText<12>& dname) {
     if (!bytes) return;  // read straight from the file: nothing says the bytes stay the same
     auto kept = std::make_shared<wth::ParsedDirectory>();
@@ -215,8 +230,8 @@ void WFDIR(const rt::int32& dirunit, const rt::int32& dataunit, rt::TextRef fold
 
     // 6., 7.
     FILNAM.HFILES(6) = fullname.trimmed();
-    for (int r = 1; r <= nreg; ++r) ASCIIANSI(DIRWTHC.REGONS(r));
-    for (int i = 1; i <= nst; ++i) ASCIIANSI(DIRWTHC.NAMCTY(i));
+    for (int r = 1; r <= nreg; ++r) directory_name(DIRWTHC.REGONS(r));
+    for (int i = 1; i <= nst; ++i) directory_name(DIRWTHC.NAMCTY(i));
     if (dg) wth::diag_numbered(1221, {fullname.trimmed(), int(nst), int(nreg)});
 
     // 8. The French names, or the English ones when there are none.
@@ -224,11 +239,11 @@ void WFDIR(const rt::int32& dirunit, const rt::int32& dataunit, rt::TextRef fold
     if (fst == 0) fst = read_names(dirunit, nst, names->FNAMCTY);
     for (int r = 1; r <= nreg; ++r) {
         DIRWTHC.FREGONS(r) = fst == 0 ? names->FREGONS(r) : DIRWTHC.REGONS(r);
-        if (fst == 0) ASCIIANSI(DIRWTHC.FREGONS(r));
+        if (fst == 0) directory_name(DIRWTHC.FREGONS(r));
     }
     for (int i = 1; i <= nst; ++i) {
         DIRWTHC.FNAMCTY(i) = fst == 0 ? names->FNAMCTY(i) : DIRWTHC.NAMCTY(i);
-        if (fst == 0) ASCIIANSI(DIRWTHC.FNAMCTY(i));
+        if (fst == 0) directory_name(DIRWTHC.FNAMCTY(i));
     }
 
     keep_directory(ws, rt::unit_kept_bytes(dirunit), dname);

@@ -132,6 +132,12 @@ TEST_F(PrecheckTest, FindingsOfComponents) {
                       "height (2.50)."));
     EXPECT_TRUE(found("Window \"Win\" is tilted as its holding ceiling but is not placed in a ceiling."));
     EXPECT_TRUE(found(text(5453)));
+    // In French the values are written as the pages write them.
+    dv::set_language(dv::French);
+    check();
+    dv::set_language(dv::English);
+    EXPECT_TRUE(found("Fondation « Bsmt » : la hauteur d'isolation partielle (2,60) dépasse la hauteur totale du mur "
+                      "(2,50)."));
 }
 
 TEST_F(PrecheckTest, CoolingEfficiencyAndLaundryExhaust) {

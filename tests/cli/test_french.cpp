@@ -293,6 +293,33 @@ TEST_F(French, WeatherHeadingAndVersionsAreNotEnglishNorDecimal) {
     }
 }
 
+// The weather directory's names, stored in the older files' 8-bit code
+// page, are listed as UTF-8 in both languages: the French ones whole, each
+// in its column (a name is padded by its letters).
+TEST_F(French, StationsAreListedInUtf8) {
+    auto valid_utf8 = [](const std::string& s) {
+        for (std::size_t i = 0; i < s.size();) {
+            const unsigned char c = static_cast<unsigned char>(s[i]);
+            const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+            if (n == 0 || i + n > s.size()) return false;
+            for (std::size_t k = 1; k < n; ++k)
+                if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
+            i += n;
+        }
+        return true;
+    };
+    const Outcome fr_list = run(fr() + "--stations");
+    ASSERT_EQ(fr_list.rc, 0) << fr_list.out;
+    EXPECT_TRUE(valid_utf8(fr_list.out)) << fr_list.out;
+    for (const char* line : {"   18  Montréal             Québec\n", "   24  Halifax              Nouvelle-Écosse\n",
+                             "   23  Charlottetown        I.P.É.\n", "   33  Miami, FL, É.-U.     Autres pays\n"})
+        EXPECT_NE(fr_list.out.find(line), std::string::npos) << line << fr_list.out;
+    const Outcome en_list = run(data() + "--user-data " + q(user) + " --stations");
+    ASSERT_EQ(en_list.rc, 0) << en_list.out;
+    EXPECT_TRUE(valid_utf8(en_list.out)) << en_list.out;
+    EXPECT_NE(en_list.out.find("   18  Montreal             Quebec\n"), std::string::npos) << en_list.out;
+}
+
 // The house description export labels its lines in French.
 TEST_F(French, DescriptionExportLabelsItsLinesInFrench) {
     const Outcome r = run(fr() + "--export description --export-house " + bundled("Reference.hdf"));

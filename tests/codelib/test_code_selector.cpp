@@ -4,6 +4,7 @@
 // code routines.
 #include "test_common.h"
 
+#include <fstream>
 #include <set>
 
 #include "codelib_test.h"
@@ -138,6 +139,63 @@ TEST_F(Selector, FavouritesAreStoredThroughTheLibraryWithTheNameRule) {
     ASSERT_TRUE(f->Create(CCodeSelector::IDD, nullptr));
     EXPECT_TRUE(f->Item<dv::CEdit>(1145)->IsReadOnly());
     EXPECT_FALSE(f->GetDlgItem(1405)->IsWindowEnabled());
+}
+
+// OK writes a favourite only when it is one the user made: a code of a
+// name whose favourite box alone is ticked becomes a favourite (the mark
+// is kept), while a favourite opened and confirmed untouched leaves the
+// library's bytes as they were, with no message.
+TEST_F(Selector, OkWritesAFavouriteOnlyWhenTheUserMadeOne) {
+    empty_library();
+    auto c = std::make_unique<CCodeSelector>();
+    c->SetObjectType(2);
+    c->m_strCode = "1200900000";
+    c->m_strName = "Brick";
+    ASSERT_TRUE(c->Create(CCodeSelector::IDD, nullptr));
+    c->CheckDlgButton(1405, 1);
+    c->OnOK();
+    ASSERT_TRUE(c->IsEnded());
+    EXPECT_EQ(c->m_strFavouriteRef, "F1") << "the favourite's mark was lost";
+    CCodeEditDoc back;
+    back.LoadFromFile(lib);
+    ASSERT_EQ(back.m_codes.GetSize(), 1);
+    EXPECT_EQ(back.m_codes.GetAt(0)->m_standardCode, "1200900000");
+
+    auto read = [this] {
+        std::ifstream in(lib, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string before = read();
+    const std::size_t boxes = shown().size();
+    auto f = std::make_unique<CCodeSelector>();
+    f->SetObjectType(2);
+    f->m_strCode = "1200900000";
+    f->m_strName = "Brick";
+    f->m_strFavouriteRef = "F1";
+    ASSERT_TRUE(f->Create(CCodeSelector::IDD, nullptr));
+    f->OnOK();
+    EXPECT_TRUE(f->IsEnded());
+    EXPECT_EQ(read(), before) << "an untouched favourite rewrote the library";
+    EXPECT_EQ(shown().size(), boxes);
+}
+
+// A digit of the code given that the structure's lists have no field for
+// (a panel wall's last one) is kept when another position is picked, and
+// dropped only with the structure that could not show it.
+TEST_F(Selector, ADigitNoListShowsIsKept) {
+    auto d = open(2, "1800000001");
+    EXPECT_EQ(d->List(9).GetCount(), 0);
+    EXPECT_EQ(d->m_strCode, "1800000001");
+    choose(*d, 4, "L");
+    EXPECT_EQ(d->m_strCode, "1800L00001");
+    d->OnOK();
+    ASSERT_TRUE(d->IsEnded());
+    EXPECT_EQ(d->m_strCode, "1800L00001");
+    // Another structure shows position 9: the code takes its list's key.
+    auto other = open(2, "1800000001");
+    choose(*other, 1, "2");
+    ASSERT_GT(other->List(9).GetCount(), 0);
+    EXPECT_EQ(other->m_strCode.substr(9), other->List(9).GetSelectedKeyString(0));
 }
 
 TEST(FavouriteNameRule, LongestNameByCodeLength) {

@@ -587,6 +587,46 @@ TEST_F(NatAir, StandardModeForcesTheStationSite) {
     }
 }
 
+// The rating modes and the energy audit replace the site for the run
+// only: the site's terrain (7) and the anemometer's height (10 m, 32.808
+// ft) in every one, the audit also the station's terrain (3) and the
+// shielding of the walls and of the flue (3, 2); shown greyed, the record
+// keeping its own through a change the user makes on the page.
+TEST_F(NatAir, RunModesShowTheRunsSiteGreyedAndKeepTheHousesOwn) {
+    struct Case {
+        int mode, units;
+        const char* height;
+        bool audit;
+    } cases[] = {{2, 0, "10.0", false}, {5, 1, "32.8", false}, {3, 0, "10.0", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        doc.m_programMode = static_cast<std::int16_t>(c.mode);
+        doc.m_unitSystem = static_cast<std::int16_t>(c.units);
+        auto* d = select(kTypeNaturalAir)->GetDataAs<CNatAirData>();
+        d->anemometerHeight = 15, d->stationTerrain = 6, d->siteTerrain = 5, d->wallShielding = 1, d->flueShielding = 4;
+        openSheet(new CNatAirSheet());
+        auto& p1 = page<CNatAirPage1>(0);
+        EXPECT_EQ(p1.m_terrain.GetSelectedKeyInt(), 7);
+        EXPECT_FALSE(enabled(p1, CNatAirPage1::IDC_TERRAIN));
+        EXPECT_EQ(p1.m_shieldWalls.GetSelectedKeyInt(), c.audit ? 3 : 1);
+        EXPECT_EQ(p1.m_shieldFlue.GetSelectedKeyInt(), c.audit ? 2 : 4);
+        EXPECT_EQ(enabled(p1, CNatAirPage1::IDC_SHIELD_WALLS), !c.audit);
+        changedByTheUser(p1);
+        auto& p2 = page<CNatAirPage2>(1);
+        EXPECT_EQ(text(p2, CNatAirPage2::IDC_HEIGHT), c.height);
+        EXPECT_FALSE(enabled(p2, CNatAirPage2::IDC_HEIGHT));
+        EXPECT_EQ(p2.m_terrain.GetSelectedKeyInt(), c.audit ? 3 : 6);
+        EXPECT_EQ(enabled(p2, CNatAirPage2::IDC_TERRAIN), !c.audit);
+        changedByTheUser(p2);
+        view->Apply();
+        EXPECT_FLOAT_EQ(d->anemometerHeight, 15);
+        EXPECT_EQ(d->stationTerrain, 6);
+        EXPECT_EQ(d->siteTerrain, 5);
+        EXPECT_EQ(d->wallShielding, 1);
+        EXPECT_EQ(d->flueShielding, 4);
+    }
+}
+
 // ---- temperatures
 
 TEST_F(Temp, StandardModesShowFixedValuesLockedAndWriteThem) {
@@ -608,6 +648,46 @@ TEST_F(Temp, StandardModesShowFixedValuesLockedAndWriteThem) {
         const float want[] = {c.main, c.cool, c.basement, c.heat, c.design, c.crawl};
         for (int k = 0; k < 6; ++k) EXPECT_FLOAT_EQ(got[k], want[k]) << c.mode << " " << c.units << " " << k;
         EXPECT_EQ(d->basementHeated, 1);
+    }
+}
+
+// The rating modes and the energy audit replace the temperatures for the
+// run only: the page shows the run's (21 C main floors, 19 C basement in
+// the rating modes and 20 C in the audit, 22 and 24 C design, 15 C crawl
+// space; in feet 69.8, 66.2 or 68, 71.6, 75.2 and 59 F), greyed, leaves
+// the cooling set point the user's, and a change the user makes keeps the
+// house's own temperatures in the record.
+TEST_F(Temp, RunModesShowTheRunsTemperaturesGreyedAndKeepTheHousesOwn) {
+    struct Case {
+        int mode, units;
+        float main, basement, heat, cool, crawl;
+    } cases[] = {{2, 0, 21, 19, 22, 24, 15}, {5, 0, 21, 19, 22, 24, 15}, {3, 0, 21, 20, 22, 24, 15},
+                 {3, 1, 69.8f, 68, 71.6f, 75.2f, 59}, {2, 1, 69.8f, 66.2f, 71.6f, 75.2f, 59}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.units));
+        doc.m_programMode = static_cast<std::int16_t>(c.mode);
+        doc.m_unitSystem = static_cast<std::int16_t>(c.units);
+        auto* d = select(kTypeTemperatures)->GetDataAs<CTempData>();
+        d->mainHeatingTemp = 17.5f, d->basementHeatingTemp = 16.5f, d->designHeatingTemp = 18.5f;
+        d->designCoolingTemp = 27.5f, d->crawlSpaceHeatingTemp = 12.5f, d->coolingSetPoint = 26;
+        auto& p = open<CTempPage>(new CTempSheet());
+        const std::pair<unsigned, float> shown[] = {{CTempPage::IDC_MAIN_HEATING, c.main},
+                                                    {CTempPage::IDC_BSMT_TEMP, c.basement},
+                                                    {CTempPage::IDC_HEAT, c.heat},
+                                                    {CTempPage::IDC_COOL, c.cool},
+                                                    {CTempPage::IDC_CRAWL_TEMP, c.crawl}};
+        for (const auto& [id, v] : shown) {
+            EXPECT_NEAR(std::stod(text(p, id)), v, 0.005) << id;
+            EXPECT_FALSE(enabled(p, id)) << id;
+        }
+        EXPECT_TRUE(enabled(p, CTempPage::IDC_MAIN_COOLING));
+        type(p, CTempPage::IDC_MAIN_COOLING, c.units == 0 ? "25" : "77");
+        view->Apply();
+        EXPECT_FLOAT_EQ(d->coolingSetPoint, c.units == 0 ? 25 : 77);
+        const float kept[] = {d->mainHeatingTemp, d->basementHeatingTemp, d->designHeatingTemp, d->designCoolingTemp,
+                              d->crawlSpaceHeatingTemp};
+        const float own[] = {17.5f, 16.5f, 18.5f, 27.5f, 12.5f};
+        for (int k = 0; k < 5; ++k) EXPECT_FLOAT_EQ(kept[k], own[k]) << k;
     }
 }
 

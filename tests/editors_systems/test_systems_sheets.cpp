@@ -422,6 +422,28 @@ TEST_F(BaseloadSheet, LaundryLocationSetsTheDryerVenting) {
     EXPECT_FLOAT_EQ(vent->laundryExhaustFlow, 1.2f);
 }
 
+// Shown in the modes whose house check resets the base loads (and the
+// ventilation's laundry exhaust), the page shows the reset's values but
+// leaves the ventilation record as it was: a house without laundry keeps
+// its exhaust off.
+TEST_F(BaseloadSheet, ShownInAResettingModeThePageLeavesTheVentilationAsItWas) {
+    auto* vent = record<CVentData>(10);
+    if (!vent) vent = add<CVentData>(10);
+    ASSERT_NE(vent, nullptr);
+    for (int mode : {1, 4}) {
+        SCOPED_TRACE(mode);
+        doc.m_programMode = static_cast<std::int16_t>(mode);
+        vent->laundryExhaustSetting = 5;
+        auto* bl = record<CBaseloadData>(8);
+        bl->laundryLocation = 0;
+        open<CBaseloadSheet>(bl);
+        page<CBaseloadPage>(0);
+        view.reset();
+        EXPECT_EQ(vent->laundryExhaustSetting, 5);
+        EXPECT_FALSE(doc.IsModified());
+    }
+}
+
 TEST_F(BaseloadSheet, StandardModesHaveNoNoLaundryItemAndFrenchTexts) {
     for (int mode : {1, 4}) {
         doc.m_programMode = static_cast<std::int16_t>(mode);

@@ -17,7 +17,9 @@
 #include <optional>
 #include <set>
 
+#include "editors/hot_water_sheet.h"
 #include "model/baseload_data.h"
+#include "model/system_data.h"
 #include "model/house_object_list.h"
 #include "model/heatcool_data.h"
 #include "model/vent_data.h"
@@ -58,6 +60,22 @@ std::vector<QTreeWidgetItem*> all_items(QTreeWidget* tree) {
     std::vector<QTreeWidgetItem*> out;
     for (QTreeWidgetItemIterator it(tree); *it; ++it) out.push_back(*it);
     return out;
+}
+
+// A click on the house tree's first component (an item below the house)
+// whose label holds `label` (starts with it when `start`), any case.
+void click_component(qthost::MainWindow* mw, const QString& label, bool start) {
+    QTreeWidget* tree = house_tree(mw);
+    for (QTreeWidgetItem* it : all_items(tree)) {
+        const QString t = it->text(0);
+        if ((start ? t.startsWith(label, Qt::CaseInsensitive) : t.contains(label, Qt::CaseInsensitive)) &&
+            it->parent() && !it->parent()->parent()) {
+            click_item(tree, it);
+            qthost::refresh_all();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no " << label.toStdString() << " in the tree";
 }
 
 // A wizard house in feet: the sample's answers (the row house over a
@@ -1565,6 +1583,53 @@ TEST_F(FixedSchedule, AShownPageWritesNothingItOnlyShowed) {
 }
 
 
+using WaterHeaterFuel = Session;
+
+// A fuel picked on the hot water page keeps the house a water heater of
+// that fuel: its tank type one of the fuel's real types (never "Not
+// applicable", which is no water heater), whether the fuel's list holds
+// the type it had or not (a condensing gas tank), and the page shows the
+// fuel and the type again when it comes back.
+TEST_F(WaterHeaterFuel, EachFuelPickedKeepsAWaterHeaterOfThatFuel) {
+    host::ScopedScript boxes;
+    CHouseDoc model;
+    ASSERT_TRUE(model.LoadHouseFile(house_file("Reference.hse").string()));
+    CHotWaterData* hw = model.GetHotWaterData();
+    ASSERT_NE(hw, nullptr);
+    ASSERT_EQ(hw->energySource[0], 2) << "not a gas water heater";
+    // A condensing tank: a type the other fuels' lists do not hold.
+    hw->tankType[0] = 11;
+    const fs::path gas = root / "user" / "GasWater.hse";
+    write_house(model, gas);
+    auto hot_water = [&] { click_component(mw, QStringLiteral("Hot"), true); };
+    auto key_of = [&](QWidget* sub, unsigned id) {
+        auto* list = dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(visible<QComboBox>(sub, id)));
+        return list ? list->GetSelectedKeyInt() : -1;
+    };
+    // Electricity, oil, propane, wood and its kinds; gas after another fuel.
+    for (const int fuel : {1, 3, 4, 5, 8, 9, 10, 2}) {
+        SCOPED_TRACE("fuel " + std::to_string(fuel));
+        ASSERT_NO_FATAL_FAILURE(open(gas));
+        hot_water();
+        QWidget* sub = mw->mdiArea()->activeSubWindow();
+        if (fuel == 2) ASSERT_NO_FATAL_FAILURE(choose_key(sub, CHotWaterPage::IDC_FUEL, 5));
+        ASSERT_NO_FATAL_FAILURE(choose_key(sub, CHotWaterPage::IDC_FUEL, fuel));
+        const int tank = key_of(sub, CHotWaterPage::IDC_TANK);
+        EXPECT_GE(tank, 2) << "the tank type is no water heater";
+        choose_item(mw, QStringLiteral("House"));
+        const CHotWaterData* r = active_house()->GetHotWaterData();
+        EXPECT_EQ(r->energySource[0], fuel);
+        EXPECT_EQ(r->tankType[0], tank);
+        hot_water();
+        sub = mw->mdiArea()->activeSubWindow();
+        EXPECT_EQ(key_of(sub, CHotWaterPage::IDC_FUEL), fuel);
+        EXPECT_EQ(key_of(sub, CHotWaterPage::IDC_TANK), tank);
+        active_house()->SetModifiedFlag(false);
+        key(Qt::Key_W);
+    }
+}
+
+
 using StandardLoads = Session;
 
 // In the standard's program modes the base loads page shows the values the
@@ -1588,16 +1653,7 @@ TEST_F(StandardLoads, TheStandardsFieldsAreGreyedAndCalculateChangesNothing) {
     const fs::path own = root / "user" / "OwnLoad.hse";
     write_house(model, own);
 
-    auto base_loads = [&] {
-        QTreeWidget* tree = house_tree(mw);
-        for (QTreeWidgetItem* it : all_items(tree))
-            if (it->text(0).contains(QStringLiteral("load"), Qt::CaseInsensitive) && !it->parent()->parent()) {
-                click_item(tree, it);
-                qthost::refresh_all();
-                return;
-            }
-        ADD_FAILURE() << "no base loads in the tree";
-    };
+    auto base_loads = [&] { click_component(mw, QStringLiteral("load"), false); };
     auto record = [&] { return active_house()->GetBaseloadData(); };
     for (const char* how : {"the tree", "Return"}) {
         SCOPED_TRACE(how);
@@ -1653,6 +1709,112 @@ TEST_F(StandardLoads, TheStandardsFieldsAreGreyedAndCalculateChangesNothing) {
     // (The house's ventilation is short of the standard's: Calculate warns.)
     for (const host::Message& m : boxes.h.shown)
         if (m.text.find("ventilation") == std::string::npos) ADD_FAILURE() << "a box came: " << m.text;
+}
+
+// Every program mode shows on the base loads page, greyed, exactly the
+// fields its calculation sets, with the values it takes: the standard's
+// 225 L a day and 14, 3, 3 and 4 kWh (the energy audit's 112.5 L and half
+// the loads), two adults and two children at home half the time, a 55 C
+// tank; the new-house standard and mode 4, whose house check resets the
+// record before each run, also the gain split.  The general and detailed
+// modes leave every field the user's (300 L, four adults).  Calculate then
+// changes nothing the page shows, and the modes that only replace the
+// values for the run leave the user's in the record.  The modes of the
+// Mode menu are chosen there, the others come with the file.
+TEST_F(StandardLoads, EveryModeGreysExactlyWhatItsCalculationSets) {
+    host::ScopedScript boxes;
+    CHouseDoc model;
+    ASSERT_TRUE(model.LoadHouseFile(house_file("Reference.hse").string()));
+    ASSERT_EQ(model.GetUnitSystem(), units::kMetric);
+    CBaseloadData* b = model.GetBaseloadData();
+    ASSERT_NE(b, nullptr);
+    b->hotWaterLoadLocked = 1;
+    b->hotWaterLoad = 300;
+    b->occupants[0] = 4;
+    b->gainSplit = 0.3f;
+
+    struct Case {
+        int mode;
+        unsigned menu;   // the Mode menu's item, 0: the mode in the file
+        double draw;     // 0: the user's
+        double loads[4]; // appliances, lighting, other, exterior
+        bool resets;     // the house check resets the record
+    };
+    const Case cases[] = {
+        {0, 32872, 0, {}, false},
+        {1, 32873, 225, {14, 3, 3, 4}, true},
+        {2, 32874, 225, {14, 3, 3, 4}, false},
+        {3, 32875, 112.5, {7, 1.5, 1.5, 2}, false},
+        {4, 0, 225, {14, 3, 3, 4}, true},
+        {5, 32939, 225, {14, 3, 3, 4}, false},
+        {6, 0, 0, {}, false},
+    };
+    auto base_loads = [&] { click_component(mw, QStringLiteral("load"), false); };
+    const unsigned edits[] = {1259u, 1208u, 1414u, 1254u, 1257u, 1415u, 1256u, 1258u,
+                              1416u, 1247u, 1249u, 1265u, 1264u};
+    // What the page shows: each field's text and whether it can be changed.
+    auto shown = [&](QWidget* sub) {
+        std::map<unsigned, std::pair<QString, bool>> out;
+        for (unsigned id : edits)
+            if (QLineEdit* e = visible<QLineEdit>(sub, id)) out[id] = {e->text(), e->isEnabled()};
+        if (QComboBox* c = visible<QComboBox>(sub, 1217)) out[1217] = {c->currentText(), c->isEnabled()};
+        for (unsigned id : {1096u, 1097u})
+            if (auto* r = visible<QRadioButton>(sub, id)) out[id] = {r->isChecked() ? "on" : "off", r->isEnabled()};
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("program mode " + std::to_string(c.mode));
+        model.m_programMode = c.menu ? 0 : c.mode;
+        const fs::path file = root / "user" / ("Mode" + std::to_string(c.mode) + ".hse");
+        write_house(model, file);
+        ASSERT_NO_FATAL_FAILURE(open(file));
+        if (c.menu) {
+            // The new-house standard asks first.
+            if (c.mode == 1) on_next_modal([](QWidget* w) { click_button(w, QStringLiteral("OK")); });
+            ASSERT_TRUE(mw->action(c.menu)->isEnabled());
+            mw->action(c.menu)->trigger();
+            qthost::refresh_all();
+            front();
+        }
+        ASSERT_EQ(active_house()->m_programMode, c.mode);
+        base_loads();
+        QWidget* sub = mw->mdiArea()->activeSubWindow();
+        const auto before = shown(sub);
+        ASSERT_EQ(before.size(), std::size(edits) + 3);
+
+        const bool standard = c.draw != 0;
+        for (const auto& [id, field] : before) {
+            const bool set = standard && (id != 1264 || c.resets);
+            EXPECT_EQ(field.second, !set) << "field " << id << (set ? " can be changed" : " is greyed");
+        }
+        auto value = [&](unsigned id) { return number(before.at(id).first); };
+        EXPECT_NEAR(value(1259), standard ? c.draw : 300.0, 0.005);
+        EXPECT_EQ(value(1414), standard ? 2.0 : 4.0);
+        EXPECT_EQ(value(1254), 2.0);
+        EXPECT_EQ(value(1415), 50.0);
+        if (standard) {
+            EXPECT_NEAR(value(1208), 55.0, 0.005);
+            const unsigned loads[4] = {1416u, 1247u, 1249u, 1265u};
+            for (int i = 0; i < 4; ++i) EXPECT_NEAR(value(loads[i]), c.loads[i], 0.005) << loads[i];
+            EXPECT_NEAR(value(1264), c.resets ? 0.15 : 0.3, 0.005);
+            EXPECT_EQ(before.at(1097).first, QStringLiteral("on")) << "the standard's draw is a value given";
+        }
+        // Calculate (mode 4 runs none) changes nothing the page shows.
+        if (c.mode != 4) {
+            EXPECT_NE(calculate(), QStringLiteral("none"));
+            choose_item(mw, QStringLiteral("House"));
+            base_loads();
+            EXPECT_EQ(shown(mw->mdiArea()->activeSubWindow()), before);
+        }
+        if (!c.resets) {
+            const CBaseloadData* r = active_house()->GetBaseloadData();
+            EXPECT_EQ(r->hotWaterLoad, 300.0f);
+            EXPECT_EQ(r->occupants[0], 4);
+            EXPECT_EQ(r->gainSplit, 0.3f);
+        }
+        active_house()->SetModifiedFlag(false);
+        key(Qt::Key_W);
+    }
 }
 
 }  // namespace

@@ -191,6 +191,35 @@ TEST_F(Import, MisspeltNameBesideAGoodOneOpensTheGoodOneAndSaysWhichWasNotFound)
     EXPECT_EQ(boxes.texts.front().toStdString(), misspelt + ": no such file.");
 }
 
+// Started on a file alone that does not open (a text file, a damaged
+// house file): its message box names the file, and the main window stays
+// open with no house, as after an import that fails.
+TEST_F(Import, AFileNamedAloneThatDoesNotOpenLeavesTheWindowOpen) {
+    stop();
+    const fs::path text = root / "user" / "X.txt", damaged = root / "user" / "Damaged.hse";
+    std::ofstream(text) << "not a house\n";
+    {
+        std::ofstream out(damaged, std::ios::binary);
+        for (int i = 0; i < 300; ++i) out.put(static_cast<char>((i * 37 + 11) & 0xFF));
+    }
+    for (const fs::path& f : {text, damaged}) {
+        SCOPED_TRACE(f.filename().string());
+        // (The message box is a real one, read and answered here.)
+        ReadAndClickBoxes boxes;
+        std::string e;
+        ASSERT_TRUE(start_on({f.string()}, false, &e)) << "the program ended: " << e;
+        boxes.stop();
+        desk->Host().unattended = true;
+        mw = desk->ShowMainWindow();
+        ASSERT_NE(mw, nullptr);
+        EXPECT_TRUE(mw->isVisible());
+        EXPECT_TRUE(desk->App().m_pHouseDocTemplate->GetDocuments().empty());
+        ASSERT_EQ(boxes.texts.size(), 1u);
+        EXPECT_TRUE(boxes.texts.front().contains(QString::fromStdString(f.string()))) << boxes.texts.front().toStdString();
+        stop();
+    }
+}
+
 // A house data file cut short, imported from the menu, says which file and
 // why, as `ruvovar --import` says it, and opens no window; a house data
 // file under a house file's name, opened with File > Open, says it is a

@@ -616,3 +616,74 @@ TEST_F(Session, FrenchFullReportRowsUseOneDecimalSign) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bundled weather directory's regions as it holds them in French and
+// English (its 8-bit names read as the letters they stand for), in the
+// lists' capitals.
+const char* const kFrenchRegions[] = {"Colombie-britannique", "Alberta", "Saskatchewan", "Manitoba",
+                                      "Ontario", "Québec", "Nouveau-brunswick", "I.P.É.",
+                                      "Nouvelle-Écosse", "Terre-neuve", "Yukon", "Territoire Du N.-o.",
+                                      "Nunavut", "Autres Pays"};
+const char* const kEnglishRegions[] = {"British Columbia", "Alberta", "Saskatchewan", "Manitoba",
+                                       "Ontario", "Quebec", "New Brunswick", "Prince Edward Island",
+                                       "Nova Scotia", "Newfoundland", "Yukon", "Northwest Territory",
+                                       "Nunavut", "Other Countries"};
+
+QStringList items_of(QComboBox* box) {
+    QStringList out;
+    for (int i = 0; box && i < box->count(); ++i) out << box->itemText(i);
+    return out;
+}
+
+}  // namespace
+
+// The region lists of Preferences (the Libraries page's default region)
+// and of the geometry wizard's first page come from the one table of
+// regions, in the run's language: in French the French names whole
+// ("Québec", "I.P.É.", "Nouvelle-Écosse"), in English the English ones;
+// started in French by --language and by a French shell alike.
+TEST_F(Session, RegionListsAreTheDirectorysInTheRunsLanguage) {
+    const char* lang_was = std::getenv("LANG");
+    const std::string keep = lang_was ? lang_was : "";
+    for (const int how : {0, 1, 2}) {  // English, French by the option, French by the shell
+        SCOPED_TRACE(how == 0 ? "English" : how == 1 ? "French" : "a French shell");
+        stop();
+        if (how == 2) setenv("LANG", "fr_CA.UTF-8", 1);
+        language = how == 2 ? -1 : how;
+        start();
+        QStringList want;
+        for (const char* r : how == 0 ? kEnglishRegions : kFrenchRegions) want << QString::fromUtf8(r);
+        QStringList prefs;
+        on_next_modal([&prefs](QWidget* dlg) {
+            QTabBar* bar = dlg->findChild<QTabBar*>();
+            ASSERT_NE(bar, nullptr);
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->tabText(i).remove(QLatin1Char('&')).startsWith(QStringLiteral("Biblioth")) ||
+                    bar->tabText(i).remove(QLatin1Char('&')) == QStringLiteral("Libraries"))
+                    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+            qthost::refresh_all();
+            prefs = items_of(visible<QComboBox>(dlg, 1178));
+            click_control(dlg, dv::IDCANCEL);
+        });
+        trigger_action(mw, 29788);
+        front();
+        EXPECT_EQ(prefs.join(QLatin1Char(',')).toStdString(), want.join(QLatin1Char(',')).toStdString());
+        QStringList wizard;
+        on_next_modal([&wizard](QWidget* dlg) {
+            wizard = items_of(visible<QComboBox>(dlg, 1110));
+            click_control(dlg, dv::IDCANCEL);
+        });
+        mw->action(11005)->trigger();
+        qthost::refresh_all();
+        front();
+        EXPECT_EQ(wizard.join(QLatin1Char(',')).toStdString(), want.join(QLatin1Char(',')).toStdString());
+        if (how == 2) {
+            if (lang_was)
+                setenv("LANG", keep.c_str(), 1);
+            else
+                unsetenv("LANG");
+        }
+    }
+}

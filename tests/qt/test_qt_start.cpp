@@ -82,6 +82,8 @@ TEST_F(Start, RefusesWhatItCannotDoNamingTheOptionOrTheFolder) {
     // resources.
     fs::create_directories(bare);
     fs::copy_file(fs::path(RUVOVAR_DATA) / "EQORNDX8.DAT", bare / "EQORNDX8.DAT");
+    const fs::path report = root / "r.htm";
+    std::ofstream(report) << "<html><body>r</body></html>\n";
     struct Case {
         QStringList args;
         int exit;
@@ -109,6 +111,12 @@ TEST_F(Start, RefusesWhatItCannotDoNamingTheOptionOrTheFolder) {
          "ruvovar-gui: /etc n'est pas un dossier de données de Ruvovar (il n'a pas de EQORNDX8.DAT)\n"},
         {{"--data", q(missing), "--user-data", q(user), "--language", "fr"}, 1,
          "ruvovar-gui: dossier de données " + missing.string() + " introuvable\n"},
+        // A report is pictured in the report window only.
+        {{"--data", data, "--user-data", q(user), "--show", "about", "--report", q(report), "--screenshot", q(png)}, 2,
+         "ruvovar-gui: --report goes with --show reportwin only (not --show about)\n"},
+        // A language the program has not is refused in the language the
+        // start has without it (here the one chosen last, French).
+        {{"--data", data, "--user-data", q(french), "--language", "de"}, 2, "ruvovar-gui: --language prend en ou fr\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -124,6 +132,14 @@ TEST_F(Start, RefusesWhatItCannotDoNamingTheOptionOrTheFolder) {
     ASSERT_TRUE(ok->waitForFinished(120000));
     EXPECT_EQ(ok->exitCode(), 0) << said(*ok);
     EXPECT_TRUE(fs::exists(png));
+    // A picture that cannot be written is said with the system's reason.
+    auto proc = start(RUVOVAR_GUI, {"--data", data, "--user-data", q(user), "--no-splash", "--show", "about",
+                                    "--screenshot", "/proc/g.png"});
+    ASSERT_TRUE(proc->waitForFinished(120000));
+    EXPECT_EQ(proc->exitCode(), 1);
+    const std::string why = said(*proc);
+    EXPECT_EQ(why.rfind("ruvovar-gui: cannot write /proc/g.png: ", 0), 0u) << why;
+    EXPECT_GT(why.size(), std::string("ruvovar-gui: cannot write /proc/g.png: \n").size()) << why;
     // The help says where the bundled data is read from when --data names
     // none.
     auto help = start(RUVOVAR_GUI, {"--help"});

@@ -62,8 +62,9 @@ TEST_F(Directory, BundledDirectoryLoadsAndEveryStationPassesTheWeatherChecks) {
     EXPECT_EQ(DIRWTH.NSTATN, 33);
     EXPECT_EQ(DIRWTH.NREGON, 14);
     EXPECT_EQ(DIRWTHC.REGONS(5).trimmed(), "Ontario");
-    EXPECT_EQ(DIRWTHC.FNAMCTY(18).trimmed(), "Montr\xE9" "al");  // converted from the DOS code page
-    EXPECT_EQ(DIRWTHC.FREGONS(9).trimmed(), "Nouvelle-\xC9" "cosse");
+    // Converted from the DOS code page to UTF-8, as every window shows them.
+    EXPECT_EQ(DIRWTHC.FNAMCTY(18).trimmed(), "Montréal");
+    EXPECT_EQ(DIRWTHC.FREGONS(9).trimmed(), "Nouvelle-Écosse");
     // The handler remembers the station data file, not the directory.
     EXPECT_EQ(fs::path(rt::resolve_path(FILNAM.HFILES(6).trimmed())), t.path / "WTH910.DAT");
     EXPECT_EQ(FILNAM.HOTFIL(2).trimmed(), "WTH910.DIR");
@@ -94,7 +95,9 @@ TEST_F(Directory, BundledDirectoryLoadsAndEveryStationPassesTheWeatherChecks) {
 
 // A region count of 0 still takes its line; a header without a data file
 // name keeps the current one; no French part gives French = English; DOS
-// byte 82 hex becomes E9 hex, byte 80 hex stays.
+// byte 82 hex is é, byte 80 hex, which the DOS letters' table leaves,
+// reads as the Windows code page's €; a name of 20 DOS letters É keeps the
+// 10 that fit whole in its 20 bytes of UTF-8.
 TEST_F(Directory, ListsAreReadAsLaidOut) {
     FILNAM.WTHFIL = "T.DAT";
     const std::string text = "    2    0\n"                       // no data file name
@@ -105,8 +108,8 @@ TEST_F(Directory, ListsAreReadAsLaidOut) {
     EXPECT_EQ(DIRWTH.NSTATN, 2);
     EXPECT_EQ(DIRWTH.NREGON, 0);
     EXPECT_EQ(FILNAM.WTHFIL.trimmed(), "T.DAT");
-    EXPECT_EQ(DIRWTHC.NAMCTY(1).trimmed(), "Ch\xE9ticamp");
-    EXPECT_EQ(DIRWTHC.NAMCTY(2).trimmed(), "Val\x80");
+    EXPECT_EQ(DIRWTHC.NAMCTY(1).trimmed(), "Chéticamp");
+    EXPECT_EQ(DIRWTHC.NAMCTY(2).trimmed(), "Val€");
     EXPECT_EQ(DIRWTHC.FNAMCTY(1), DIRWTHC.NAMCTY(1));
     EXPECT_EQ(DIRWTHC.FNAMCTY(2), DIRWTHC.NAMCTY(2));
     EXPECT_EQ(fs::path(rt::resolve_path(last_full)), t.path / "T.DAT");
@@ -119,9 +122,17 @@ TEST_F(Directory, ListsAreReadAsLaidOut) {
                               names4({"Qu\x82" "bec"}) + names4({"Qu\x82" "bec"});
     ASSERT_EQ(read(text2, "T2.DAT"), 0);
     EXPECT_EQ(FILNAM.WTHFIL.trimmed(), "T2.DAT");
-    EXPECT_EQ(DIRWTHC.FREGONS(1).trimmed(), "Qu\xE9" "bec");
-    EXPECT_EQ(DIRWTHC.FNAMCTY(1).trimmed(), "Qu\xE9" "bec");
+    EXPECT_EQ(DIRWTHC.FREGONS(1).trimmed(), "Québec");
+    EXPECT_EQ(DIRWTHC.FNAMCTY(1).trimmed(), "Québec");
     EXPECT_EQ(DIRWTHC.NAMCTY(1).trimmed(), "Quebec");
+
+    const std::string capitals(20, '\x90');
+    const std::string text3 = "    1    1     T2.DAT\n" + names4({"Quebec"}) + "    1\n" + names4({"Quebec"}) +
+                              names4({"Qu\x82" "bec"}) + names4({capitals.c_str()});
+    ASSERT_EQ(read(text3, "T2.DAT"), 0);
+    std::string ten;
+    for (int i = 0; i < 10; ++i) ten += "É";
+    EXPECT_EQ(DIRWTHC.FNAMCTY(1).trimmed(), ten);
 }
 
 // A directory whose bytes the file cache keeps unchanged is not parsed
@@ -158,7 +169,7 @@ TEST_F(Directory, UnchangedDirectoryIsFilledFromItsLastParse) {
     EXPECT_EQ(weather_directory_parses(), parses + 1);
     EXPECT_EQ(std::memcmp(&DIRWTH, &fresh, sizeof fresh), 0);
     EXPECT_EQ(std::memcmp(&DIRWTHC, fresh_names.get(), sizeof(DIRWTHC_t)), 0);
-    EXPECT_EQ(DIRWTHC.FNAMCTY(2).trimmed(), "Gasp\xE9");
+    EXPECT_EQ(DIRWTHC.FNAMCTY(2).trimmed(), "Gaspé");
     EXPECT_EQ(FILNAM.WTHFIL.trimmed(), "T2.DAT");
     EXPECT_EQ(FILNAM.HFILES(6).str(), fresh_hfile);
     EXPECT_EQ(fs::path(rt::resolve_path(last_full)), t.path / "T2.DAT");

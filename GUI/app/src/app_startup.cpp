@@ -164,8 +164,9 @@ bool CRuvovarApp::InitInstance() {
 
     // Only files named on the command line are opened: no empty house.  A
     // name that names no file is said in one message once the others are
-    // open; when none of the names names a file, or a house data file the
-    // import does not take, the message says why and the program ends.
+    // open; when none of the names names a file the message says so and the
+    // program ends.  A file there that does not open (a damaged house, a
+    // file of no kind the program opens) says why and the window stays.
     std::vector<std::string> houseDataFiles, missing;
     for (const std::string& f : m_startOptions.files) {
         std::error_code ec;
@@ -187,7 +188,10 @@ bool CRuvovarApp::InitInstance() {
             houseDataFiles.push_back(f);
             continue;
         }
-        if (!OpenDocumentFile(f)) return false;
+        // A file that does not open has said why (its message box); the
+        // window stays open for the user's next step, as after an import
+        // that fails.
+        OpenDocumentFile(f);
     }
 
     m_mainFrame->ShowWindow(true);

@@ -7,6 +7,7 @@
 
 #include <cctype>
 
+#include "bridge/core_lists.h"
 #include "controls/doc_manager.h"
 #include "app/main_frame.h"
 #include "app/ruvovar_app.h"
@@ -121,18 +122,7 @@ CPrefsPage2::CPrefsPage2(CRuvovarApp& a) : CEditorPage(IDD, 0), app_(a) {
 
 CPrefsPage2::~CPrefsPage2() = default;
 
-std::string CPrefsPage2::NormalizeName(const std::string& name) {
-    std::string s = name;
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    bool start = true;
-    for (char& c : s) {
-        if (start && c != ' ' && c != '.' && c != '-' && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        start = c == ' ' || c == '.';
-    }
-    return s;
-}
+std::string CPrefsPage2::NormalizeName(const std::string& name) { return DirectoryListName(name); }
 
 bool CPrefsPage2::OnInitDialog() {
     m_region.SubclassDlgItem(IDC_REGION, this);
@@ -184,9 +174,7 @@ void CPrefsPage2::LoadWeatherLibrary() {
 void CPrefsPage2::FillRegions() {
     m_region.ResetList();
     if (m_bWeatherFromCore) {
-        const bool fr = app_.m_nLanguage == 1;
-        for (int r = 1; r <= std::min<int>(qor::DIRWTH.NREGON, 64); ++r)
-            m_region.AddItemInt(NormalizeName(std::string(fr ? qor::DIRWTHC.FREGONS(r).view() : qor::DIRWTHC.REGONS(r).view())), r);
+        for (const CoreListItem& r : DirectoryRegions(app_.m_nLanguage == 1)) m_region.AddItemInt(r.text, r.key);
     } else if (m_pWeatherDoc) {
         for (int i = 0; i < m_pWeatherDoc->GetRegionCount(); ++i)
             m_region.InsertItem(i, m_pWeatherDoc->m_regionNames[static_cast<std::size_t>(i)],
@@ -199,10 +187,7 @@ void CPrefsPage2::FillCities() {
     m_city.ResetList();
     const int key = m_region.GetSelectedKeyInt();
     if (m_bWeatherFromCore) {
-        const bool fr = app_.m_nLanguage == 1;
-        for (int s = 1; s <= std::min<int>(qor::DIRWTH.NSTATN, 256); ++s)
-            if (qor::DIRWTH.CTYPTR(s) == key)
-                m_city.AddItemInt(NormalizeName(std::string(fr ? qor::DIRWTHC.FNAMCTY(s).view() : qor::DIRWTHC.NAMCTY(s).view())), s);
+        for (const CoreListItem& s : DirectoryStations(key, app_.m_nLanguage == 1)) m_city.AddItemInt(s.text, s.key);
     } else if (m_pWeatherDoc) {
         int at = 0;
         for (int i = 0; i < m_pWeatherDoc->GetCityCount(); ++i)

@@ -3,6 +3,7 @@
 #include "rt/std_common.h"
 
 #include "bridge/core_bridge.h"
+#include "bridge/standard_inputs.h"
 #include "classlib/codepage.h"
 
 #include "bridge_util.h"
@@ -35,16 +36,10 @@ CString IBridgeDocument::GetCodeNameFromRef(const CString& ref, int codeType) {
 
 // ------------------------------------------------------------ host
 void SetCoreProgramMode(int programMode) {
-    RAWDAT.GENDES(87) = 1;
-    switch (programMode) {
-        case 1: RAWDAT.GENDES(87) = 3; break;
-        case 2: RAWDAT.GENDES(87) = 2, RAWDAT.GENDES(166) = 2; break;
-        case 3: RAWDAT.GENDES(87) = 4; break;
-        case 4: RAWDAT.GENDES(87) = 6; break;
-        case 5: RAWDAT.GENDES(87) = 2, RAWDAT.GENDES(166) = 1; break;
-        case 6: RAWDAT.GENDES(87) = 7, RAWDAT.GENDAT(145) = 0.0f; break;
-        default: break;
-    }
+    RAWDAT.GENDES(87) = static_cast<rt::int16>(bridge::CoreApplicationMode(programMode));
+    if (programMode == 2) RAWDAT.GENDES(166) = 2;
+    if (programMode == 5) RAWDAT.GENDES(166) = 1;
+    if (programMode == 6) RAWDAT.GENDAT(145) = 0.0f;
 }
 
 void IBridgeHost::BootCore(int programMode, CCoreBridge& bridge) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "qor/blocks/dirwth.h"
 #include "qor/calc/balance.h"
 #include "qor/services.h"
 #include "rt/ftext.h"
@@ -48,4 +49,33 @@ std::vector<CoreListItem> CoreColourItems() {
 
 int CoreColourItem(int code, float typed, bool roof) {
     return roof ? qor::roof_colour_item(code, typed) : qor::colour_item(code, typed);
+}
+
+std::string DirectoryListName(std::string_view name) {
+    std::string s(name);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
+    bool start = true;
+    for (char& c : s) {
+        if (c >= 'A' && c <= 'Z' && !start) c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'a' && c <= 'z' && start) c = static_cast<char>(c - 'a' + 'A');
+        start = c == ' ' || c == '.';
+    }
+    return s;
+}
+
+std::vector<CoreListItem> DirectoryRegions(bool french) {
+    std::vector<CoreListItem> out;
+    const int n = std::clamp<int>(qor::DIRWTH.NREGON, 0, 64);
+    for (int r = 1; r <= n; ++r)
+        out.push_back({DirectoryListName(french ? qor::DIRWTHC.FREGONS(r).view() : qor::DIRWTHC.REGONS(r).view()), r});
+    return out;
+}
+
+std::vector<CoreListItem> DirectoryStations(int region, bool french) {
+    std::vector<CoreListItem> out;
+    const int n = std::clamp<int>(qor::DIRWTH.NSTATN, 0, 256);
+    for (int s = 1; s <= n; ++s)
+        if (qor::DIRWTH.CTYPTR(s) == region)
+            out.push_back({DirectoryListName(french ? qor::DIRWTHC.FNAMCTY(s).view() : qor::DIRWTHC.NAMCTY(s).view()), s});
+    return out;
 }

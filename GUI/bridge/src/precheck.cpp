@@ -177,7 +177,8 @@ struct Findings {
 
     void add(unsigned id, const std::vector<FormatArg>& args, bool error) {
         const std::string format = std::string(bridge.Host().LoadString(id));
-        std::string text = dv::format_or_trace(format, args);
+        // The values as the pages show them (a decimal comma in French).
+        std::string text = dv::format_in_language(format, args);
         CCoreBridge::AddCheckMessage(CString(text), list, upgradeMark);
         (error ? errorFlag : warningFlag) = 0;
     }
@@ -227,7 +228,7 @@ int CCoreBridge::CheckHouseBeforeCalculation(IBridgeDocument& doc) {
 
     // 1, 2
     if (mode == 4) f.error(7526);
-    if (mode == 1 || mode == 4) {
+    if (CBaseloadData::ResetBeforeEachRun(mode)) {
         if (CBaseloadData* b = firstLive<CBaseloadData>(list, kTypeBaseLoads)) {
             const CBaseloadData before = *b;
             b->SetDefaults(&doc);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "bridge/standard_inputs.h"
 #include "doc/house_doc.h"
 #include "doc/house_template_doc.h"
 #include "docview/resources.h"
@@ -84,38 +85,49 @@ bool CBaseloadPage::OnInitDialog() {
     return true;
 }
 
-bool CBaseloadPage::StandardMode() const {
-    const int mode = Mode();
-    return House() && (mode == 1 || mode == 4);
+bool CBaseloadPage::StandardMode() const { return StandardFields() != 0; }
+
+unsigned CBaseloadPage::StandardFields() const {
+    CHouseDoc* doc = House();
+    return doc && m_pData ? bridge::StandardBaseloadsOf(*doc, *m_pData).fields : 0;
 }
 
-// In the standard's modes the calculation replaces the occupants, the
-// temperatures and the loads with the standard's (the record's defaults
-// reset before each run): those fields show the standard's values, greyed,
-// as the temperatures and the air tightness do on their pages.
+// In the modes whose calculation replaces the occupants, the loads and the
+// hot water with the standard's (the core's standard conditions, and the
+// record's defaults reset before each run), those fields show the values
+// the calculation takes, greyed, as the temperatures and the air
+// tightness do on their pages.
 void CBaseloadPage::GreyStandardFields() {
-    if (!StandardMode()) return;
-    for (unsigned id : {unsigned(IDC_SOURCE), 1096u, 1097u, unsigned(IDC_HWLOAD), unsigned(IDC_HWTEMP),
-                        unsigned(IDC_OCC1), unsigned(IDC_OCC2), unsigned(IDC_OCC3), unsigned(IDC_HOME1),
-                        unsigned(IDC_HOME2), unsigned(IDC_HOME3), unsigned(IDC_DRYERS), unsigned(IDC_LOAD1),
-                        unsigned(IDC_LOAD2), unsigned(IDC_LOAD3), unsigned(IDC_LOAD4), unsigned(IDC_FRACTION)})
-        Enable(id, false);
+    const unsigned set = StandardFields();
+    if (!set) return;
+    using namespace bridge;
+    auto grey = [&](BaseloadField f, std::initializer_list<unsigned> ids) {
+        if (set & f)
+            for (unsigned id : ids) Enable(id, false);
+    };
+    grey(kLoadSource, {IDC_SOURCE});
+    grey(kHotWaterMode, {1096u, 1097u});
+    grey(kHotWaterLoad, {IDC_HWLOAD});
+    grey(kHotWaterTemperature, {IDC_HWTEMP});
+    grey(kOccupants, {IDC_OCC1, IDC_OCC2, IDC_OCC3});
+    grey(kTimeAtHome, {IDC_HOME1, IDC_HOME2, IDC_HOME3});
+    grey(kLaundryCount, {IDC_DRYERS});
+    grey(kLoads, {IDC_LOAD1, IDC_LOAD2, IDC_LOAD3, IDC_LOAD4});
+    grey(kGainSplit, {IDC_FRACTION});
     Enable(IDC_APPLIANCE, !House()->IsMURB());
 }
 
 void CBaseloadPage::LoadFromRecord() {
     if (!m_pData) return;
     CHouseDoc* doc = House();
-    // The values shown: the record's, or in the standard's modes those the
-    // calculation will take (the record itself, and the ventilation's
-    // laundry setting the reset also writes, stay as they are).
+    // The values shown: the record's, or where the program mode's
+    // calculation sets them those it will take (the record itself, and the
+    // ventilation's laundry setting the reset also writes, stay as they
+    // are).
     std::optional<CBaseloadData> standard;
-    if (StandardMode()) {
-        standard.emplace(*m_pData);
-        CVentData* vent = doc->GetVentData();
-        const auto laundry = vent ? vent->laundryExhaustSetting : 0;
-        standard->SetDefaults(doc);
-        if (vent) vent->laundryExhaustSetting = laundry;
+    if (doc) {
+        bridge::StandardBaseloads s = bridge::StandardBaseloadsOf(*doc, *m_pData);
+        if (s.fields) standard.emplace(s.taken);
     }
     const CBaseloadData& r = standard ? *standard : *m_pData;
     for (unsigned id : {1195u, 1197u, 1198u, 1196u, 1199u, 1202u}) SetDlgItemText(id, Unit(2821));
@@ -312,8 +324,7 @@ void CBaseloadPage::LoadLaundryLocations() {
     m_laundry.AddItemInt(dv::load_string(7636), 0);
     m_laundry.SelectKeyInt(m_pData->laundryLocation);
     m_laundryKey = m_pData->laundryLocation;
-    const int mode = Mode();
-    if (mode == 1 || mode == 4) {
+    if (CBaseloadData::ResetBeforeEachRun(Mode())) {
         const bool none = m_laundry.GetCurSel() < 0 || m_laundry.GetSelectedKeyInt() == 0;
         m_laundry.RemoveItem("0");
         if (none) m_laundry.SelectIndex(0);
@@ -368,6 +379,9 @@ void CBaseloadPage::SaveToRecord() {
     if (!m_pData) return;
     if (m_initialised) Read();
     CBaseloadData& r = *m_pData;
+    // What the page shows of the standard's values stays out of the record.
+    const CBaseloadData own = r;
+    const unsigned standard = StandardFields();
     r.hotWaterLoadLocked = static_cast<std::int16_t>(m_loadMode == 1 ? 1 : 0);
     r.hotWaterLoad = m_hwLoad;
     r.applianceLoad = m_load[0], r.interiorLighting = m_load[1], r.otherLoad = m_load[2], r.exteriorLoad = m_load[3];
@@ -387,6 +401,7 @@ void CBaseloadPage::SaveToRecord() {
     if (doc && !doc->IsMURB() && m_laundry.GetCurSel() >= 0) r.laundryLocation = m_laundry.GetSelectedKeyInt();
     if (m_detailed.GetCurSel() >= 0) r.blFlag1 = m_detailed.GetSelectedKeyInt();
     r.laundryCount = m_dryers;
+    bridge::KeepOwnFields(r, own, standard);
 }
 
 void CBaseloadPage::OnChildNotify(dv::CWnd* child, unsigned code) {

@@ -2,6 +2,8 @@
 
 #include "editor_util.h"
 
+#include "bridge/core_lists.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -107,17 +109,7 @@ std::string CoreWeatherDirectoryPath(const std::string& path) {
     return rt::to_stored_path(rt::resolve_path(NativeWeatherPath(path)));
 }
 
-std::string DirectoryName(const std::string& raw) {
-    std::string s = raw;
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
-    bool start = true;
-    for (char& c : s) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        c = static_cast<char>(start ? std::toupper(u) : std::tolower(u));
-        start = c == ' ' || c == '.';
-    }
-    return s;
-}
+std::string DirectoryName(const std::string& raw) { return DirectoryListName(raw); }
 
 int ShowMessage(const CString& text, int buttons) {
     return host::message_box(text, "Ruvovar", buttons == 1 ? host::Buttons::OkCancel

@@ -7,6 +7,7 @@
 #include "controls/application.h"
 #include "controls/services.h"
 #include "doc/doc_env.h"
+#include "docview/resources.h"
 #include "doc/house_doc.h"
 #include "doc/house_template_doc.h"
 #include "editors/house_sheet.h"
@@ -34,7 +35,8 @@ EditorEnv default_env() {
         app::CApplication* a = app::application();
         return a ? a->ProgramFolder() : CurrentDocSettings().programFolder;
     };
-    e.french = [] { return GetModelContext().french; };
+    // The language the run's windows are in.
+    e.french = [] { return dv::language() == dv::French; };
     e.getWarningFlag = [] {
         app::CApplication* a = app::application();
         return a ? a->GetProfileInt("RUVOVAR", "ASTWARNINGFLAG", 1) : 1;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "bridge/core_lists.h"
 #include "docview/controls.h"
 #include "docview/resources.h"
 #include "editor_util.h"
@@ -108,11 +109,7 @@ void CGeomWiz1::LoadStationDirectory() {
 void CGeomWiz1::FillRegions() {
     m_region.ResetList();
     if (m_bDirectory) {
-        const int n = std::clamp<int>(qor::DIRWTH.NREGON, 0, 64);
-        for (int r = 1; r <= n; ++r)
-            m_region.AddItemInt(DirectoryName(m_ctx.french ? qor::DIRWTHC.FREGONS(r).trimmed()
-                                                           : qor::DIRWTHC.REGONS(r).trimmed()),
-                                r);
+        for (const CoreListItem& r : DirectoryRegions(m_ctx.french)) m_region.AddItemInt(r.text, r.key);
     } else if (m_pWeather) {
         const int n = std::min<int>(m_pWeather->GetRegionCount(), m_pWeather->m_regionIds.GetSize());
         for (int r = 0; r < n; ++r)
@@ -127,12 +124,7 @@ void CGeomWiz1::FillStations() {
     m_station.ResetList();
     const int region = m_region.GetCurSel() >= 0 ? m_region.GetSelectedKeyInt() : -1;
     if (m_bDirectory) {
-        const int n = std::clamp<int>(qor::DIRWTH.NSTATN, 0, 256);
-        for (int s = 1; s <= n; ++s)
-            if (qor::DIRWTH.CTYPTR(s) == region)
-                m_station.AddItemInt(DirectoryName(m_ctx.french ? qor::DIRWTHC.FNAMCTY(s).trimmed()
-                                                                : qor::DIRWTHC.NAMCTY(s).trimmed()),
-                                     s);
+        for (const CoreListItem& s : DirectoryStations(region, m_ctx.french)) m_station.AddItemInt(s.text, s.key);
     } else if (m_pWeather) {
         const int n = std::min<int>(m_pWeather->GetCityCount(), m_pWeather->m_cityRegionIds.GetSize());
         for (int c = 0; c < n; ++c)

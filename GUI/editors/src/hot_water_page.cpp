@@ -403,6 +403,13 @@ void CHotWaterPage::OnFuelChanged() {
     UpdateTabCaptions();
     Changed();
     ReloadTankTypes();
+    // A fuel picked is a water heater of that fuel: a type its list does
+    // not hold, or "Not applicable" (no water heater), becomes the fuel's
+    // first real type.  "None" alone is no water heater.
+    if (m_fuel.GetSelectedKeyInt() != kNoFuel && (m_tank.GetCurSel() < 0 || m_tank.GetSelectedKeyInt() == 1)) {
+        QuietScope q(m_quiet);
+        m_tank.SelectKeyInt(2);
+    }
     if (!MenuOptions()) RequestEquipmentDefaults(2);
     UpdateSolarPage();
     UpdateControlStates();

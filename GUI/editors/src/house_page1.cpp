@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "bridge/core_lists.h"
 #include "doc/house_doc.h"
 #include "editors/editors_env.h"
 #include "editors/justify_diag.h"
@@ -172,9 +173,7 @@ void CHousePage1::FillRegionLists() {
         if (!box) continue;
         const std::string keep = box->GetWindowText();
         box->ResetContent();
-        const int n = std::clamp<int>(qor::DIRWTH.NREGON, 0, 64);
-        for (int r = 1; r <= n; ++r)
-            box->AddString(DirectoryName(french ? qor::DIRWTHC.FREGONS(r).trimmed() : qor::DIRWTHC.REGONS(r).trimmed()));
+        for (const CoreListItem& r : DirectoryRegions(french)) box->AddString(r.text);
         box->SetWindowText(keep);
     }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "bridge/core_lists.h"
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"
 #include "docview/host.h"
@@ -66,9 +67,7 @@ void CHousePage3::FillRegionList() {
     const bool french = editor_env().french();
     m_region.ResetList();
     if (m_bDirectory && !m_bUnreadable) {
-        const int n = std::clamp<int>(qor::DIRWTH.NREGON, 0, 64);
-        for (int r = 1; r <= n; ++r)
-            m_region.AddItemInt(DirectoryName(french ? qor::DIRWTHC.FREGONS(r).trimmed() : qor::DIRWTHC.REGONS(r).trimmed()), r);
+        for (const CoreListItem& r : DirectoryRegions(french)) m_region.AddItemInt(r.text, r.key);
     } else if (m_pWeather) {
         const int n = std::min<int>(m_pWeather->GetRegionCount(), m_pWeather->m_regionIds.GetSize());
         for (int r = 0; r < n; ++r)
@@ -83,11 +82,7 @@ void CHousePage3::FillLocationList() {
     m_location.ResetList();
     const int region = m_region.GetCurSel() >= 0 ? m_region.GetSelectedKeyInt() : -1;
     if (m_bDirectory && !m_bUnreadable) {
-        const int n = std::clamp<int>(qor::DIRWTH.NSTATN, 0, 256);
-        for (int s = 1; s <= n; ++s)
-            if (qor::DIRWTH.CTYPTR(s) == region)
-                m_location.AddItemInt(
-                    DirectoryName(french ? qor::DIRWTHC.FNAMCTY(s).trimmed() : qor::DIRWTHC.NAMCTY(s).trimmed()), s);
+        for (const CoreListItem& s : DirectoryStations(region, french)) m_location.AddItemInt(s.text, s.key);
     } else if (m_pWeather) {
         const int n = std::min<int>(m_pWeather->GetCityCount(), m_pWeather->m_cityRegionIds.GetSize());
         for (int c = 0; c < n; ++c)

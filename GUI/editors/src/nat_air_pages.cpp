@@ -2,6 +2,7 @@
 
 #include "editors/nat_air_pages.h"
 
+#include "bridge/standard_inputs.h"
 #include "doc/house_doc.h"
 #include "doc/house_template_doc.h"
 #include "editor_util.h"
@@ -9,6 +10,7 @@
 #include "model/foundation_data.h"
 #include "model/house_object.h"
 #include "model/system_data.h"
+#include "qor/calc/control.h"
 
 using namespace editors;
 
@@ -114,7 +116,21 @@ void CNatAirPage1::LoadFromRecord() {
     m_crawlCheck.EnableWindow(box);
 
     QuietScope quiet(m_quiet);
-    if (StandardMode()) {
+    // The rating modes and the energy audit replace the site's terrain (and
+    // the audit the shielding) for the run only: shown, greyed, the record
+    // keeping its own.
+    const qor::StandardConditions* run = RunConditions();
+    if (run) {
+        m_terrain.LoadItemsSelectInt(6554, 6555, run->terrainAtSite, 0);
+        m_terrain.EnableWindow(false);
+        const bool shielded = run->column != 0;
+        m_shieldWalls.LoadItemsSelectInt(6556, 6557, shielded ? run->shielding[0] : d->wallShielding, 0);
+        m_shieldFlue.LoadItemsSelectInt(6556, 6557, shielded ? run->shielding[1] : d->flueShielding, 0);
+        m_shieldWalls.EnableWindow(!shielded);
+        m_shieldFlue.EnableWindow(!shielded);
+        m_known.LoadItemsSelectInt(6760, 6761, d->natAirFlag1, 1);
+        m_type.SetValueControl(IDC_ACH);
+    } else if (StandardMode()) {
         m_terrain.LoadItemsSelectInt(6554, 6555, 7, 0);
         m_shieldWalls.LoadItemsSelectInt(6556, 6557, 4, 0);
         m_shieldFlue.LoadItemsSelectInt(6556, 6557, 2, 0);
@@ -236,6 +252,7 @@ void CNatAirPage1::ExtraListRule(bool mark) {
 void CNatAirPage1::SaveToRecord() {
     CNatAirData* d = Data();
     if (!d) return;
+    const CNatAirData own = *d;
     {
         QuietScope quiet(m_quiet);
         UpdateData(true);
@@ -256,6 +273,15 @@ void CNatAirPage1::SaveToRecord() {
     d->natAirValue = m_extra;
     d->natAirCode2 = m_extraList.GetSelectedKey();
     d->natAirCode3 = m_rule.GetSelectedKey();
+    // What the page shows of the run's values stays out of the record.
+    if (const qor::StandardConditions* run = RunConditions()) {
+        d->siteTerrain = own.siteTerrain;
+        if (run->column != 0) d->wallShielding = own.wallShielding, d->flueShielding = own.flueShielding;
+    }
+}
+
+const qor::StandardConditions* CNatAirPage1::RunConditions() const {
+    return HouseDoc() ? bridge::RunOnlyConditionsOf(ProgramMode()) : nullptr;
 }
 
 void CNatAirPage1::OnChildNotify(dv::CWnd* child, unsigned code) {
@@ -315,7 +341,16 @@ void CNatAirPage2::LoadFromRecord() {
     const int mode = ProgramMode();
     const bool standard = HouseDoc() && (mode == 1 || mode == 4);
     QuietScope quiet(m_quiet);
-    if (standard) {
+    // The rating modes and the energy audit: the run's anemometer height
+    // (and the audit's station terrain), greyed, the record keeping its own.
+    const qor::StandardConditions* run = HouseDoc() ? bridge::RunOnlyConditionsOf(mode) : nullptr;
+    if (run) {
+        m_height = run->length[m_unit == 0 ? 0 : 1];
+        m_heightEdit.EnableWindow(false);
+        m_terrain.LoadItemsSelectInt(6554, 6555, run->terrain != 0 ? run->terrain : d->stationTerrain, 0);
+        m_terrain.EnableWindow(run->terrain == 0);
+        m_distribution.LoadItemsSelectInt(6546, 6547, d->natAirCode, 0);
+    } else if (standard) {
         m_height = m_unit == 0 ? 10.0f : 32.8f;
         m_heightEdit.EnableWindow(false);
         m_terrain.LoadItemsSelectInt(6554, 6555, 3, 0);
@@ -344,6 +379,7 @@ void CNatAirPage2::LoadFromRecord() {
 void CNatAirPage2::SaveToRecord() {
     CNatAirData* d = Data();
     if (!d) return;
+    const CNatAirData own = *d;
     {
         QuietScope quiet(m_quiet);
         UpdateData(true);
@@ -354,6 +390,10 @@ void CNatAirPage2::SaveToRecord() {
     d->leakageFractionFloor = m_floor;
     d->stationTerrain = m_terrain.GetSelectedKey();
     d->natAirCode = m_distribution.GetSelectedKey();
+    if (const qor::StandardConditions* run = HouseDoc() ? bridge::RunOnlyConditionsOf(ProgramMode()) : nullptr) {
+        d->anemometerHeight = own.anemometerHeight;
+        if (run->terrain != 0) d->stationTerrain = own.stationTerrain;
+    }
 }
 
 void CNatAirPage2::OnChildNotify(dv::CWnd* child, unsigned code) {

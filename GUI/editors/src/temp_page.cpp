@@ -2,12 +2,15 @@
 
 #include "editors/temp_page.h"
 
+#include "bridge/standard_inputs.h"
 #include "doc/house_doc.h"
 #include "doc/house_template_doc.h"
 #include "editor_util.h"
+#include "model/baseload_data.h"
 #include "model/foundation_data.h"
 #include "model/house_object.h"
 #include "model/system_data.h"
+#include "qor/calc/control.h"
 
 using namespace editors;
 
@@ -73,9 +76,37 @@ void CTempPage::LoadFromRecord() {
     }
 
     const int mode = ProgramMode();
-    const bool standard = HouseDoc() && (mode == 1 || mode == 4);
+    const bool standard = HouseDoc() && CBaseloadData::ResetBeforeEachRun(mode);
     const bool metric = m_unit == 0;
-    if (standard) {
+    // The rating and energy-audit modes replace the temperatures for the
+    // run only: the page shows the ones the run takes, greyed, and keeps
+    // the house's own in its record.
+    const qor::StandardConditions* run = standard ? nullptr : RunTemperatures();
+    if (run) {
+        const int u = metric ? 0 : 1;
+        m_mainHeating = run->mainHeating[u];
+        m_basement = run->secondHeating[u];
+        m_heat = run->designHeating[u];
+        m_cool = run->designCooling[u];
+        m_crawlTemp = run->crawlSpace[u];
+        m_mainCooling = d->coolingSetPoint;
+        m_bsmtCooled = d->basementCooled;
+        // The first column also heats the basement, without a thermostat of
+        // its own.
+        m_bsmtHeated = run->column == 0 ? 1 : d->basementHeated;
+        m_bsmtThermostat = run->column == 0 ? 0 : d->basementFlagTs;
+        for (dv::CWnd* c : {static_cast<dv::CWnd*>(&m_mainHeatingEdit), static_cast<dv::CWnd*>(&m_basementEdit),
+                            static_cast<dv::CWnd*>(&m_heatEdit), static_cast<dv::CWnd*>(&m_coolEdit),
+                            static_cast<dv::CWnd*>(&m_crawlTempEdit)})
+            c->EnableWindow(false);
+        if (run->column == 0) {
+            m_bsmtHeatedCheck.EnableWindow(false);
+            m_bsmtThermostatCheck.EnableWindow(false);
+        }
+        m_bsmtCooledCheck.EnableWindow(basement);
+        m_rise.LoadItemsSelectInt(6469, 6470, 2, 2);
+        m_rise.EnableWindow(false);
+    } else if (standard) {
         m_bsmtHeated = 1;
         m_bsmtCooled = 0;
         m_bsmtThermostat = 0;
@@ -114,15 +145,15 @@ void CTempPage::LoadFromRecord() {
     }
     m_crawlHeated = crawl ? d->crawlSpaceHeated : 0;
     m_crawlHeatedCheck.EnableWindow(crawl);
-    if (!standard) m_crawlHeatedCheck.AddLinkedControl(IDC_CRAWL_TEMP, 1);
+    if (!standard && !run) m_crawlHeatedCheck.AddLinkedControl(IDC_CRAWL_TEMP, 1);
     m_apply.LoadItemsSelectInt(6655, 6656, d->slabTemperatureKey, 0);
 }
 
 // The boxes' links follow the shown states.
 void CTempPage::ShowLoadedRecord() {
     CHouseRecordPage::ShowLoadedRecord();
-    const int mode = ProgramMode();
-    if (HouseDoc() && (mode == 1 || mode == 4)) return;
+    if (HouseDoc() && CBaseloadData::ResetBeforeEachRun(ProgramMode())) return;
+    if (RunTemperatures()) return;
     m_bsmtHeatedCheck.UpdateLinkedControls();
     m_crawlHeatedCheck.UpdateLinkedControls();
 }
@@ -130,6 +161,7 @@ void CTempPage::ShowLoadedRecord() {
 void CTempPage::SaveToRecord() {
     CTempData* d = Data();
     if (!d) return;
+    const CTempData own = *d;
     {
         QuietScope quiet(m_quiet);
         UpdateData(true);
@@ -146,6 +178,17 @@ void CTempPage::SaveToRecord() {
     d->crawlSpaceHeated = m_crawlHeated;
     d->temperatureRiseKey = m_rise.GetSelectedKey();
     d->slabTemperatureKey = m_apply.GetSelectedKey();
+    // What the page shows of the run's temperatures stays out of the record.
+    if (const qor::StandardConditions* run = RunTemperatures()) {
+        d->mainHeatingTemp = own.mainHeatingTemp, d->basementHeatingTemp = own.basementHeatingTemp;
+        d->designHeatingTemp = own.designHeatingTemp, d->designCoolingTemp = own.designCoolingTemp;
+        d->crawlSpaceHeatingTemp = own.crawlSpaceHeatingTemp, d->temperatureRiseKey = own.temperatureRiseKey;
+        if (run->column == 0) d->basementHeated = own.basementHeated, d->basementFlagTs = own.basementFlagTs;
+    }
+}
+
+const qor::StandardConditions* CTempPage::RunTemperatures() const {
+    return HouseDoc() ? bridge::RunOnlyConditionsOf(ProgramMode()) : nullptr;
 }
 
 void CTempPage::OnChildNotify(dv::CWnd* child, unsigned code) {

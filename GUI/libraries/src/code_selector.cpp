@@ -421,6 +421,7 @@ bool CCodeSelector::OnInitDialog() {
     for (auto& l : m_lists) l.SetExceptionIndex(m_nCodeType);
     for (unsigned id : kNoticeIds)
         if (dv::CWnd* n = GetDlgItem(id)) n->ShowWindow(false);
+    m_givenCode = m_strCode;
     InitForType();
     auto put_away = [this](int from) {
         for (int k = from; k <= 10; ++k) {
@@ -455,9 +456,19 @@ void CCodeSelector::BuildCode() {
         case 18: used = 5; break;
         default: break;
     }
-    std::string code = prefix();
+    const std::string pfx = prefix();
+    std::string code = pfx;
     for (int k = 1; k <= used; ++k) {
         const std::string key = List(k).GetSelectedKeyString(0);
+        // A digit of the code given that no list of this structure shows
+        // (its position has no field) is kept as it was given: the
+        // selector cannot show it, so it cannot have been changed.
+        const std::size_t at = pfx.size() + std::size_t(k - 1);
+        if (k > 1 && List(k).GetCount() == 0 && m_givenCode.size() > at &&
+            m_givenCode.compare(0, pfx.size() + 1, code, 0, pfx.size() + 1) == 0) {
+            code += m_givenCode[at];
+            continue;
+        }
         code += key.empty() ? '0' : key[0];
     }
     if (m_nCodeType == 1) code += "000";

@@ -137,8 +137,7 @@ void CBaseloadData::SetDefaults(IHouseDocument* doc) {
 
 void CBaseloadData::ApplyDefaults(IHouseDocument* doc) {
     if (!doc) return;
-    const int mode = doc->GetProgramMode();
-    if (mode == 1 || mode == 4)
+    if (ResetBeforeEachRun(doc->GetProgramMode()))
         SetDefaults(doc);
     else if (loadEntryMode == 0)
         ComputeDefaultLoads(doc);

@@ -14,6 +14,7 @@
 #include "rt/std_common.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
@@ -118,6 +119,9 @@ void load_start_texts(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--user-data")) user = argv[i + 1];
         if (!std::strcmp(argv[i], "--language") || !std::strcmp(argv[i], "--lang")) lang = argv[i + 1];
     }
+    // A language the program has not (refused later) is no language of its
+    // texts: the refusal is in the language the start would have without it.
+    if (lang != "en" && lang != "fr") lang.clear();
     if (lang.empty()) lang = saved_language(user);
     if (lang.empty()) {
         const int env = dv::environment_language();
@@ -283,6 +287,7 @@ int main(int argc, char** argv) {
             files.push_back(a);
         }
     }
+    const std::string show_asked = show;
     // Only the main window opens the files named; another window's picture
     // would show none of them.
     if (!files.empty() && show != "main" && show != "splash") {
@@ -317,6 +322,13 @@ int main(int argc, char** argv) {
     // no picture of it.
     if (!report.empty() && !fs::is_regular_file(report, ec0)) {
         std::fprintf(stderr, "%s\n", start_text(7674, "ruvovar-gui: --report: no file %1", report).c_str());
+        return 2;
+    }
+    // A report is pictured in the report window only (the window --report
+    // shows without --show): another window would show none of it.
+    if (!report.empty() && given.count("--show") && show != "reportwin") {
+        std::fprintf(stderr, "%s\n",
+                     start_text(7687, "ruvovar-gui: --report goes with --show reportwin only (not --show %1)", show_asked).c_str());
         return 2;
     }
     if (!lang.empty() && lang != "en" && lang != "fr") {
@@ -732,8 +744,24 @@ int main(int argc, char** argv) {
                 const QPoint at = splash_label->pos() - shown->pos();
                 p.drawPixmap(at, splash_label->grab());
             }
-            int rc = pm.save(QString::fromStdString(shot), "PNG") ? 0 : 1;
-            if (rc) std::fprintf(stderr, "ruvovar-gui: cannot write %s\n", shot.c_str());
+            // The picture written whole or not at all, a failure with the
+            // system's reason.
+            QByteArray png;
+            QBuffer buffer(&png);
+            int rc = 1;
+            std::string why = start_text(7689, "the picture could not be made");
+            if (buffer.open(QIODevice::WriteOnly) && pm.save(&buffer, "PNG")) {
+                errno = 0;
+                if (rt::write_file_atomic(shot, std::string_view(png.constData(), std::size_t(png.size()))))
+                    rc = 0;
+                else
+                    why = std::strerror(errno ? errno : EIO);
+            }
+            if (rc) {
+                std::string t = start_text(7688, "ruvovar-gui: cannot write %1: %2", shot);
+                if (const std::size_t at = t.find("%2"); at != std::string::npos) t.replace(at, 2, why);
+                std::fprintf(stderr, "%s\n", t.c_str());
+            }
             QApplication::exit(rc);
         });
     }

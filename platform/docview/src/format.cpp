@@ -10,7 +10,7 @@
 
 namespace dv {
 
-FormatResult format_checked(const std::string& f, const std::vector<FormatArg>& args) {
+FormatResult format_checked(const std::string& f, const std::vector<FormatArg>& args, char decimal) {
     FormatResult r;
     std::string out;
     std::size_t next = 0;
@@ -59,6 +59,9 @@ FormatResult format_checked(const std::string& f, const std::vector<FormatArg>& 
             else
                 return refuse("placeholder " + std::to_string(next) + " (%" + c + ") needs a number");
             std::snprintf(buf, sizeof buf, (directive + c).c_str(), v);
+            if (decimal != '.')
+                for (char* p = buf; *p; ++p)
+                    if (*p == '.') *p = decimal;
             out += buf;
         } else if (c == 's') {
             if (!std::holds_alternative<std::string>(a))
@@ -80,6 +83,13 @@ FormatResult format_checked(const std::string& f, const std::vector<FormatArg>& 
 
 std::string format_or_trace(const std::string& format, const std::vector<FormatArg>& args) {
     FormatResult r = format_checked(format, args);
+    if (r) return *r.text;
+    trace("%s\n", r.diagnostic.c_str());
+    return format;
+}
+
+std::string format_in_language(const std::string& format, const std::vector<FormatArg>& args) {
+    FormatResult r = format_checked(format, args, decimal_sign());
     if (r) return *r.text;
     trace("%s\n", r.diagnostic.c_str());
     return format;

@@ -4,6 +4,7 @@
 // name them.  A code is the item's number in the list.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct CoreListItem {
@@ -35,3 +36,15 @@ int CoreColourItem(int code, float typed, bool roof);
 constexpr int kCoreSoilList = 2;
 // The water-table levels (the stored code's item: qor::water_table_item).
 constexpr int kCoreWaterTableList = 681;
+
+// The regions of the weather directory the calculation has loaded, keys 1
+// to n, and the stations of one region, keys their numbers in the
+// directory: French names when `french`, else English, as every list shows
+// them (DirectoryListName).  The one table the Preferences, the wizard and
+// the house pages read.
+std::vector<CoreListItem> DirectoryRegions(bool french);
+std::vector<CoreListItem> DirectoryStations(int region, bool french);
+// A directory name as a list shows it: trailing blanks cut, each word
+// (after a blank or a point) capitalised, the rest of its letters in lower
+// case; letters beyond ASCII (the directory's names are UTF-8) as they are.
+std::string DirectoryListName(std::string_view name);

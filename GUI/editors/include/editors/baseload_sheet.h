@@ -43,8 +43,10 @@ public:
     void LoadLaundryLocations();
     void OnLaundryChanged();
     void UpdateCreditsPage();
-    // The house is in one of the standard's program modes.
+    // The house's program mode sets some of the page's fields: those
+    // (bridge::BaseloadField bits).
     bool StandardMode() const;
+    unsigned StandardFields() const;
     void GreyStandardFields();
     // The default daily hot water load of three occupant groups in a unit
     // system (litres, imperial or US gallons).

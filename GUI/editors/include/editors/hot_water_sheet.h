@@ -19,6 +19,8 @@ public:
 
 class CHotWaterPage : public CRecordPageT<CHotWaterData> {
 public:
+    // The fuel "None" of the fuel list (no water heater).
+    static constexpr int kNoFuel = 7;
     enum : unsigned { IDD = 227, IDC_FUEL = 1205, IDC_TANK = 1084, IDC_VOLPRESET = 1085, IDC_EFPRESET = 1086,
                       IDC_OPTION3 = 1087, IDC_VOLUME = 1206, IDC_EF = 1169, IDC_BLANKET = 1207, IDC_PILOT = 1209,
                       IDC_FLUE = 1210, IDC_SHARED = 1211, IDC_FLUEOPT = 1008, IDC_FUELCELL = 1011,

@@ -6,6 +6,10 @@
 #pragma once
 #include "editors/envelope_page.h"
 
+namespace qor {
+struct StandardConditions;
+}
+
 class CNatAirData;
 
 class CNatAirPage1 : public CEnvelopePage {
@@ -26,6 +30,8 @@ public:
     void AirTightnessStep();
     void ExtraListRule(bool mark);
     bool StandardMode() const;
+    // The run's own conditions of the rating modes and the energy audit.
+    const qor::StandardConditions* RunConditions() const;
     std::string TypeKey() const { return m_type.GetSelectedKeyString(0); }
     CNatAirData* Data() const;
 

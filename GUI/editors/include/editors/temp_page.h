@@ -1,11 +1,15 @@
 // The temperatures editor (template 185): set points of the main floors,
 // the basement's heating, cooling and thermostat with its temperature, the
 // design temperatures and the crawl space's heating.  The standard's
-// program modes show fixed values and lock them.
+// program modes show fixed values and lock them; the rating and
+// energy-audit modes show the run's, greyed, and keep the house's own.
 #pragma once
 #include "editors/envelope_page.h"
 
 class CTempData;
+namespace qor {
+struct StandardConditions;
+}
 
 class CTempPage : public CEnvelopePage {
 public:
@@ -22,6 +26,10 @@ public:
     void SaveToRecord() override;
     void ShowLoadedRecord() override;
     CTempData* Data() const;
+    // The temperatures a program mode's run takes in place of the house's
+    // while the record keeps its own (the rating and energy-audit modes);
+    // null in the general modes and in those whose house check resets them.
+    const qor::StandardConditions* RunTemperatures() const;
 
     float m_mainHeating = 0, m_mainCooling = 0, m_basement = 0, m_heat = 0, m_cool = 0, m_crawlTemp = 0;
     int m_bsmtHeated = 0, m_bsmtCooled = 0, m_bsmtThermostat = 0, m_crawlHeated = 0;

@@ -72,6 +72,8 @@ private:
     char c2() const;
     int keyNum(int k) const;
     std::string prefix() const;
+    // The code the selector was opened on.
+    std::string m_givenCode;
 
     app::CPopupList m_lists[10];
     std::string m_openedCode, m_openedName;

@@ -43,6 +43,10 @@ public:
     // Program modes 1 and 4 reset; otherwise entry mode 0 recomputes the
     // default loads.
     void ApplyDefaults(IHouseDocument* doc);
+    // The program modes whose house check puts the base loads (and the
+    // ventilation's laundry setting) back to their defaults before each
+    // run: the new-house standard (1) and mode 4.
+    static bool ResetBeforeEachRun(int programMode) { return programMode == 1 || programMode == 4; }
 
     std::int16_t loadEntryMode = 3;
     std::int16_t applianceCount1 = 2;

@@ -66,8 +66,6 @@ struct ModelContext {
     int unitSetting = 0;
     // The application's load-scaling word (3 halves default loads).
     int loadScaling = 0;
-    // The user interface is in French.
-    bool french = false;
     // Today's date as "%Y/%m/%d"; the system clock when not set.
     std::function<CString()> today;
     // Numbered string resources; ModelStrings() when not set.

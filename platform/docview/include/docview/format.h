@@ -20,11 +20,16 @@ struct FormatResult {
     explicit operator bool() const { return text.has_value(); }
 };
 
-FormatResult format_checked(const std::string& format, const std::vector<FormatArg>& args);
+// `decimal` is the decimal sign the numbers (%f, %g, %e) are written with.
+FormatResult format_checked(const std::string& format, const std::vector<FormatArg>& args, char decimal = '.');
 
 // Formats or, when refused, returns the format itself and writes the
 // diagnostic to the trace output (a wrong resource text never crashes).
 std::string format_or_trace(const std::string& format, const std::vector<FormatArg>& args);
+// The same with the numbers written with the decimal sign of the program's
+// numeric fields (a comma in French): a message that shows a user the
+// values of the pages.
+std::string format_in_language(const std::string& format, const std::vector<FormatArg>& args);
 
 // One number by a printf format of the program's own (a literal, never a
 // resource text), with a decimal comma when the program runs in French.

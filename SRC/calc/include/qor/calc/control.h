@@ -71,6 +71,32 @@ inline constexpr rt::real4 kReportAirChangeTie = 0.0005f;
 // The standard operating conditions of application mode `mode`.
 void SETSTDIN(const rt::int32& mode);
 
+// The values SETSTDIN writes in one application mode, read by SETSTDIN
+// itself and by the pages that show what the calculation takes.  A pair
+// holds the metric value first, the imperial one second; the daily hot
+// water draw is in litres.  Loads are in kWh a day.
+struct StandardConditions {
+    int column;  // 0 modes 2 and 5, 1 modes 3 and 6, 2 mode 4
+    rt::real4 hotWaterLitres;
+    rt::real4 mainHeating[2], secondHeating[2], crawlSpace[2], tankTemperature[2];
+    rt::real4 designHeating[2], designCooling[2], length[2];
+    rt::int32 occupants[3];
+    rt::real4 occupancyFractions[3];
+    rt::real4 totalLoad, occupantGain, exteriorLoad;
+    rt::real4 lighting, appliances, other;  // GENDAT(12), (13), (14)
+    rt::int16 terrain;                      // int16 35128; 0 = unchanged
+    rt::int16 terrainAtSite;                // int16 35130
+    // int16 35132 and 35134, the shielding of the walls and of the flue:
+    // written in the first column only on the host identity 2001.
+    rt::int16 shielding[2];
+};
+// The conditions of an application mode, or null for a mode that writes
+// none of them (1, 7 and any other value).
+const StandardConditions* standard_conditions(rt::int32 mode);
+// A daily hot water draw in litres in a house's unit letter: imperial
+// gallons, US gallons for 'U'.
+rt::real4 standard_draw(rt::real4 litres, char unit);
+
 // The house checks in the ventilation-standard context; pass = F326OK.
 void CHECKF326(rt::int32& pass);
 

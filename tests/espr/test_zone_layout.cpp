@@ -681,6 +681,20 @@ std::vector<EspSurfaceNode*> party_test_rectangle(espr::EspConstructionFile& c) 
 }
 
 // That rectangle in a model of its own, the message log cleared.
+// A window of `width` x 1.2 m facing `side` on `wall`.
+EspSurfaceNode* window_on(espr::EspConstructionFile& c, EspSurfaceNode* wall, int side, const char* name, float width) {
+    auto* o = new EspSurfaceNode;
+    o->kind = 3;
+    o->side = side;
+    o->zone = 1;
+    o->name = name;
+    o->width = width;
+    o->height = 1.2f;
+    c.Adopt(o);
+    wall->windows = o;
+    return o;
+}
+
 struct PartyRectangle {
     espr::EspConstructionFile c;
     espr::EspGeometry g;
@@ -882,18 +896,7 @@ TEST_F(ZoneTest, APartitionLongerThanItsSideWallTurnsOntoTheBackWallThenTheStree
 TEST_F(ZoneTest, ASideWallWithAWindowHoldsItsPartitionAtTheBackCorner) {
     PartyRectangle r;
     auto& [c, g, n, tmc, walls] = r;
-    auto* o = new EspSurfaceNode;
-    o->kind = 3;
-    o->id = 60;
-    o->parentId = 1;
-    o->side = 7;
-    o->windowLevel = 1;
-    o->zone = 1;
-    o->name = "west";
-    o->width = 1.0f;
-    o->height = 1.2f;
-    c.AttachWindow(o, 999);
-    c.PlaceWindows(999, c.Walls);
+    window_on(c, walls[0], 7, "west", 1.0f);
     g.iFrontSide = 1;
     g.PartySides = {7};
     g.fPartyLength[0] = 6;
@@ -1025,15 +1028,7 @@ TEST_F(ZoneTest, ASecondStoreysPartitionRisesOnlyFromAPartition) {
 TEST_F(ZoneTest, PartyWallWindowOnAnotherSidesWallMovesToItsOwn) {
     PartyRectangle r;
     auto& [c, g, n, tmc, walls] = r;
-    auto* o = new EspSurfaceNode;
-    o->kind = 3;
-    o->side = 5;
-    o->zone = 1;
-    o->name = "north";
-    o->width = 1;
-    o->height = 1.2f;
-    c.Adopt(o);
-    walls[0]->windows = o;
+    EspSurfaceNode* o = window_on(c, walls[0], 5, "north", 1);
     g.PlacePartyWalls(c, 1, c.Walls, nullptr);
     EXPECT_EQ(walls[0]->windows, nullptr);
     EXPECT_EQ(walls[1]->windows, o);

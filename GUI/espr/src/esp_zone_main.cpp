@@ -230,7 +230,10 @@ void EspGeometry::CutFloorsBeside(EspConstructionFile& cf, EspConnections& cnn, 
     // west end, as long as its area needs; the rest of the floor is the
     // floor over the foundation.
     constexpr float gap = kOpeningGap;
-    const float depth = y1 - y0 - 2 * gap;
+    // The strips need the floor's whole extent: a floor of another outline
+    // than its rectangle (a plan with an addition) holds none.
+    const bool rectangle = std::fabs(turn) / 2 >= 0.999 * static_cast<double>(x1 - x0) * (y1 - y0);
+    const float depth = rectangle ? y1 - y0 - 2 * gap : 0.0f;
     float x = x0 + gap;
     const int bridge = corners >= 3 ? SurfaceVertex(zone, host, 1) : 0;
     int cut = 0;

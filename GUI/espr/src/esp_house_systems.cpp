@@ -600,9 +600,6 @@ int EspHouseTranslator::BuildEnvelopeZones(EspProject& p, bool groups) {
     // surfaces must close around it.
     EspSurfaceNode* partitions = c.InteriorWalls;
     c.InteriorWalls = nullptr;
-    // The floor over a basement or crawl space, which the main zone's floor
-    // and the foundation zone's ceiling take: the house's effective RSI of
-    // the floor above the foundation (an RSI of 0.55 when it gives none).
     // Over a foundation the house's exposed floors stand beside it (over a
     // garage): each is a surface of its own in the main zone's floor, and
     // the floor over the foundation keeps the foundation's floor above.
@@ -610,6 +607,9 @@ int EspHouseTranslator::BuildEnvelopeZones(EspProject& p, bool groups) {
         c.FloorsBeside = c.Floors;
         c.Floors = nullptr;
     }
+    // The floor over a basement or crawl space, which the main zone's floor
+    // and the foundation zone's ceiling take: the house's effective RSI of
+    // the floor above the foundation (an RSI of 0.55 when it gives none).
     if (basement && !c.Floors) {
         const float L = g.fBsmtFloorLength, W = g.fBsmtFloorWidth;
         if (EspSurfaceNode* f = c.NewFloor("floor_r", ConfigCode, L, L * W, FloorValue > 0 ? FloorValue : 0.55f)) {

@@ -1995,6 +1995,18 @@ TEST_F(ExportCommandTest, EveryBundledHouseExportsAModelTheSimulatorLoads) {
         // no construction of a bundled house needs a stand-in material.
         EXPECT_EQ(o.out.find("could not be generated"), std::string::npos) << o.out;
         if (stem == "OldBrick") EXPECT_NE(o.out.find("adjoining dwelling"), std::string::npos) << o.out;
+        // RptTest's exposed floor over its garage (18.30 m2, RSI 2.17) is a
+        // surface of the main zone, its layers the RSI less the films the
+        // simulator adds (0.16 + 0.037), and the model holds the house.
+        if (stem == "RptTest") {
+            const std::string zones = (user / "espr/user" / stem / "zones").string() + "/";
+            const espr_test::WrittenZone z = espr_test::read_zone(zones + "main.geo");
+            const auto e = std::find(z.names.begin(), z.names.end(), "EXPFloor-01");
+            ASSERT_NE(e, z.names.end());
+            EXPECT_NEAR(z.area(static_cast<std::size_t>(e - z.names.begin())), 18.30, 0.05);
+            EXPECT_NEAR(espr_test::surface_rsi_with_gaps(zones, "main", "EXPFloor-01"), 2.17 - 0.197, 0.03);
+            EXPECT_EQ(o.out.find("does not hold what the house has"), std::string::npos) << o.out;
+        }
     }
 }
 

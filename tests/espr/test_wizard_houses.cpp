@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "espr/esp_message_log.h"
 #include "espr/esp_model_check.h"
 #include "espr_fixture.h"
 #include "program_run.h"
@@ -440,6 +441,188 @@ TEST(WizardHouses, ACrawlSpaceCarriesTheLossOfItsWallsInItsAir) {
             EXPECT_NEAR(infiltration, c.airChanges, 0.005) << line;
         }
         EXPECT_EQ(periods, 3);
+    }
+}
+
+// The written model's check on a house's facts: its problems in one text.
+std::string check_problems(const std::string& cfg, const espr::EspHouseFacts& f) {
+    std::string why;
+    for (const std::string& p : espr::CheckWrittenModel(cfg, f).problems) why += p + "\n";
+    return why;
+}
+
+// The plan's extent of a written zone: its two sides, the longer first.
+std::pair<double, double> plan_of(const espr_test::WrittenZone& z) {
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+    for (const auto& v : z.vertices)
+        x0 = std::min(x0, v[0]), x1 = std::max(x1, v[0]), y0 = std::min(y0, v[1]), y1 = std::max(y1, v[1]);
+    return {std::max(x1 - x0, y1 - y0), std::min(x1 - x0, y1 - y0)};
+}
+
+// The number (0-based) of a written zone's surface by its name, or its count.
+std::size_t named_surface(const espr_test::WrittenZone& z, const std::string& name) {
+    return static_cast<std::size_t>(std::find(z.names.begin(), z.names.end(), name) - z.names.begin());
+}
+
+// A house with a garage under part of its living space (the wizard's
+// garage placed under living space): its foundation is the plan less the
+// part over the garage (given by the plan's perimeter and its own area),
+// and that part is the house's exposed floor.  The model's storeys stand
+// on the plan of the same house without the garage, the exposed floor is a
+// surface of the main zone's floor of its area and construction (RSI 2.17
+// less the films 0.16 + 0.037 the simulator adds: 1.975), beside the floor
+// over the basement, which keeps the construction it has without the
+// garage and the rest of the plan; the first storey's record (its doors)
+// stays on the first storey.  The check refuses the model that lacks any
+// of these.
+TEST(WizardHouses, AGarageUnderLivingSpaceKeepsThePlanAndItsExposedFloor) {
+    const fs::path user = fresh_user("cli.WizardHousesGarageUnder"), install = stand_in_installation(user);
+    struct Case {
+        const char* name;
+        int attachment;
+        double frontage, depth, partWidth, partDepth;
+        bool windowsBelow;  // the first storey's record has windows (north and south 0001)
+    } const cases[] = {
+        {"row-middle-3.5x4", 4, 8, 10, 3.5, 4, true},
+        {"two-storey-3x2", 1, 12, 9, 3, 2, true},
+        {"two-storey-4x4", 1, 12, 9, 4, 4, true},
+        {"two-storey-8x8", 1, 12, 9, 8, 8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<bool, espr_test::WrittenZone> zones;
+        std::map<bool, std::string> cfgs, zoneFolders;
+        for (const bool garage : {true, false}) {
+            const std::string name = std::string(c.name) + (garage ? "" : "-twin");
+            const fs::path answers = user / (name + ".txt"), house = user / (name + ".hdf");
+            {
+                std::ofstream a(answers);
+                a << "library Two-storey|1985\n";
+                const int values[][2] = {{1, 13}, {2, 1}, {3, 3}, {4, 1}, {5, 4}, {6, 0}, {7, c.attachment},
+                                         {8, 1}, {9, 1}, {10, 2}, {11, 2}, {12, 3}, {13, 2}, {14, 2},
+                                         {16, 4}, {17, 1}, {23, 1985}, {24, 1}, {25, 2}, {26, 2}};
+                for (const auto& v : values) a << "i " << v[0] << " " << v[1] << "\n";
+                a << "r 1 " << c.frontage << "\nr 2 " << c.depth << "\n";
+                if (garage)
+                    a << "i 18 3\ni 19 2\ni 20 4\ni 22 1\nr 3 " << c.partWidth << "\nr 4 "
+                      << std::max(c.partDepth, 6.1) << "\nr 5 " << c.partWidth << "\nr 6 " << c.partDepth << "\n";
+                else
+                    a << "i 22 2\n";
+            }
+            const program_test::Outcome o = build_and_export(user, install, answers, house, " --language en");
+            ASSERT_EQ(o.rc, 0) << o.out;
+            EXPECT_EQ(o.out.find("does not hold what the house has"), std::string::npos) << o.out;
+            zoneFolders[garage] = (user / "espr/user" / name / "zones").string() + "/";
+            cfgs[garage] = (user / "espr/user" / name / "cfg" / (name + ".cfg")).string();
+            zones[garage] = espr_test::read_zone(zoneFolders[garage] + "main.geo");
+            ASSERT_FALSE(zones[garage].surfaces.empty());
+        }
+        const espr_test::WrittenZone& z = zones[true];
+        // The plan: the house's without the garage.
+        const auto [along, across] = plan_of(z);
+        const auto [twinAlong, twinAcross] = plan_of(zones[false]);
+        EXPECT_NEAR(along, twinAlong, 0.01 * twinAlong);
+        EXPECT_NEAR(across, twinAcross, 0.01 * twinAcross);
+        // The exposed floor and the floor over the basement share the plan.
+        const double part = c.partWidth * c.partDepth;
+        const std::size_t e = named_surface(z, "EXPFloor-01"), b = named_surface(z, "to_bsm");
+        ASSERT_LT(e, z.surfaces.size());
+        ASSERT_LT(b, z.surfaces.size());
+        EXPECT_NEAR(z.area(e), part, 0.01 * part);
+        EXPECT_NEAR(z.area(b) + z.area(e), along * across, 0.01 * along * across);
+        EXPECT_NEAR(espr_test::surface_rsi_with_gaps(zoneFolders[true], "main", "EXPFloor-01"), 2.172 - 0.197, 0.03);
+        const double overBasement = espr_test::surface_rsi_with_gaps(zoneFolders[false], "main", "to_bsm");
+        EXPECT_NEAR(espr_test::surface_rsi_with_gaps(zoneFolders[true], "main", "to_bsm"), overBasement, 0.005);
+        // The storeys from the corner's heights; the doors on the first.
+        const std::vector<double> h = espr_test::corner_heights(read_file(zoneFolders[true] + "main.geo"));
+        ASSERT_GE(h.size(), 3u);
+        auto on_first = [&](std::size_t s) {
+            for (int v : z.surfaces[s]) {
+                const double zv = z.vertices[static_cast<std::size_t>(v - 1)][2];
+                if (zv < h[0] - 1e-3 || zv > h[1] + 1e-3) return false;
+            }
+            return true;
+        };
+        int doors = 0;
+        for (std::size_t s = 0; s < z.surfaces.size(); ++s)
+            if (z.names[s].rfind("Door-", 0) == 0) {
+                EXPECT_TRUE(on_first(s)) << z.names[s];
+                ++doors;
+            }
+        EXPECT_GT(doors, 0);
+        for (const char* w : {"Nwindows0001", "Swindows0001"}) {
+            const std::size_t s = named_surface(z, w);
+            ASSERT_LT(s, z.surfaces.size()) << w;
+            EXPECT_EQ(on_first(s), c.windowsBelow) << w;
+        }
+        // The check, given the house's floors, plan and storeys, holds the
+        // model; the model without the exposed floor (the twin's, whose
+        // floor over the basement is the whole plan), the floor over the
+        // basement in the exposed floor's construction, the plan of the
+        // foundation's perimeter and area alone, and a door of the first
+        // storey on the second, it refuses.
+        const double foundation = along * across - part;
+        espr::EspHouseFacts f;
+        f.known = true;
+        f.windows = -1;
+        f.attached = -1;
+        f.storeyHeights = {h[1] - h[0], h[2] - h[1]};
+        f.floors = {{"EXPFloor-01", part, 2.172 - 0.197}, {"to_bsm", foundation, overBasement}};
+        f.planLong = along, f.planShort = across, f.planStoreys = 2;
+        f.openings = {{"Door-01", true, 1, 0}};
+        EXPECT_EQ(check_problems(cfgs[true], f), "");
+        std::string why = check_problems(cfgs[false], f);
+        EXPECT_NE(why.find("the house's floor EXPFloor-01 (" + std::string(espr::EsprNumber("%.2f", part)) +
+                           " m2) has no surface in zone 1"),
+                  std::string::npos)
+            << why;
+        EXPECT_NE(why.find("floor to_bsm of zone 1 is "), std::string::npos) << why;
+        f.floors[1].rsi = 2.172 - 0.197;
+        why = check_problems(cfgs[true], f);
+        EXPECT_NE(why.find("floor to_bsm of zone 1 has layers of RSI "), std::string::npos) << why;
+        f.floors[1].rsi = overBasement;
+        const double half = (along + across) / 2, d = std::sqrt(half * half - foundation);
+        f.planLong = half + d, f.planShort = half - d;
+        why = check_problems(cfgs[true], f);
+        EXPECT_NE(why.find("the walls of storey 1 span "), std::string::npos) << why;
+        EXPECT_NE(why.find("the walls of storey 2 span "), std::string::npos) << why;
+        f.planLong = along, f.planShort = across;
+        f.openings = {{"Door-01", true, 2, 0}};
+        why = check_problems(cfgs[true], f);
+        EXPECT_NE(why.find("door Door-01 of storey 2 is not on its storey's wall"), std::string::npos) << why;
+        // A middle unit's outside walls, storey by storey, within 1 % of the
+        // house's: 5 % more or less is refused.
+        if (c.attachment != 4) continue;
+        f.openings.clear();
+        f.attached = 1;
+        double exposed = 0;  // the first storey's outside walls, as the model has them
+        for (std::size_t s = 0; s < z.surfaces.size(); ++s) {
+            if (z.names[s].rfind("party_wal", 0) == 0 || z.surfaces[s].size() < 4) continue;
+            bool opening = false;
+            for (std::size_t t = 0; t < z.surfaces.size() && !opening; ++t) {
+                if (t == s || z.surfaces[t].size() < z.surfaces[s].size() + 3) continue;
+                opening = std::all_of(z.surfaces[s].begin(), z.surfaces[s].end(), [&](int v) {
+                    return std::find(z.surfaces[t].begin(), z.surfaces[t].end(), v) != z.surfaces[t].end();
+                });
+            }
+            double lo = 1e9, hi = -1e9, length = 0;
+            for (int v : z.surfaces[s])
+                for (int u : z.surfaces[s]) {
+                    const auto& p = z.vertices[static_cast<std::size_t>(v - 1)];
+                    const auto& q = z.vertices[static_cast<std::size_t>(u - 1)];
+                    lo = std::min(lo, p[2]), hi = std::max(hi, p[2]);
+                    length = std::max(length, std::hypot(p[0] - q[0], p[1] - q[1]));
+                }
+            const double middle = (h[0] + h[1]) / 2;
+            if (!opening && lo < middle && middle < hi && hi - lo > 0.5) exposed += length;
+        }
+        ASSERT_GT(exposed, 1.0);
+        for (const double factor : {1.0, 1.05, 1 / 1.05}) {
+            f.exposedWall = {exposed * factor};
+            why = check_problems(cfgs[true], f);
+            EXPECT_EQ(why.find("the outside walls of storey 1 are ") != std::string::npos, factor != 1.0)
+                << factor << ": " << why;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -680,6 +681,20 @@ std::vector<EspSurfaceNode*> party_test_rectangle(espr::EspConstructionFile& c) 
 }
 
 // That rectangle in a model of its own, the message log cleared.
+// A window of `width` x 1.2 m facing `side` on `wall`.
+EspSurfaceNode* window_on(espr::EspConstructionFile& c, EspSurfaceNode* wall, int side, const char* name, float width) {
+    auto* o = new EspSurfaceNode;
+    o->kind = 3;
+    o->side = side;
+    o->zone = 1;
+    o->name = name;
+    o->width = width;
+    o->height = 1.2f;
+    c.Adopt(o);
+    wall->windows = o;
+    return o;
+}
+
 struct PartyRectangle {
     espr::EspConstructionFile c;
     espr::EspGeometry g;
@@ -872,6 +887,47 @@ TEST_F(ZoneTest, APartitionLongerThanItsSideWallTurnsOntoTheBackWallThenTheStree
     }
 }
 
+// A shared side wall with a window of its own holds the partition beside
+// it only: the rest stands on the back wall from the corner they share,
+// and the side wall's piece stands at that corner too (not at the street
+// corner), so that the two meet.  A south front sharing its right (west,
+// 4 m, a 1.0 m window needing 1.02 m): 2.98 m at the west wall's north end,
+// 3.02 m of the north wall from the north-west corner.
+TEST_F(ZoneTest, ASideWallWithAWindowHoldsItsPartitionAtTheBackCorner) {
+    PartyRectangle r;
+    auto& [c, g, n, tmc, walls] = r;
+    window_on(c, walls[0], 7, "west", 1.0f);
+    g.iFrontSide = 1;
+    g.PartySides = {7};
+    g.fPartyLength[0] = 6;
+    g.PlacePartyWalls(c, 1, c.Walls, nullptr);
+    const float before[4] = {0, 3.02f, 0, 0}, after[4] = {2.98f, 0, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(walls[static_cast<std::size_t>(i)]->partyBefore, before[i], 1e-3) << i;
+        EXPECT_NEAR(walls[static_cast<std::size_t>(i)]->partyAfter, after[i], 1e-3) << i;
+    }
+    // Built, the two pieces share the north-west corner and the window is
+    // cut into the west wall's outside piece.
+    g.fWallBaseZ = 0;
+    g.BuildWallSurfaces(c, n, 1, c.Walls, nullptr, 0, 0, 0);
+    g.CutWallOpenings(c, n, tmc, c.Walls, 1);
+    ASSERT_EQ(g.PartySurfaces.size(), 2u);
+    auto corners = [&r](int s) {
+        std::set<std::pair<long, long>> out;
+        for (int v = 1; v <= r.g.SurfaceVertexCount(1, s); ++v) {
+            const espr::EspPoint p = r.g.GetVertex(1, r.g.SurfaceVertex(1, s, v));
+            out.insert({std::lround(p.x * 100), std::lround(p.y * 100)});
+        }
+        return out;
+    };
+    const auto a = corners(g.PartySurfaces[0]), b = corners(g.PartySurfaces[1]);
+    std::set<std::pair<long, long>> shared;
+    std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::inserter(shared, shared.begin()));
+    EXPECT_EQ(shared.size(), 1u);
+    ASSERT_TRUE(walls[0]->windows);
+    EXPECT_GT(walls[0]->windows->surface, 0);
+}
+
 // A window on a wall of another side (the house's one wall record took it
 // before the ring was laid out) moves to the wall of its own side, and is
 // cut there facing that way: the north wall stands at y = 4.
@@ -972,15 +1028,7 @@ TEST_F(ZoneTest, ASecondStoreysPartitionRisesOnlyFromAPartition) {
 TEST_F(ZoneTest, PartyWallWindowOnAnotherSidesWallMovesToItsOwn) {
     PartyRectangle r;
     auto& [c, g, n, tmc, walls] = r;
-    auto* o = new EspSurfaceNode;
-    o->kind = 3;
-    o->side = 5;
-    o->zone = 1;
-    o->name = "north";
-    o->width = 1;
-    o->height = 1.2f;
-    c.Adopt(o);
-    walls[0]->windows = o;
+    EspSurfaceNode* o = window_on(c, walls[0], 5, "north", 1);
     g.PlacePartyWalls(c, 1, c.Walls, nullptr);
     EXPECT_EQ(walls[0]->windows, nullptr);
     EXPECT_EQ(walls[1]->windows, o);

@@ -287,6 +287,13 @@ EspConstruction rsi_construction(const EspSurfaceNode& house, float films) {
 EspConstruction rsi_construction(const EspSurfaceNode& house) { return rsi_construction(house, films_of(house.kind)); }
 }  // namespace
 
+float EspFloorLayersRsi(float rsi, bool overFoundation) {
+    EspSurfaceNode n;
+    n.kind = 5;
+    n.rsi = rsi;
+    return layers_node(n, overFoundation ? kFoundationFloorFilms : kExposedFloorFilms).rsi;
+}
+
 float EspWallRsiAsBuilt(float rsi) {
     EspSurfaceNode n;
     n.kind = 2;

@@ -242,8 +242,9 @@ bool EspHouseTranslator::CheckModel(IEspHouseDoc&, EspProject& project) {
         // neither gives no roof.
         if (c->extraValue < 0.01f && !(c->roofSlope >= 0.01f)) error(IDS_ESP_CEILING_VALUE);
     }
-    for (const EspSurfaceNode* f = m.Constructions.Floors; f; f = f->next)
-        if (f->rsi < 0.01f) error(IDS_ESP_FLOOR_RSI);
+    for (const EspSurfaceNode* list : {m.Constructions.Floors, m.Constructions.FloorsBeside})
+        for (const EspSurfaceNode* f = list; f; f = f->next)
+            if (f->rsi < 0.01f) error(IDS_ESP_FLOOR_RSI);
 
     if (errors + warnings > 0) EspMessageLog::Show();
     EspMessageLog::Clear();

@@ -600,6 +600,13 @@ int EspHouseTranslator::BuildEnvelopeZones(EspProject& p, bool groups) {
     // surfaces must close around it.
     EspSurfaceNode* partitions = c.InteriorWalls;
     c.InteriorWalls = nullptr;
+    // Over a foundation the house's exposed floors stand beside it (over a
+    // garage): each is a surface of its own in the main zone's floor, and
+    // the floor over the foundation keeps the foundation's floor above.
+    if (kind >= 1 && kind <= 4 && c.Floors && !c.FloorsBeside) {
+        c.FloorsBeside = c.Floors;
+        c.Floors = nullptr;
+    }
     // The floor over a basement or crawl space, which the main zone's floor
     // and the foundation zone's ceiling take: the house's effective RSI of
     // the floor above the foundation (an RSI of 0.55 when it gives none).
@@ -671,6 +678,19 @@ int EspHouseTranslator::NextSide(int shape, int layout, int side) {
 EspSurfaceNode* EspHouseTranslator::OrderWallsBySide(EspGeometry& g, EspConstructionFile& c, EspSurfaceNode* first) {
     std::vector<EspSurfaceNode*> remaining, ordered;
     for (EspSurfaceNode* w = first; w; w = w->next) remaining.push_back(w);
+    // Records all around, one a storey (as the wizard describes a house),
+    // stand in the house's order, the lowest storey's first: the sides
+    // their windows lend them would put a record whose windows face the
+    // walk's first side first, and its storey's doors and windows on
+    // another storey.
+    if (!remaining.empty() && std::all_of(remaining.begin(), remaining.end(), [](const EspSurfaceNode* w) {
+            return w->allAround && w->category == 2;
+        })) {
+        RecordsAllAround = true;
+        int position = 0;
+        for (EspSurfaceNode* w : remaining) w->number = ++position;
+        return first;
+    }
     const int storeys = std::max(1, StoreyCount);
     int position = 0;
     for (int s = 1; s <= storeys; ++s) {
@@ -1154,8 +1174,16 @@ EspHouseFacts EspHouseTranslator::HouseFacts(const EspProject& project) const {
     // their places are not checked.
     const EspConstructionFile& c = m.Constructions;
     if (c.CountZoneGroups() == 0) {
+        // Records all around, one a storey, name their storey by their
+        // place in the house's order (the half storey's records the storey
+        // above the full ones); other walls the level they were laid on.
+        const int full = StoreyCountOf(c.iStoreyCode, 0);
+        const int top = full + (HasHalfStorey(c.iStoreyCode) ? 1 : 0);
         auto storey_of = [&](int parentId) {
             if (FoundationId != 0 && parentId == FoundationId) return 0;
+            const auto at = std::find(WallRecordIds.begin(), WallRecordIds.end(), parentId);
+            if (RecordsAllAround && full >= 1 && at != WallRecordIds.end())
+                return std::min(static_cast<int>(at - WallRecordIds.begin()) + 1, top);
             if (const EspSurfaceNode* w = EspConstructionFile::FindNodeById(parentId, c.Walls))
                 return w->level > 0 ? w->level : w->level < 0 ? 0 : -1;
             if (EspConstructionFile::FindNodeById(parentId, c.BasementWalls)) return 0;
@@ -1168,6 +1196,27 @@ EspHouseFacts EspHouseTranslator::HouseFacts(const EspProject& project) const {
                 if (d.fact.door && d.id != 0 && d.id == parent) parent = d.parentId;
             fact.storey = storey_of(parent);
             f.openings.push_back(fact);
+        }
+        // The house's floors beside its foundation, each a surface of its
+        // own, and the floor over the foundation, of the foundation's area.
+        const int kind = m.Geometry.FoundationKind;
+        if (kind >= 1 && kind <= 4) f.floors = ExposedFloorRecords;
+        const bool rectangle = c.PlanShape == 1 && RecordsAllAround;
+        if (rectangle && BasementZoneIndex() > 0 && (kind == 1 || kind == 2 || kind == 4) && FoundationArea > 0.01f)
+            f.floors.push_back({"to_bsm", FoundationArea, FloorValue > 0 ? EspFloorLayersRsi(FloorValue, true) : 0.55});
+        // The plan of the storeys: the foundation's rectangle, or where its
+        // perimeter and area leave out exposed floors beside it (the
+        // wizard's garage under living space), the rectangle of that
+        // perimeter and of their areas together.
+        if (rectangle && kind >= 1 && kind <= 4 && FoundationLength > 0.01f && FoundationWidth > 0.01f) {
+            double area = FoundationArea;
+            if (FoundationByPerimeter && kind != 4)
+                for (const EspFloorFact& x : ExposedFloorRecords) area += x.area;
+            const double half = FoundationPerimeter / 4.0, d = half * half - area;
+            if (d >= 0 && area > 0.01) {
+                f.planLong = half + std::sqrt(d), f.planShort = half - std::sqrt(d);
+                f.planStoreys = std::max(1, StoreyCountOf(c.iStoreyCode, 0));
+            }
         }
         for (const EspSurfaceNode* w = c.Walls; w; w = w->next) {
             if (w->level < 1 || w->level > 8) continue;

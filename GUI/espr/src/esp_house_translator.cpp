@@ -5,6 +5,7 @@
 
 #include "espr/esp_house_translator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -345,6 +346,7 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
     }
     // A house already refused for its number of groups is not refused twice.
     if (!GroupLimitReported && !ZoneTotalOk(m)) ++Failures;
+    PlanOverExposedFloors(m);
     JoinHalfStoreyWalls(p);
     if (names().TraceFlag) c.DumpWindowData();
     return Failures == 0;
@@ -514,6 +516,7 @@ bool EspHouseTranslator::TranslateWall(const CWallData& r, const std::string& na
     }
     const std::string code = str(r.m_code);
     const std::string codeName = str(r.m_codeName);
+    if (std::find(WallRecordIds.begin(), WallRecordIds.end(), id) == WallRecordIds.end()) WallRecordIds.push_back(id);
     EspSurfaceNode* last = nullptr;
     auto make = [&](const std::string& surfaceName, int s, float length, float area) -> bool {
         EspSurfaceNode* w =
@@ -727,6 +730,7 @@ bool EspHouseTranslator::TranslateExposedFloor(const CFloorData& r, const std::s
     EspSurfaceNode* f = c.NewFloor(name, str(r.m_code), r.m_length, r.m_area, r.m_insulation);
     if (!f) return false;
     c.AppendFloor(f);
+    ExposedFloorRecords.push_back({f->name.substr(0, 12), f->area, EspFloorLayersRsi(f->rsi, false)});
     return true;
 }
 
@@ -788,7 +792,7 @@ void GroupFootprint(const CRoomBase& r, float& length, float& width) {
     RectangleOf(r.m_lengthOrPerimeter, r.m_widthOrArea, length, width);
 }
 
-void EspHouseTranslator::SetFrontage(EspGeometry& g, const CFoundationData& r, float frontage, float depth) const {
+void EspHouseTranslator::SetFrontage(EspGeometry& g, float frontage, float depth) const {
     // Unless the foundation says otherwise, the longer side is the front.
     if (!(frontage > 0.01f) || !(depth > 0.01f)) frontage = FoundationLength, depth = FoundationWidth;
     g.fFrontage = frontage;
@@ -798,8 +802,8 @@ void EspHouseTranslator::SetFrontage(EspGeometry& g, const CFoundationData& r, f
     // neighbours is its depth on each shared side: one side's (a
     // semi-detached house, a row's end unit) or two (a row's middle unit).
     // Of the two sides and the two counts, the pair closest to it.
-    const float shared = FoundationPerimeter - r.exposedPerimeter;
-    if (r.exposureSpecified != 1 || !std::isfinite(shared) || !(r.exposedPerimeter > 0) || !(shared > 0.1f)) return;
+    const float shared = FoundationPerimeter - FoundationExposedPerimeter;
+    if (!std::isfinite(shared) || !(FoundationExposedPerimeter > 0) || !(shared > 0.1f)) return;
     float best = 0;
     for (const bool turned : {false, true})
         for (const int sides : {1, 2}) {
@@ -812,6 +816,28 @@ void EspHouseTranslator::SetFrontage(EspGeometry& g, const CFoundationData& r, f
                 g.iSharedSides = sides;
             }
         }
+}
+
+void EspHouseTranslator::PlanOverExposedFloors(EspModel& m) {
+    EspGeometry& g = m.Geometry;
+    const int kind = g.FoundationKind;
+    // A foundation given by its perimeter and area under a house whose
+    // exposed floors stand beside it (the wizard's garage under living
+    // space: the foundation is the plan less the part over the garage, its
+    // perimeter the plan's): the storeys stand on the plan, the rectangle
+    // of that perimeter and of the foundation's and the floors' areas.
+    if (!FoundationByPerimeter || kind < 1 || kind > 3) return;
+    double floors = 0;
+    for (const EspSurfaceNode* f = m.Constructions.Floors; f; f = f->next)
+        if (std::isfinite(f->area) && f->area > 0) floors += f->area;
+    if (!(floors > 0.01)) return;
+    const double P = FoundationPerimeter, A = FoundationArea + floors;
+    if (!(P > 0.01) || !std::isfinite(A) || (P / 4) * (P / 4) < A) return;  // no rectangle has both
+    float L = 0, W = 0;
+    RectangleOf(FoundationPerimeter, static_cast<float>(A), L, W);
+    g.fPlanLongSide = L;
+    g.fPlanShortSide = W;
+    SetFrontage(g, L, W);
 }
 
 void RectangleOf(float perimeter, float area, float& length, float& width) {
@@ -1013,7 +1039,10 @@ bool EspHouseTranslator::TranslateFoundation(const CFoundationData& r, const CSt
     if (r.exposureSpecified == 1 && r.exposedPerimeter > 0 && std::isfinite(r.exposedPerimeter) &&
         FoundationPerimeter > 0.01f)
         m.Connections.BasesimpExposure = std::min(1.0f, r.exposedPerimeter / FoundationPerimeter);
-    SetFrontage(g, r, frontage, depth);
+    FoundationByPerimeter = !byLength && kind != 4;
+    FoundationExposedPerimeter =
+        r.exposureSpecified == 1 && std::isfinite(r.exposedPerimeter) && r.exposedPerimeter > 0 ? r.exposedPerimeter : 0;
+    SetFrontage(g, frontage, depth);
     g.FoundationLength = FoundationLength;
     g.FoundationWidth = FoundationWidth;
     g.FoundationPerimeter = FoundationPerimeter;

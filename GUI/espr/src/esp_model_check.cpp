@@ -728,7 +728,9 @@ void CheckOpeningPlaces(ModelFiles& files, const fs::path& cfg, const std::vecto
                 nx += ((*p)[1] - (*q)[1]) * ((*p)[2] + (*q)[2]) / 2;
                 ny += ((*p)[2] - (*q)[2]) * ((*p)[0] + (*q)[0]) / 2;
             }
-            if (!whole) continue;
+            // A flat opaque surface in another's outline (an exposed floor in
+            // the main zone's floor) is no door.
+            if (!whole || (!o.window && std::hypot(nx, ny) < 1e-6)) continue;
             o.middle = (lo + hi) / 2;
             o.nx = nx;
             o.ny = ny;
@@ -869,6 +871,153 @@ void CheckOpeningPlaces(ModelFiles& files, const fs::path& cfg, const std::vecto
 
 namespace {
 
+// The resistance of each surface's layers in a zone's constructions file
+// (thickness over conductivity, an air gap's its own), in the file's order;
+// empty when the file does not read as the exporter writes it.
+std::vector<double> con_resistances(ModelFiles& files, const std::string& path) {
+    bool readable = false;
+    std::vector<int> layers;
+    const int n = con_surfaces(files, path, &readable, nullptr, &layers);
+    if (!readable || n <= 0) return {};
+    std::vector<std::map<int, double>> gaps(static_cast<std::size_t>(n));
+    std::vector<double> out(static_cast<std::size_t>(n), 0.0);
+    std::vector<int> seen(static_cast<std::size_t>(n), 0);
+    int gapSurface = 0, surface = 0;
+    bool inLayers = false;
+    for (const std::string& line : files.lines(path)) {
+        if (line.rfind("# air gap position", 0) == 0) {
+            const std::vector<double> v = numbers(line.substr(line.find_last_of(' ') + 1));
+            gapSurface = v.empty() ? 0 : to_int(v[0]);
+            continue;
+        }
+        if (line.rfind("# conduc", 0) == 0) {
+            inLayers = true;
+            gapSurface = 0;
+            continue;
+        }
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t hash = line.find('#');
+        if (!inLayers) {
+            if (gapSurface < 1 || gapSurface > n) continue;
+            const std::vector<double> v = numbers(line.substr(0, hash));
+            for (std::size_t k = 0; k + 1 < v.size(); k += 2)
+                gaps[static_cast<std::size_t>(gapSurface - 1)][to_int(v[k])] = v[k + 1];
+            gapSurface = 0;
+            continue;
+        }
+        if (hash == std::string::npos) break;  // the layers end where the surfaces' properties begin
+        const std::vector<double> v = numbers(line.substr(0, hash));
+        const std::vector<double> tag = numbers(line.substr(hash + 1));
+        if (v.size() < 4 || tag.empty()) return {};
+        const int layer = to_int(tag.back());
+        if (tag.size() >= 2) surface = to_int(tag[0]);
+        if (surface < 1 || surface > n || layer < 1) return {};
+        const std::size_t k = static_cast<std::size_t>(surface - 1);
+        if (v[0] > 0) {
+            out[k] += v[3] / v[0];
+        } else {
+            const auto g = gaps[k].find(layer);
+            if (g == gaps[k].end()) return {};
+            out[k] += g->second;
+        }
+        ++seen[k];
+    }
+    for (std::size_t k = 0; k < out.size(); ++k)
+        if (seen[k] != layers[k]) return {};
+    return out;
+}
+
+// The main zone's floors and plan against the house's: each floor of the
+// house a surface of its name, area and construction; each full storey's
+// walls spanning the plan's two sides.
+void CheckFloorsAndPlan(ModelFiles& files, const fs::path& cfg, const std::vector<Line>& lines,
+                        const EspHouseFacts& house, EspWrittenModelCheck& r) {
+    if (house.floors.empty() && !(house.planLong > 0)) return;
+    std::string geo, con;
+    int geoZone = 0, conZone = 0;
+    for (const Line& l : lines) {
+        if (l.key == "*geo" && ++geoZone == house.mainZone && named(l.value)) geo = (cfg / l.value).string();
+        if (l.key == "*con" && ++conZone == house.mainZone && named(l.value)) con = (cfg / l.value).string();
+    }
+    if (geo.empty()) return;
+    const GeoFile g = read_geo(files, geo);
+    const std::vector<SurfaceAttributes> attributes = surface_attributes(files, geo);
+    if (!g.read || attributes.size() != g.s.size()) return;
+    const std::string zone = std::to_string(house.mainZone);
+    auto vertex = [&g](int v) -> const std::array<float, 3>* {
+        return v >= 1 && v <= static_cast<int>(g.v.size()) ? &g.v[static_cast<std::size_t>(v - 1)] : nullptr;
+    };
+    // A surface's normal by Newell's rule (its length twice the area the
+    // outline closes: a keyhole's bridge adds nothing, its holes come off).
+    auto normal = [&](const std::vector<int>& f, std::array<double, 3>& n) {
+        n = {0, 0, 0};
+        for (std::size_t k = 0; k < f.size(); ++k) {
+            const auto* p = vertex(f[k]);
+            const auto* q = vertex(f[(k + 1) % f.size()]);
+            if (!p || !q) return false;
+            n[0] += (static_cast<double>((*p)[1]) - (*q)[1]) * (static_cast<double>((*p)[2]) + (*q)[2]);
+            n[1] += (static_cast<double>((*p)[2]) - (*q)[2]) * (static_cast<double>((*p)[0]) + (*q)[0]);
+            n[2] += (static_cast<double>((*p)[0]) - (*q)[0]) * (static_cast<double>((*p)[1]) + (*q)[1]);
+        }
+        return true;
+    };
+    const std::vector<double> resistances = con.empty() ? std::vector<double>{} : con_resistances(files, con);
+    for (const EspFloorFact& f : house.floors) {
+        std::size_t s = 0;
+        while (s < g.s.size() && attributes[s].name != f.name) ++s;
+        char b[200];
+        if (s == g.s.size()) {
+            std::snprintf(b, sizeof b, "the house's floor %s (%.2f m2) has no surface in zone %s", f.name.c_str(),
+                          f.area, zone.c_str());
+            r.houseProblems.push_back(b);
+            continue;
+        }
+        std::array<double, 3> n{};
+        const double area = normal(g.s[s], n) ? std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]) / 2 : 0.0;
+        if (std::fabs(area - f.area) > 0.01 * f.area + 0.05) {
+            std::snprintf(b, sizeof b, "floor %s of zone %s is %.2f m2, the house's %.2f m2", f.name.c_str(),
+                          zone.c_str(), area, f.area);
+            r.houseProblems.push_back(b);
+        }
+        if (f.rsi > 0 && s < resistances.size() && std::fabs(resistances[s] - f.rsi) > 0.02 * f.rsi + 0.01) {
+            std::snprintf(b, sizeof b, "floor %s of zone %s has layers of RSI %.2f, the house's floor %.2f",
+                          f.name.c_str(), zone.c_str(), resistances[s], f.rsi);
+            r.houseProblems.push_back(b);
+        }
+    }
+    if (!(house.planLong > 0) || house.storeyHeights.empty() || g.v.empty()) return;
+    double base = g.v.front()[2];
+    for (const auto& p : g.v) base = std::min(base, static_cast<double>(p[2]));
+    const std::size_t storeys = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, house.planStoreys)),
+                                                      house.storeyHeights.size());
+    for (std::size_t k = 0; k < storeys; ++k) {
+        const double middle = base + house.storeyHeights[k] / 2;
+        base += house.storeyHeights[k];
+        double x0 = 1e30, x1 = -1e30, y0 = 1e30, y1 = -1e30;
+        for (std::size_t s = 0; s < g.s.size(); ++s) {
+            std::array<double, 3> n{};
+            if (!normal(g.s[s], n) || std::fabs(n[2]) > 1e-3 * std::hypot(n[0], n[1])) continue;
+            double lo = 1e30, hi = -1e30;
+            for (int v : g.s[s])
+                if (const auto* p = vertex(v)) lo = std::min(lo, static_cast<double>((*p)[2])), hi = std::max(hi, static_cast<double>((*p)[2]));
+            if (!(lo < middle && middle < hi)) continue;
+            for (int v : g.s[s])
+                if (const auto* p = vertex(v)) {
+                    x0 = std::min(x0, static_cast<double>((*p)[0])), x1 = std::max(x1, static_cast<double>((*p)[0]));
+                    y0 = std::min(y0, static_cast<double>((*p)[1])), y1 = std::max(y1, static_cast<double>((*p)[1]));
+                }
+        }
+        const double a = std::max(x1 - x0, y1 - y0), c = std::min(x1 - x0, y1 - y0);
+        if (!(x1 > x0) || std::fabs(a - house.planLong) > 0.01 * house.planLong + 0.02 ||
+            std::fabs(c - house.planShort) > 0.01 * house.planShort + 0.02) {
+            char b[200];
+            std::snprintf(b, sizeof b, "the walls of storey %zu span %.2f m x %.2f m, the house's plan %.2f m x %.2f m",
+                          k + 1, x1 > x0 ? a : 0.0, x1 > x0 ? c : 0.0, house.planLong, house.planShort);
+            r.houseProblems.push_back(b);
+        }
+    }
+}
+
 // The written files against the house's facts (problems to houseProblems).
 void CheckAgainstHouse(ModelFiles& files, const fs::path& cfg, const std::vector<Line>& lines, int zoneCount,
                        const EspHouseFacts& house, EspWrittenModelCheck& r) {
@@ -882,6 +1031,7 @@ void CheckAgainstHouse(ModelFiles& files, const fs::path& cfg, const std::vector
                              std::to_string(house.windowsLeftOut) + " as left out, and the zones hold " +
                              std::to_string(transparent));
     CheckOpeningPlaces(files, cfg, lines, house, r);
+    CheckFloorsAndPlan(files, cfg, lines, house, r);
     std::string hvacPath, gshpPath;
     for (const Line& l : lines) {
         if (l.key == "*hvac" && named(l.value)) hvacPath = (cfg / l.value).string();

@@ -110,6 +110,7 @@ void EspGeometry::BuildMainElevation(EspConstructionFile& cf, EspConnections& cn
     if (HalfStorey.shaped)
         for (const EspHalfStorey::Slope& s : HalfStorey.slopes)
             if (s.wall) CutSlopedOpenings(cf, cnn, tmc, s.wall, s.surface, s.up, zone);
+    CutFloorsBeside(cf, cnn, zone);
     iBaseSurface[q][0] = cnn.iMainFloorSurface;
     for (int k = 1; k < 6; ++k) iBaseSurface[q][k] = 0;
     fBaseArea[q] = fMainFloorArea;
@@ -208,6 +209,68 @@ void EspGeometry::BuildMainFloorAndCeiling(EspConstructionFile& cf, EspConnectio
                           cnn.iAtticFloorSurface, 0);
     cf.AssignCeilingConstruction(zone, ceilS, c, false);
     if (c) c->ceilingNumber = ceilS;
+}
+
+void EspGeometry::CutFloorsBeside(EspConstructionFile& cf, EspConnections& cnn, int zone) {
+    if (!cf.FloorsBeside || !EspZoneInRange(zone, "Exposed floors")) return;
+    const std::size_t q = static_cast<std::size_t>(zone - 1);
+    const int host = cnn.iMainFloorSurface;
+    const int corners = host >= 1 && host <= SurfaceCounts[q] ? SurfaceVertexCount(zone, host) : 0;
+    // The floor's extent on the plan and its turn (the floor faces down: its
+    // corners run the other way round from the walls').
+    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f, z = 0;
+    double turn = 0;
+    for (int k = 1; k <= corners; ++k) {
+        const EspPoint p = GetVertex(zone, SurfaceVertex(zone, host, k));
+        const EspPoint n = GetVertex(zone, SurfaceVertex(zone, host, k % corners + 1));
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y), z = p.z;
+        turn += static_cast<double>(p.x) * n.y - static_cast<double>(n.x) * p.y;
+    }
+    // Each floor a strip across the plan's depth, side by side from its
+    // west end, as long as its area needs; the rest of the floor is the
+    // floor over the foundation.
+    constexpr float gap = kOpeningGap;
+    // The strips need the floor's whole extent: a floor of another outline
+    // than its rectangle (a plan with an addition) holds none.
+    const bool rectangle = std::fabs(turn) / 2 >= 0.999 * static_cast<double>(x1 - x0) * (y1 - y0);
+    const float depth = rectangle ? y1 - y0 - 2 * gap : 0.0f;
+    float x = x0 + gap;
+    const int bridge = corners >= 3 ? SurfaceVertex(zone, host, 1) : 0;
+    int cut = 0;
+    for (EspSurfaceNode* f = cf.FloorsBeside; f; f = f->next) {
+        const float area = f->area;
+        const float length = depth > 0.1f ? area / depth : 0.0f;
+        if (corners < 3 || !(area > 0.01f) || !(length > 0.01f) || x + length > x1 - gap + 0.001f ||
+            SurfaceCounts[q] + 1 > kMaxSurfaces || iVertexCount[q] + 4 > kMaxVertices ||
+            corners + 7 * (cut + 1) > kMaxListEntries) {
+            EsprPost(33298, {f->name, EsprNumber("%.2f", area)});
+            continue;
+        }
+        const float xs[4] = {x, x + length, x + length, x};
+        const float ys[4] = {y0 + gap, y0 + gap, y1 - gap, y1 - gap};
+        std::vector<int> list;
+        for (int k = 0; k < 4; ++k) {
+            const int j = turn > 0 ? k : 3 - k;
+            int v = FindVertex(zone, xs[j], ys[j], z);
+            if (v == 0) {
+                v = iVertexCount[q] + 1;
+                SetVertex(zone, v, xs[j], ys[j], z);
+            }
+            list.push_back(v);
+        }
+        const int s = SurfaceCounts[q] + 1;
+        SurfaceCounts[q] = s;
+        SetSurfaceFromList(zone, s, list);
+        cnn.AddConnection(s, zone, 0, cf, f->name, "OPAQ", "FLOR", "ext_floor", "EXTERIOR", 0, 0, 0);
+        cf.AssignRsiConstruction(zone, s, f);
+        f->number = s;
+        f->surface = s;
+        InsertHole(zone, host, s, 0, bridge);
+        ++cut;
+        x += length + gap;
+        EsprPost(33297, {f->name, EsprNumber("%.2f", area), EsprNumber("%.2f", length), EsprNumber("%.2f", depth)});
+    }
+    if (cut > 0) DropLastVertex(zone, host);
 }
 
 void EspGeometry::BuildFloorHeaderBands(EspConstructionFile& cf, EspConnections& cnn, int zone, int n) {

@@ -215,6 +215,10 @@ struct EspHalfStorey {
 // model with the surface films the export counts on: its layers hold what
 // the films leave of it, at least a tenth of it.
 float EspWallRsiAsBuilt(float rsi);
+// The RSI the layers of a floor of the house's effective `rsi` carry: the
+// whole less the surface films the simulator adds (over a foundation or
+// over the outdoors), never less than a tenth of the whole.
+float EspFloorLayersRsi(float rsi, bool overFoundation);
 
 class EspGeometry {
 public:
@@ -384,6 +388,9 @@ public:
                             EspSurfaceNode* firstWall);
     void BuildMainFloorAndCeiling(EspConstructionFile& cf, EspConnections& cnn, int wallSurfaces, int floorHeating,
                                   int zone);
+    // The house's exposed floors beside its foundation (over a garage) as
+    // surfaces of their own in the main zone's floor, under the outside.
+    void CutFloorsBeside(EspConstructionFile& cf, EspConnections& cnn, int zone);
     // The floor headers' bands on the top ring of the main zone's walls,
     // one band per construction; the ceiling then stands on the last band.
     // `ringWalls` is the wall surface count of the first ring.
@@ -746,6 +753,11 @@ public:
     EspSurfaceNode* Ceilings = nullptr;
     EspSurfaceNode* Floors = nullptr;
     EspSurfaceNode* ExposedFloors = nullptr;
+    // The house's exposed floor records of a house over a foundation: floors
+    // beside the foundation (over a garage, a cantilever), each its own
+    // surface in the main zone's floor.  `Floors` then holds the floor over
+    // the foundation.
+    EspSurfaceNode* FloorsBeside = nullptr;
     EspSurfaceNode* FoundationCeilings = nullptr;
     EspSurfaceNode* WindowOpenings = nullptr;  // not yet placed
     EspSurfaceNode* Doors = nullptr;           // not yet on a wall

@@ -233,7 +233,11 @@ public:
     // length and width, else its longer and shorter sides), and the side
     // walls the house shares, from the length of the foundation's
     // perimeter that is not exposed.
-    void SetFrontage(EspGeometry& g, const CFoundationData& r, float frontage, float depth) const;
+    void SetFrontage(EspGeometry& g, float frontage, float depth) const;
+    // The plan of a house whose exposed floors stand beside its foundation
+    // (over a garage): the storeys' rectangle of the foundation's perimeter
+    // and of its floor area with theirs.
+    void PlanOverExposedFloors(EspModel& m);
     // Plan shape 8: the walls of one storey swapped where the plan's
     // layout needs its longer walls first.
     void AlignShapeWalls(int storey, EspGeometry& g, EspConstructionFile& c, EspSurfaceNode* first, int wallLayout);
@@ -348,6 +352,18 @@ public:
     float InsulationExterior = 0, InsulationInterior = 0, DefaultRsi = 0, FloorValue = 0, WalkoutValue = 0;
     float FloorResistance = 0;
     bool RectangleFlag = false;
+    // The foundation given by its perimeter and area (not a length and a
+    // width), and the exposed perimeter it gives (0: none).
+    bool FoundationByPerimeter = false;
+    // The house's wall records in its order (their object ids).
+    std::vector<int> WallRecordIds;
+    // Every wall record stands all around, one a storey (as the wizard
+    // describes a house): they are laid in the house's order.
+    bool RecordsAllAround = false;
+    // The house's exposed floor records as the model must hold them beside
+    // a foundation (name as written, area, the layers' RSI).
+    std::vector<EspFloorFact> ExposedFloorRecords;
+    float FoundationExposedPerimeter = 0;
     // The zone being set up: occupant-gain fraction and flow factors.
     float OccupantGainFraction = 0;
     // The longest and shortest wall of plans 2 to 7 (window placement); each

@@ -45,6 +45,14 @@ struct EspOpeningFact {
     int side = 0;
 };
 
+// A floor of the house the main zone holds as a surface of its own: an
+// exposed floor record (over a garage) or the floor over the foundation.
+struct EspFloorFact {
+    std::string name;   // the surface's name as written (12 characters at most)
+    double area = 0;    // m2
+    double rsi = 0;     // the construction's layers and air gaps, m2K/W (0: not checked)
+};
+
 // What the house gives its model to hold, as the translation found it in
 // the house's records: the check of the written files against the house.
 struct EspHouseFacts {
@@ -75,6 +83,13 @@ struct EspHouseFacts {
     // (0, or none: not checked): the main zone's outside walls on that
     // storey (as storeyHeights places it) are as long, within 1 %.
     std::vector<double> exposedWall;
+    // The floors of the main zone, each a surface of its name, area and
+    // construction (empty: not checked).
+    std::vector<EspFloorFact> floors;
+    // The plan every full storey stands on: its two sides, the longer first
+    // (0: not checked); each storey's walls span it within 1 %.
+    double planLong = 0, planShort = 0;
+    int planStoreys = 0;  // the full storeys (the half storey stands in its own shape)
 };
 
 // Checks the model whose configuration file is `cfgPath`; the files it
@@ -89,7 +104,8 @@ struct EspHouseFacts {
 // none cut into a surface to a neighbour (adiabatic), no partition to a
 // neighbour in a house that has none, and none on the street wall, on the
 // back wall away from a shared side wall's, or on a side the house does not
-// share.
+// share; each floor of the house a surface of the main zone of its area and
+// construction, and each full storey's walls spanning the house's plan.
 EspWrittenModelCheck CheckWrittenModel(const std::string& cfgPath);
 EspWrittenModelCheck CheckWrittenModel(const std::string& cfgPath, const EspHouseFacts& house);
 

@@ -2378,3 +2378,38 @@ TEST_F(HouseTest, FoundationLossFollowsItsExposedPerimeter) {
             EXPECT_EQ(shares, 100);
     }
 }
+
+namespace {
+
+// A house with a fuel cell: every load file its electrical network names
+// (relative to the network file's folder) is a file the export made, with
+// the installation's loads copied into the shared folder under the one
+// name the network spells.
+TEST_F(HouseTest, FuelCellNetworkNamesLoadFilesTheExportMade) {
+    const std::string install = root + "/esp-r";
+    fs::create_directories(install + "/Elec_Loads");
+    for (const char* name : {"4UH", "load_profile_2O_LOW", "load_profile_2O_HIGH", "load_profile_4O_LOW",
+                             "load_profile_4O_HIGH"})
+        std::ofstream(install + "/Elec_Loads/" + name + ".fcl") << "# loads of " << name << "\n";
+    settings.set(espr::kSettingsKey, "Installation", install);
+    TestHouse h;
+    HousePlan plan;
+    plan.fuelCellWord = 2;
+    build_house(h, plan);
+    const std::string cfg = export_house(h);
+    ASSERT_FALSE(cfg.empty());
+    const fs::path nets = fs::path(cfg).parent_path().parent_path() / "nets";
+    int named = 0;
+    for (const auto& e : fs::directory_iterator(nets)) {
+        if (e.path().extension() != ".enf") continue;
+        std::istringstream in(read_file(e.path().string()));
+        for (std::string line; std::getline(in, line);) {
+            if (line.size() < 4 || line.compare(line.size() - 4, 4, ".fcl") != 0) continue;
+            ++named;
+            EXPECT_TRUE(fs::is_regular_file(nets / line)) << line << " named by " << e.path().filename();
+        }
+    }
+    EXPECT_GE(named, 1) << "no network of the fuel cell names a load file";
+}
+
+}  // namespace

@@ -2394,7 +2394,7 @@ TEST_F(HouseTest, FuelCellNetworkNamesLoadFilesTheExportMade) {
     settings.set(espr::kSettingsKey, "Installation", install);
     TestHouse h;
     HousePlan plan;
-    plan.fuelCellWord = 2;
+    plan.heatingKind = 5;  // the fuel cell heats: the model has an electrical network
     build_house(h, plan);
     const std::string cfg = export_house(h);
     ASSERT_FALSE(cfg.empty());

@@ -1754,7 +1754,8 @@ std::pair<double, double> report_volumes(const std::string& report) {
 // layers at the house's effective RSI of it less the two wall films (0.12 +
 // 0.037).  OldBrick's report: "MWhdr-02 ... 0.24 m x 15.68 m, 3.68 m2, RSI
 // 6.672" on the main walls, and the header over its basement,
-// 0.24 m x 19.34 m, 4.54 m2, RSI 0.700; the house 368.8 m3 with a basement
+// 0.24 m x 19.34 m, 4.54 m2, RSI 0.532 (its code made from the brick
+// wall's); the house 368.8 m3 with a basement
 // of 116.87 m3.  The reference house has no headers.
 TEST_F(ExportCommandTest, FloorHeadersMakeTheMainZoneTheHousesHeight) {
     for (const char* house : {"OldBrick.Hdf", "Reference.hdf"}) {
@@ -1790,10 +1791,9 @@ TEST_F(ExportCommandTest, FloorHeadersMakeTheMainZoneTheHousesHeight) {
             return a;
         };
         EXPECT_NEAR(band_area("MWhdr-02"), 3.68, 0.02);
-        // The header the builder left unnamed is "FloorHeader-01" in the
-        // house, its surfaces cut to 12 letters ("FloorHeader-", "FloorHeade_1", ...).
-        EXPECT_NEAR(band_area("FloorHeade"), 4.54, 0.02);
-        for (const auto& [name, rsi] : {std::pair<const char*, double>{"MWhdr-02", 6.672}, {"FloorHeader-", 0.700}}) {
+        // The header over the basement bears the builder's name, "BWhdr01".
+        EXPECT_NEAR(band_area("BWhdr01"), 4.54, 0.02);
+        for (const auto& [name, rsi] : {std::pair<const char*, double>{"MWhdr-02", 6.672}, {"BWhdr01", 0.532}}) {
             EXPECT_NEAR(surface_rsi_with_gaps(zones, "main", name), rsi - 0.157, 0.01) << name;
         }
     }

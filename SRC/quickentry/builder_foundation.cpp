@@ -43,18 +43,28 @@ std::string foundation_label() {
 
 namespace {
 
-// Slab insulation step; crawl: the crawl-space variant.
-float slab_insulation(bool crawl) {
+// The three callers of the slab insulation step: the crawl space's, the
+// slab's, and the basement's after its wall and header insulation.
+enum class SlabVariant { kCrawl, kSlab, kBasement };
+
+float slab_insulation(SlabVariant variant) {
     auto& O = QEM001.QEMOPT;
     auto& R = QEM001.QEMREL;
     auto& C5 = BSMT96C.CFND5(1);
+    const bool crawl = variant == SlabVariant::kCrawl;
     const rt::int32 k = O(52);
-    rt::int32 n = std::clamp(O(51), 1, 12);
     float rsi = 0;
     if (k < 2 || k > 5) {
         O(52) = 1, O(51) = 1, O(53) = 2, O(68) = 2;
-        if (!crawl) R(71) = 0;
+        if (variant == SlabVariant::kSlab) R(71) = 0;
     }
+    // A basement slab whose RSI was entered directly takes the entered
+    // value: level 12, no code.
+    if (variant == SlabVariant::kBasement && QEM001.QEMRFLG(71) != 0) {
+        O(51) = 12;
+        QEM002.QEMCHR(10) = "00000";
+    }
+    const rt::int32 n = std::clamp(O(51), 1, 12);
     rt::int32 st = 0;
     if (k == 4 || k == 5) {
         if (crawl) {
@@ -136,7 +146,7 @@ void crawl_space(float P, float A, int corners, const std::string& lintel) {
     BSMT96C.FNDLABEL(1, 1) = code;
     BSMT96C.FNDLABEL(1, 5) = code;
     BSMT96.RFNDATN(1, 16) = R(88);
-    slab_insulation(true);
+    slab_insulation(SlabVariant::kCrawl);
     configuration(2, 0);
 }
 
@@ -148,36 +158,91 @@ void slab(float P, float A) {
     BSMT96.IFNDATN(1, 12) = 2;
     BSMT96.RFNDATN(1, 3) = P + 0.001f;
     BSMT96.RFNDATN(1, 5) = A;
-    slab_insulation(false);
+    slab_insulation(SlabVariant::kSlab);
     configuration(2, 0);
 }
 
 }  // namespace
 
-void basement_insulation() {
+void SETFNDINS(rt::int32& status) {
     auto& O = QEM001.QEMOPT;
     auto& R = QEM001.QEMREL;
+    auto& C = QEM002.QEMCHR;
+    status = 1;
     rt::int32 st = 0;
-    if (O(21) >= 2) {
-        O(50) = O(22);
-        O(42) = O(21);
+    // Interior wall insulation, for a basement or a walkout.
+    if (O(7) < 7) {
+        O(50) = O(22), O(42) = O(21), O(43) = O(72);
+        C(6) = C(4);
         QEMFUN(10, st);
-        BSMT96.RFNDATN(1, 15) = R(94);
-        BSMT96C.CFND10(1, 1) = QEM002.QEMCHR(6);
+        C(4) = C(6);
+        O(22) = O(50), O(21) = O(42);
+        const std::string code = QEM001.QEMRFLG(107) != 0 ? std::string(qem::kZero10) : C(4).str();
+        float rsi = 0;
+        // A code carries its own layers; "00" leaves the RSI entered.
+        if (code.compare(0, 2, "00") != 0)
+            R(107) = R(94);
+        else
+            rsi = R(107);
+        BSMT96C.CFND7(1) = code.substr(0, 6) + "0";
+        // The long form of the wall code, which the house pages read first.
+        BSMT96C.CFND10(1, 1) = BSMT96C.CFND7(1).str();
+        BSMT96C.FNDLABEL(1, 3) = BSMT96C.CFND7(1).str();
+        BSMT96.RFNDATN(1, 15) = rsi;
     }
-    if (O(73) >= 2) {
-        O(50) = O(74);
-        O(42) = O(73);
-        QEMFUN(15, st);
-        BSMT96.RFNDATN(1, 19) = R(94);
+    // Exterior wall insulation: a level character of FSTCHAR, or the RSI
+    // entered directly.
+    O(42) = O(73);
+    char level = '0';
+    float ext = 0;
+    if (O(73) > 1) {
+        if (O(74) < 2 || QEM001.QEMRFLG(89) != 0) {
+            ext = R(89);
+        } else if (O(74) > 2) {
+            level = FSTCHAR[std::size_t(std::min(O(74) - 2, 31))];
+            O(50) = O(74);
+            QEMFUN(15, st);
+            ext = R(94);
+        }
     }
-    rt::FText<10> header = QEM002.QEMCHR(17);
-    rt::int32 ok = 0;
-    CHECK_HEADER_CODE(header, ok);
-    QEM002.QEMCHR(17) = header;
+    BSMT96C.CFND2(1, 2) = std::string{level, '0'};
+    BSMT96.RFNDATN(1, 19) = ext;
+    // Floor header: the code given, none (RSI entered), or one derived from
+    // the main wall's code.
+    if (QEM001.QEMRFLG(72) != 0) O(54) = 3;
+    rt::FText<10> header;
+    if (O(54) < 2) {
+        header = C(17);
+        CALDAT.ELRVAL(14, 1) = R(72);
+    } else if (O(54) == 3) {
+        header = qem::kZero10;
+        CALDAT.ELRVAL(14, 1) = R(72);
+    } else if (O(54) == 5) {
+        std::string wall = QEM001.QEMRFLG(106) != 0 ? std::string(qem::kZero10) : C(3).str();
+        wall.resize(10, ' ');
+        if (C(3).view().size() >= 2 && C(3).view()[1] == '6') {
+            std::string code = C(3).str();
+            code.resize(10, ' ');
+            code[3] = '0', code[6] = '0';
+            header = code;
+        } else if (qem::is_zero(wall)) {
+            header = qem::kZero10;
+            CALDAT.ELRVAL(14, 1) = R(106);
+        } else {
+            std::string code = "1800000000";
+            code[4] = wall[4], code[5] = wall[5], code[7] = wall[7], code[8] = wall[8];
+            header = code;
+            CHECK_HEADER_CODE(header, status);
+            if (status == 0) return;
+        }
+        C(27) = header;
+    } else {
+        header = C(27);
+    }
     RAWCHR.WCFCOD(14, 1) = header;
-    CALDAT.ELRVAL(14, 1) = R(72);
-    slab_insulation(false);
+    RAWCHR.AGNAME(5, 1, 1) = numbered_name("BWhdr", 1);
+    RAWCHR.AGNAME(5, 2, 1) = header;
+    slab_insulation(SlabVariant::kBasement);
 }
 
 namespace {
@@ -241,7 +306,8 @@ void basement(float P, float A, float Pexposed, int corners, bool attached, bool
     CALDAT.AREA(14) = CALDAT.ELAREA(14, 1) = a14;
     RAWDAT.NTRIES(14) = 1;
     RAWDAT.LOCBSMHEADER(1) = 1;
-    basement_insulation();
+    rt::int32 insulated = 0;
+    SETFNDINS(insulated);
     configuration(1, BSMT96.RFNDATN(1, 2));
     BSMT96C.CFND3(1) = lintel;
     BSMT96C.FNDDETCH(1, 1) = "Bsmnt Lintel";

@@ -77,8 +77,10 @@ void BUILDFND(const rt::int32& mode, float q, float r, int corners, float garage
 // 2 crawl space or slab).
 void PICKFND(const rt::int32& mode, rt::int32& configuration, float& overlap);
 
-// The basement's wall, header and slab insulation (foundation 1).
-void basement_insulation();
+// The basement's interior and exterior wall, header and slab insulation
+// (foundation 1); status 0 when a header code derived from the main wall's
+// was refused (the rest is then left as it was).
+void SETFNDINS(rt::int32& status);
 // Label of foundation 1: item 4 of list 954 followed by " - 1".
 std::string foundation_label();
 // Exposed walls of a walkout of type 1..4: open length, above-grade,

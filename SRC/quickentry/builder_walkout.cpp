@@ -154,7 +154,8 @@ void WALKFND(const rt::int32& mode, int corners, float& heated_area, rt::int32& 
         RAWCHR.AGNAME(6, 2, 1) = code;
         if (a > 0.1f) RAWDAT.NTRIES(15) = 1;
     }
-    basement_insulation();
+    rt::int32 insulated = 0;
+    SETFNDINS(insulated);
     float overlap = F.RFNDATN(1, 2);
     rt::int32 cfg = 0;
     PICKFND(1, cfg, overlap);

@@ -480,9 +480,9 @@ protected:
 
 TEST_F(RoundTrip, BundledHouses) {
     const std::vector<std::string>& reference = kReferencePassOver;
-    // A foundation the quick-entry builder labelled with a code, and a
-    // floor header it left unnamed, take their names in the house file
-    // (the kind's name, "FloorHeader-01"): the house goes round named so.
+    // A foundation the quick-entry builder labelled with a code takes its
+    // name in the house file (the kind's name); the floor header keeps the
+    // name the builder gives it ("BWhdr01"): the house goes round named so.
     for (const char* h : {"Reference.hdf", "ReferenceUpgraded.hdf", "OldBrick.Hdf", "House1.Hdf", "RptTest.Hdf",
                           "Crawl1v.Hdf", "QuickUpgrade.hdf"}) {
         const fs::path named = user / h;
@@ -495,7 +495,7 @@ TEST_F(RoundTrip, BundledHouses) {
         if (std::string(h) == "House1.Hdf") {
             EXPECT_EQ(label, "4231000661") << "the builder's label";
             EXPECT_EQ(qor::BSMT96C.FNDLABEL(1, 1).trimmed(), "Basement");
-            EXPECT_EQ(qor::RAWCHR.AGNAME(5, 1, 1).trimmed(), "FloorHeader-01");
+            EXPECT_EQ(qor::RAWCHR.AGNAME(5, 1, 1).trimmed(), "BWhdr01");
         }
         qor::FILNAM.HFILE1 = rt::to_stored_path(named.string());
         qor::HSEHND(3, st);

@@ -1754,7 +1754,8 @@ std::pair<double, double> report_volumes(const std::string& report) {
 // layers at the house's effective RSI of it less the two wall films (0.12 +
 // 0.037).  OldBrick's report: "MWhdr-02 ... 0.24 m x 15.68 m, 3.68 m2, RSI
 // 6.672" on the main walls, and the header over its basement,
-// 0.24 m x 19.34 m, 4.54 m2, RSI 0.700; the house 368.8 m3 with a basement
+// 0.24 m x 19.34 m, 4.54 m2, RSI 0.532 (its code made from the brick
+// wall's); the house 368.8 m3 with a basement
 // of 116.87 m3.  The reference house has no headers.
 TEST_F(ExportCommandTest, FloorHeadersMakeTheMainZoneTheHousesHeight) {
     for (const char* house : {"OldBrick.Hdf", "Reference.hdf"}) {
@@ -1790,10 +1791,9 @@ TEST_F(ExportCommandTest, FloorHeadersMakeTheMainZoneTheHousesHeight) {
             return a;
         };
         EXPECT_NEAR(band_area("MWhdr-02"), 3.68, 0.02);
-        // The header the builder left unnamed is "FloorHeader-01" in the
-        // house, its surfaces cut to 12 letters ("FloorHeader-", "FloorHeade_1", ...).
-        EXPECT_NEAR(band_area("FloorHeade"), 4.54, 0.02);
-        for (const auto& [name, rsi] : {std::pair<const char*, double>{"MWhdr-02", 6.672}, {"FloorHeader-", 0.700}}) {
+        // The header over the basement bears the builder's name, "BWhdr01".
+        EXPECT_NEAR(band_area("BWhdr01"), 4.54, 0.02);
+        for (const auto& [name, rsi] : {std::pair<const char*, double>{"MWhdr-02", 6.672}, {"BWhdr01", 0.532}}) {
             EXPECT_NEAR(surface_rsi_with_gaps(zones, "main", name), rsi - 0.157, 0.01) << name;
         }
     }
@@ -2390,3 +2390,38 @@ TEST_F(HouseTest, FoundationLossFollowsItsExposedPerimeter) {
             EXPECT_EQ(shares, 100);
     }
 }
+
+namespace {
+
+// A house with a fuel cell: every load file its electrical network names
+// (relative to the network file's folder) is a file the export made, with
+// the installation's loads copied into the shared folder under the one
+// name the network spells.
+TEST_F(HouseTest, FuelCellNetworkNamesLoadFilesTheExportMade) {
+    const std::string install = root + "/esp-r";
+    fs::create_directories(install + "/Elec_Loads");
+    for (const char* name : {"4UH", "load_profile_2O_LOW", "load_profile_2O_HIGH", "load_profile_4O_LOW",
+                             "load_profile_4O_HIGH"})
+        std::ofstream(install + "/Elec_Loads/" + name + ".fcl") << "# loads of " << name << "\n";
+    settings.set(espr::kSettingsKey, "Installation", install);
+    TestHouse h;
+    HousePlan plan;
+    plan.heatingKind = 5;  // the fuel cell heats: the model has an electrical network
+    build_house(h, plan);
+    const std::string cfg = export_house(h);
+    ASSERT_FALSE(cfg.empty());
+    const fs::path nets = fs::path(cfg).parent_path().parent_path() / "nets";
+    int named = 0;
+    for (const auto& e : fs::directory_iterator(nets)) {
+        if (e.path().extension() != ".enf") continue;
+        std::istringstream in(read_file(e.path().string()));
+        for (std::string line; std::getline(in, line);) {
+            if (line.size() < 4 || line.compare(line.size() - 4, 4, ".fcl") != 0) continue;
+            ++named;
+            EXPECT_TRUE(fs::is_regular_file(nets / line)) << line << " named by " << e.path().filename();
+        }
+    }
+    EXPECT_GE(named, 1) << "no network of the fuel cell names a load file";
+}
+
+}  // namespace

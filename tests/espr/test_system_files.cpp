@@ -464,7 +464,7 @@ TEST_F(SystemFiles, ElectricalNetworkWithoutAFuelCell) {
               "# no. of additional data items:\n"
               "    1   1\n"
               "    1.000\n"
-              "../../elec_loads/4UH.fcl\n"
+              "../../Elec_Loads/4UH.fcl\n"
               "# No.  i.d. Comp. name   Phase type    links to nodes\n"
               "    2   11  Varnet_HVAC          1-phase            2   0   0\n"
               "# description:\n"
@@ -509,7 +509,7 @@ TEST_F(SystemFiles, ElectricalNetworkWithAFuelCell) {
     EXPECT_NE(got.find("    4  plant         coil-fan   1-phase          2    0    0      5    0    0\n"),
               std::string::npos);
     EXPECT_NE(got.find("    2\n1.500000e+00-2.500000e-01\n"), std::string::npos);
-    EXPECT_NE(got.find("../../elec_loads/load_profile_4O_LOW.fcl\n"), std::string::npos);
+    EXPECT_NE(got.find("../../Elec_Loads/load_profile_4O_LOW.fcl\n"), std::string::npos);
     e.SetUpFuelCellNetwork(2);
     EXPECT_EQ(e.HybridCount, 2);
     struct {

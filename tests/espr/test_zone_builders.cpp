@@ -796,3 +796,30 @@ TEST_F(ZoneTest, BuiltZoneReadsBackWithNormals) {
 }
 
 }  // namespace
+
+namespace {
+
+// A crawl space under a T or an L gets its walls as a basement does, each
+// to the outside air: without them its zone would be open.
+TEST_F(ZoneTest, CrawlSpacesUnderTAndLPlansAreClosed) {
+    for (int code = 1; code <= 8; ++code) {
+        SCOPED_TRACE("layout " + std::to_string(code));
+        espr::EspMessageLog::Clear();
+        auto g = std::make_unique<espr::EspGeometry>();
+        auto c = std::make_unique<espr::EspConstructionFile>();
+        auto n = std::make_unique<espr::EspConnections>();
+        TestHouseShape h;
+        h.planShape = code <= 4 ? 2 : 3;
+        h.foundationKind = 2;
+        h.ceilingType = 5;
+        h.openings = false;
+        h.ring = code <= 4 ? t_ring(code) : l_ring(code);
+        build(h, *g, *c, *n);
+        EXPECT_EQ(c->iWallLayoutCode, code);
+        const auto r = espr::CheckZone(*g, 2);
+        EXPECT_TRUE(r.ok()) << "crawl space: " << problems_of(r);
+        EXPECT_GE(g->SurfaceCounts[1], code <= 4 ? 10 : 8);
+    }
+}
+
+}  // namespace

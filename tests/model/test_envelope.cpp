@@ -132,7 +132,8 @@ TEST_F(EnvelopeTest, DoorsAndWindowsOfEachVersion) {
     EXPECT_EQ(w->m_parentId, 12);
     EXPECT_EQ(w->m_count, 2);
     EXPECT_EQ(w->m_tiltKind, 4);
-    EXPECT_EQ(w->m_area, 1.2f);
+    // The file's 1.2 m2 is the area of the two windows.
+    EXPECT_EQ(w->m_area, 0.6f);
     EXPECT_EQ(w->m_windowFactor, 0.9f);
     EXPECT_EQ(w->m_lengthA, 0.1f);
     EXPECT_EQ(w->m_width, 1200.0f);
@@ -263,6 +264,33 @@ TEST_F(EnvelopeTest, AWindowAreaReadsTheSameAfterAnEditAndAfterALoad) {
     *w = *back;
     EXPECT_FLOAT_EQ(wall->GetDataAs<CWallData>()->GetNetArea(1), afterEdit);
     EXPECT_FLOAT_EQ(afterEdit, 27.0f);
+}
+
+// A door of 2.0 x 0.9 m holding two identical windows of 600 x 500 mm, as
+// the house file stores them: the window's area field holds the area of
+// both (0.6 m2).  Read, the door's net area leaves out both windows (1.2
+// m2), after the end of a load as before it, and stored again the field
+// holds 0.6 m2 once more.
+TEST_F(EnvelopeTest, ACountedWindowInADoorAsTheFileHoldsIt) {
+    const Bytes stored = B().text("100000").text("").i16(1).i16(3).i16(2).i16(1).f32(0.6f).f32(0).f32(0)
+                             .f32(600.0f).f32(500.0f).f32(0).f32(0).f32(0).f32(0).f32(0).i32(0).b;
+    doc.Add(0, 0, kTypeHouse);
+    auto* wall = doc.Add(1, 0, kTypeWall)->GetDataAs<CWallData>();
+    wall->m_area = 30.0f;
+    auto* d = doc.Add(3, 1, kTypeDoor)->GetDataAs<CDoorData>();
+    d->m_height = 2.0f;
+    d->m_width = 0.9f;
+    d->UpdateArea(false);
+    auto* w = doc.Add(4, 3, kTypeWindow)->GetDataAs<CWindowData>();
+    *w = *LoadObject<CWindowData>(obj("CWindowData", 1, stored));
+    EXPECT_FLOAT_EQ(w->GetArea(), 0.3f);
+    EXPECT_FLOAT_EQ(d->GetNetArea(3), 1.2f);
+    w->UpdateUnitArea(false);
+    EXPECT_FLOAT_EQ(d->GetNetArea(3), 1.2f);
+    EXPECT_EQ(StoreObject(*w), obj("CWindowData", 1, stored));
+    // The wall keeps its own area less the door (the door's windows are
+    // the door's).
+    EXPECT_FLOAT_EQ(wall->GetNetArea(1), 28.2f);
 }
 
 TEST_F(EnvelopeTest, UnitConversionOfEachRecord) {

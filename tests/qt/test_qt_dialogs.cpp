@@ -401,8 +401,9 @@ INSTANTIATE_TEST_SUITE_P(Houses, EditorDialogs,
 
 // The code selector opened from a code list and cancelled: the list shows
 // what it showed, and a user-specified value stays as it was and editable
-// (House1's attic ceiling, "User specified" 4.93, and its floor header;
-// the ceiling and the floor header of wizard houses in feet); the house
+// (House1's attic ceiling, "User specified" 4.93; the ceiling of a wizard
+// house in feet; the quick-entry builder gives a basement's floor header a
+// code of its own, so no such house has a user-specified one); the house
 // saved is calculated by `ruvovar`.
 using CodeSelector = Session;
 
@@ -413,8 +414,7 @@ TEST_F(CodeSelector, CancelKeepsAUserSpecifiedValue) {
         const char* item;
         unsigned code, value;
     };
-    const Case cases[] = {{"House1.Hdf", "Ceiling01", 1067, 1064}, {"House1.Hdf", "FloorHeader-01", 1034, 1064},
-                          {"feet", "Ceiling01", 1067, 1064}, {"feet basement", "FloorHeader-01", 1034, 1064}};
+    const Case cases[] = {{"House1.Hdf", "Ceiling01", 1067, 1064}, {"feet", "Ceiling01", 1067, 1064}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.house);
         const fs::path house = house_file(c.house);

@@ -295,3 +295,112 @@ TEST_F(BuilderSteps, WalkoutTypesAndExposedWalls) {
 }
 
 }  // namespace
+
+namespace {
+
+// The basement's insulation worked branch by branch: interior by a code
+// and by an RSI entered ("00"), none for a crawl-space choice; exterior by
+// the RSI entered, none, and a level of the table; the header by the code
+// given, none, the main wall's code (a panel wall, a framed wall, a
+// refused one, none); the slab's RSI entered directly.
+TEST_F(BuilderSteps, BasementInsulationByBranch) {
+    auto& O = QEM001.QEMOPT;
+    auto& R = QEM001.QEMREL;
+    auto& C = QEM002.QEMCHR;
+    rt::int32 st = -1;
+    O(6) = 1;  // metric
+    // Interior: selection 4 of a concrete wall is code 210101; the code
+    // carries the layers, so the RSI stored is 0 and the RSI shown is the
+    // code's.
+    O(7) = 1, O(21) = 2, O(22) = 4, O(72) = 2, O(73) = 1, O(54) = 3, O(52) = 1;
+    R(107) = 9.9f;
+    SETFNDINS(st);
+    EXPECT_EQ(st, 1);
+    EXPECT_EQ(C(4).trimmed(), "210101");
+    EXPECT_EQ(BSMT96C.CFND7(1).str(), "2101010");
+    EXPECT_EQ(BSMT96C.FNDLABEL(1, 3).trimmed(), "2101010");
+    EXPECT_FLOAT_EQ(BSMT96.RFNDATN(1, 15), 0);
+    EXPECT_GT(R(107), 0.5f);
+    EXPECT_NE(R(107), 9.9f);
+    EXPECT_EQ(O(21), 2);
+    EXPECT_EQ(O(22), 4);
+    // "00": the RSI entered is stored.
+    O(22) = 3, R(107) = 1.76f;
+    SETFNDINS(st);
+    EXPECT_EQ(BSMT96C.CFND7(1).str(), "0000000");
+    EXPECT_FLOAT_EQ(BSMT96.RFNDATN(1, 15), 1.76f);
+    // A crawl-space choice leaves the interior wall as it was.
+    BSMT96C.CFND7(1) = "1234567";
+    BSMT96.RFNDATN(1, 15) = 4.5f;
+    O(7) = 7;
+    SETFNDINS(st);
+    EXPECT_EQ(BSMT96C.CFND7(1).str(), "1234567");
+    EXPECT_FLOAT_EQ(BSMT96.RFNDATN(1, 15), 4.5f);
+    O(7) = 1;
+    // Exterior: none, the RSI entered (selection 1), none (selection 2),
+    // level 5 of the table: character 4 of the level characters, 2.1052.
+    struct Ext { int kind, sel; const char* code; float rsi; };
+    R(89) = 1.23f;
+    for (const Ext e : {Ext{1, 5, "00", 0}, Ext{2, 1, "00", 1.23f}, Ext{2, 2, "00", 0}, Ext{3, 5, "30", 2.1052f}}) {
+        O(73) = e.kind, O(74) = e.sel;
+        SETFNDINS(st);
+        EXPECT_EQ(BSMT96C.CFND2(1, 2).str(), e.code) << e.kind << " " << e.sel;
+        EXPECT_NEAR(BSMT96.RFNDATN(1, 19), e.rsi, 1e-4) << e.kind << " " << e.sel;
+    }
+    O(73) = 1;
+    // Header: the code given (selection 1), none with the RSI entered
+    // (selection 3, or any selection with the RSI flag).
+    C(17) = "1800100000", C(27) = "1800200910", R(72) = 2.1f;
+    CALDAT.ELRVAL(14, 1) = 0;
+    O(54) = 1;
+    SETFNDINS(st);
+    EXPECT_EQ(RAWCHR.WCFCOD(14, 1).trimmed(), "1800100000");
+    EXPECT_FLOAT_EQ(CALDAT.ELRVAL(14, 1), 2.1f);
+    EXPECT_EQ(RAWCHR.AGNAME(5, 1, 1).trimmed(), "BWhdr01");
+    EXPECT_EQ(RAWCHR.AGNAME(5, 2, 1).trimmed(), "1800100000");
+    QEM001.QEMRFLG(72) = 1;
+    SETFNDINS(st);
+    EXPECT_EQ(O(54), 3);
+    EXPECT_EQ(RAWCHR.WCFCOD(14, 1).trimmed(), "0000000000");
+    QEM001.QEMRFLG(72) = 0;
+    // Any other selection keeps the code chosen before.
+    O(54) = 2, CALDAT.ELRVAL(14, 1) = 7;
+    SETFNDINS(st);
+    EXPECT_EQ(RAWCHR.WCFCOD(14, 1).trimmed(), "1800200910");
+    EXPECT_FLOAT_EQ(CALDAT.ELRVAL(14, 1), 7);
+    // Selection 5, from the main wall: a panel wall (second character 6)
+    // loses its 4th and 7th characters; a framed wall lends characters 5-6
+    // and 8-9; a refused 5th character ends the step with nothing stored;
+    // no wall code takes the wall's RSI.
+    struct Wall { const char* wall; const char* header; int status; };
+    for (const Wall w : {Wall{"1634567890", "1630560890", 1}, Wall{"1234567890", "1800560890", 1},
+                         Wall{"1234967890", nullptr, 0}, Wall{"0000000000", "0000000000", 1}}) {
+        O(54) = 5;
+        C(3) = w.wall, C(27) = "1800200910", R(106) = 3.3f;
+        RAWCHR.WCFCOD(14, 1) = "untouched";
+        CALDAT.ELRVAL(14, 1) = 7;
+        script.h.shown.clear();
+        SETFNDINS(st);
+        EXPECT_EQ(st, w.status) << w.wall;
+        if (w.header) {
+            EXPECT_EQ(RAWCHR.WCFCOD(14, 1).trimmed(), w.header) << w.wall;
+            EXPECT_EQ(C(27).trimmed(), w.header) << w.wall;
+        } else {
+            EXPECT_EQ(RAWCHR.WCFCOD(14, 1).trimmed(), "untouched");
+            EXPECT_EQ(C(27).trimmed(), "1800200910");
+            EXPECT_EQ(script.h.shown.size(), 1u);
+        }
+        EXPECT_FLOAT_EQ(CALDAT.ELRVAL(14, 1), std::string(w.wall) == "0000000000" ? 3.3f : 7.0f) << w.wall;
+    }
+    // The slab's RSI entered directly: level 12, no code.
+    O(54) = 3, O(52) = 2, O(51) = 4, R(71) = 1.5f;
+    QEM001.QEMRFLG(71) = 1;
+    C(10) = "3000000000";
+    SETFNDINS(st);
+    EXPECT_EQ(O(51), 12);
+    EXPECT_EQ(C(10).trimmed(), "00000");
+    EXPECT_EQ(BSMT96C.CFND5(1).str(), "00000");
+    EXPECT_FLOAT_EQ(BSMT96.RFNDATN(1, 14), 1.5f);
+}
+
+}  // namespace

@@ -272,6 +272,7 @@ TEST_F(WizardHouse, EveryGarageTheCheckPassesBuilds) {
         {&feet, "r 3 20\nr 4 20\nr 6 6\n", 5, 20},          // r 5 within r 3, in feet
         {&feet, "r 3 10\nr 4 20\nr 5 10\n", 6, 20},         // r 6 within r 4, in feet
         {&byArea, "r 3 12\nr 4 6.1\nr 6 2\n", 5, 9},        // r 5 within the narrower side of 42 m, 108 m2
+        {&byArea, "r 3 3\nr 4 12\nr 5 3\n", 6, 9},          // r 6 within it too, not the longer side (12)
     };
     for (const Sweep& s : sweeps) {
         int built = 0, refused = 0;

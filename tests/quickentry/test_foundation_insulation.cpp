@@ -348,6 +348,7 @@ TEST_F(FoundationInsulation, DepthAndHeightInMetresAndFeet) {
     for (const Sweep& s : sweeps) {
         SCOPED_TRACE(s.name);
         std::vector<double> mj[2];
+        std::vector<std::string> furnace;
         for (int feet = 0; feet < 2; ++feet) {
             std::vector<fs::path> houses;
             const fs::path built = s.swept == Swept::Record ? build(s.f, s.fixed, feet == 1) : fs::path();
@@ -359,7 +360,7 @@ TEST_F(FoundationInsulation, DepthAndHeightInMetresAndFeet) {
                 const std::string line = (s.swept == Swept::WallHeight ? "r 11 " : "r 12 ") + std::to_string(x) + "\n";
                 houses.push_back(build(s.f, s.fixed + line, feet == 1));
             }
-            mj[feet] = heating(houses);
+            mj[feet] = heating(houses, feet == 0 ? &furnace : nullptr);
         }
         for (std::size_t k = 0; k < s.x.size(); ++k) {
             ASSERT_GT(mj[0][k], 1000) << s.x[k];
@@ -371,7 +372,10 @@ TEST_F(FoundationInsulation, DepthAndHeightInMetresAndFeet) {
             // The figures are printed to 0.1 MJ.
             if (s.trend < 0) EXPECT_LE(step, 0.05) << s.x[k - 1] << " to " << s.x[k] << " m";
             if (s.trend > 0) EXPECT_GE(step, -0.05) << s.x[k - 1] << " to " << s.x[k] << " m";
-            if (s.x[k] - s.x[k - 1] <= 0.0051f)
+            // A furnace sized a step smaller or larger (its capacity goes
+            // by half kilowatts) changes its efficiency: no step of the
+            // foundation's.
+            if (s.x[k] - s.x[k - 1] <= 0.0051f && furnace[k] == furnace[k - 1])
                 EXPECT_LE(std::abs(step) / mj[0][k - 1], 0.005) << s.x[k - 1] << " to " << s.x[k] << " m";
         }
     }

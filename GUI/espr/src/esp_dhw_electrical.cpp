@@ -180,7 +180,9 @@ void EspElectricalNetwork::SetUpFuelCellNetwork(int systemType) {
     p1.items[0] = 1.0f;
     p1.textCount = 1;
     if (p1.name.empty()) p1.name = "4UH";
-    LoadFilePath = std::string("../../elec_loads") + "/" + p1.name + ".fcl";
+    // The load file lies in the shared loads folder the project makes beside
+    // the models (the same name: a case-sensitive system tells them apart).
+    LoadFilePath = std::string("../../") + kElecLoadsFolderName + "/" + p1.name + ".fcl";
     PowerOnly& p2 = PowerOnlys[1];
     p2 = PowerOnly{};
     p2.number = 2;

@@ -43,8 +43,11 @@ float CDoorData::GetNetArea(int doorId) const { return m_height * m_width - Wind
 CWindowData::CWindowData() { UpdateArea(false); }
 
 void CWindowData::Serialize(CArchive& ar) {
+    // The file holds the area of all the identical windows (width x height
+    // x count, as the window page shows it); the record, that of one.
+    const float count = m_count > 1 ? static_cast<float>(m_count) : 1.0f;
     if (ar.IsStoring()) {
-        ar << m_code << m_codeName << m_facing << m_parentId << m_count << m_tiltKind << m_area << m_windowFactor
+        ar << m_code << m_codeName << m_facing << m_parentId << m_count << m_tiltKind << m_area * count << m_windowFactor
            << m_lengthA << m_width << m_height << m_lengthB << m_insulationA << m_tiltAngle << m_solarFactor
            << m_calcInsulation << m_v1Int;
         return;
@@ -54,6 +57,7 @@ void CWindowData::Serialize(CArchive& ar) {
         m_lengthA >> m_width >> m_height >> m_lengthB >> m_insulationA >> m_tiltAngle >> m_solarFactor >>
         m_calcInsulation;
     if (v >= 1) ar >> m_v1Int;
+    if (m_count > 1) m_area /= static_cast<float>(m_count);
 }
 
 void CWindowData::ConvertUnits(int d) {

@@ -41,7 +41,9 @@ public:
 //
 // The area field always holds the area of ONE window; the count of
 // identical windows is applied explicitly (GetTotalArea) wherever areas are
-// summed, so an area reads the same right after an edit and after a load.
+// summed (walls, ceilings and doors alike), so an area reads the same right
+// after an edit and after a load.  The house file holds the area of all of
+// them (width x height x count): stored multiplied, read divided.
 class CWindowData : public CStoredData {
     RUVO_DECLARE_SERIAL(CWindowData)
 public:

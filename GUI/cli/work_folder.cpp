@@ -129,6 +129,15 @@ std::string WorkFolder::copy_house(const std::string& given, int n, const std::s
     }
     qor::name_house_copy(target.filename().string(), fs::path(house).filename().string());
     house_copies()[target.string()] = house;
+    // Every reader of a house reads it through its copy: one the core
+    // cannot read is said so here, naming the user's file and the reason
+    // (empty, cut short, of another kind, a disk error), before any run
+    // that would only say it failed, or name another house of the run.
+    rt::take_unit_read_failure();
+    if (!house_data_readable(target.string(), house) || read_failed()) {
+        fs::remove(target, ec);
+        return {};
+    }
     return target.string();
 }
 

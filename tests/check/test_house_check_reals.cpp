@@ -86,6 +86,15 @@ TEST_F(HouseCheck, HouseSizesHaveTheirBoundsInTheHousesUnits) {
         EXPECT_EQ(house_real_problem().field.empty(), v <= 1e7f) << v;
     }
     RAWDAT.HSEVOL = 300;
+    // The air changes at 50 Pa: 0 to 1000 an hour, in any units.
+    for (const auto& [v, refused] : std::vector<std::pair<float, bool>>{
+             {-1.0f, true}, {0.0f, false}, {1000.0f, false}, {1000.5f, true}}) {
+        RAWDAT.AIR50P = v;
+        const HouseRealProblem p = house_real_problem();
+        EXPECT_EQ(p.field.empty(), !refused) << v;
+        if (refused) EXPECT_EQ(p.range, "0 .. 1000 /h") << v;
+    }
+    RAWDAT.AIR50P = 3.5f;
     // A room the house does not have is no part of it.
     ROOMDAT.NROOMS = 4;
     ROOMDAT.RELRVAL(5, 3, 2) = std::numeric_limits<float>::quiet_NaN();

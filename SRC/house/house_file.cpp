@@ -479,6 +479,12 @@ void read_open_house(int unit, rt::int32& status) {
     const house::ReaderSideBlocks before;
     INBUFS(unit, st);
     rt::unit_close(unit);
+    // A file that reads whole is refused for a real no house has.
+    S.bad_real = {};
+    if (st == 0) {
+        S.bad_real = stored_real_problem();
+        if (!S.bad_real.field.empty()) st = HDF_BAD_VALUE;
+    }
     S.load_status = st;
     if (st == 0) {
         status = 1;

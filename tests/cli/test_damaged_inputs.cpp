@@ -117,3 +117,56 @@ TEST_F(DamagedInputs, EachReaderSaysWhatAFileOfAnotherKindIs) {
     // The bundled files of each kind still read.
     EXPECT_EQ(run(data() + "--user-data " + q(user) + " --fuel-export " + fuel + " --save " + q(out)).rc, 0);
 }
+
+// A real no house has (1e25, -1e25, infinity, NaN) in a house data file is
+// refused by every reader, naming the file, the field and its record; in a
+// house file it reaches the core through the desktop's records and the
+// check before the calculation refuses it.
+TEST_F(DamagedInputs, ARealNoHouseHasIsRefusedByEveryReader) {
+    const fs::path f = root / "files";
+    fs::create_directories(f);
+    const std::string whole = read(program / "Reference.hdf");
+    // The main floor's set point, 21 degrees: the first 21.0 of the
+    // general record.
+    const std::string t21("\x00\x00\xa8\x41", 4);
+    const std::size_t at = whole.find(t21);
+    ASSERT_LT(at, 2867u);
+    const std::string hse = read(program / "Reference.hse");
+    // The first wall's height (5.18 m), after its codes and counts.
+    const std::string h518("\x8f\xc2\xa5\x40", 4);
+    const std::size_t wall = hse.find(h518, hse.find("CWallData"));
+    ASSERT_NE(wall, std::string::npos);
+    const struct {
+        const char* bytes;
+        const char* shown;
+    } values[] = {{"\x51\x59\x04\x69", "1e+25"}, {"\x51\x59\x04\xe9", "-1e+25"},
+                  {"\x00\x00\x80\x7f", "infinity"}, {"\x00\x00\xc0\x7f", "NaN"}};
+    for (const auto& v : values) {
+        std::string bad = whole;
+        bad.replace(at, 4, std::string(v.bytes, 4));
+        const fs::path h = f / "h.hdf";
+        write(h, bad);
+        for (const std::string& c : {"--calculate " + q(h), "--to-hse " + q(h) + " --save " + q(f / "x.hse"),
+                                     "--export standard --export-house " + q(h), "--report rating --report-of " + q(h),
+                                     "--report upgrade --report-of " + bundled("Reference.hdf") + " --upgraded " + q(h)}) {
+            const Outcome o = run(data() + "--user-data " + q(user) + " " + c);
+            EXPECT_EQ(o.rc, 1) << c << "\n" << o.out;
+            EXPECT_NE(o.out.find(h.string() + " could not be read as a house data file: its value RAWDAT.TMAIN is " +
+                                 v.shown + ", not a value within -1e+09 .. 1e+09 (the record at location 1)"),
+                      std::string::npos)
+                << c << "\n" << o.out;
+        }
+        EXPECT_FALSE(fs::exists(f / "x.hse"));
+        std::string badHse = hse;
+        badHse.replace(wall, 4, std::string(v.bytes, 4));
+        write(f / "h.hse", badHse);
+        const Outcome o = run(data() + "--user-data " + q(user) + " --check " + q(f / "h.hse"));
+        EXPECT_EQ(o.rc, 1) << v.shown << "\n" << o.out;
+        // (A negative height gives a wall smaller than its windows, which
+        // the check of the house document tells first.)
+        if (v.shown[0] != '-')
+            EXPECT_NE(o.out.find(std::string("The house value CALDAT.ELAREA(2,1) is ") + (v.shown[0] == '1' ? "3.67992e+26" : v.shown)),
+                      std::string::npos)
+                << o.out;
+    }
+}

@@ -607,6 +607,12 @@ void save_house_image(std::string& image, rt::int32& status) {
     status = st == 0 ? 1 : 0;
 }
 
+void check_house_file(rt::int32& status) {
+    const house::ReaderSideBlocks before;
+    load_house(status);
+    before.restore();
+}
+
 void load_house_image(const std::string& image, rt::int32& status) {
     status = 0;
     // The reader only reads: a copy keeps the caller's image constant.

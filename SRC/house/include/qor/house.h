@@ -27,6 +27,12 @@ namespace qor {
 // does not open leaves the house in the blocks as it was; a file that turns
 // out damaged leaves the defaults of a new house (never a half-read house).
 void HSEHND(const rt::int32& mode, rt::int32& status);
+// Reads the house data file named in HFILE1 as HSEHND(2) does (status 1
+// read, 0 not, house_file_state() telling why) and puts back what is not
+// the house's as it was before (the file names, the fuel blocks, the
+// quick-entry model, the library record): a check that a file reads which
+// leaves nothing of it to the run's later loads.
+void check_house_file(rt::int32& status);
 // HSEHND's save and load with the house data file held in memory: the same
 // writer writes into `image` exactly the bytes the file would hold, and the
 // same reader reads the house back from it; no file is created, read or

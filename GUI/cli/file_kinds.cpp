@@ -3,11 +3,16 @@
 // refused, saying what it is not and what it is, in the run's language.
 #include "rt/std_common.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
+#include "rt/files.h"
 
 namespace cli {
 
@@ -22,9 +27,22 @@ std::size_t item_of(filekind::Kind k) { return std::size_t(k) - std::size_t(file
 }  // namespace
 
 bool file_is_kind(const std::string& file, filekind::Kind wanted) {
-    // A file that does not open is left to the reader, which says why.
-    if (!std::ifstream(file, std::ios::binary)) return true;
-    const filekind::Kind is = filekind::KindOfFile(file);
+    // A file that does not open is left to the reader, which says why; a
+    // read the system fails is told with its reason, not taken for junk.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return true;
+    std::vector<std::uint8_t> first(64);
+    ssize_t n = 0;
+    do n = ::read(fd, first.data(), first.size());
+    while (n < 0 && errno == EINTR);
+    const int err = errno;
+    ::close(fd);
+    if (n < 0) {
+        say(text(40880, {file, rt::reason_text(err)}));
+        return false;
+    }
+    first.resize(std::size_t(n));
+    const filekind::Kind is = filekind::KindOfBytes(first);
     if (is == wanted) return true;
     // A text is what a fuel cost file is; the reader says what it lacks.
     const std::string what = kind_name(wanted == filekind::Kind::text ? 8 : item_of(wanted));

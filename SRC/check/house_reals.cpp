@@ -48,6 +48,10 @@ HouseRealProblem house_real_problem() {
     return {named(p.field), p.value, p.range};
 }
 
+std::string stored_real_message(const StoredRealProblem& p) {
+    return house_real_message({named(p.field), p.value, p.range});
+}
+
 std::string house_real_message(const HouseRealProblem& p) {
     std::string m = hsechk::format_text(1198, {p.field, p.value, p.range});
     while (!m.empty() && m.back() == ' ') m.pop_back();

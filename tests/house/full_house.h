@@ -1,10 +1,10 @@
 // A house that carries every record group of the house data file, with
 // random contents in everything the file transfers.
 #pragma once
-#include <cstring>
 #include <random>
 
 #include "house_support.h"
+#include "random_items.h"
 
 namespace house_test {
 
@@ -90,15 +90,7 @@ inline void fill_records_at_random(std::mt19937& rng) {
         for (auto& i : r) {
             const char* p = static_cast<const char*>(i.p);
             if (p >= lo && p < lo + sizeof c) continue;
-            if (i.real != 0) {
-                for (std::size_t k = 0; k + i.real <= i.n; k += i.real) {
-                    const float v = float(rng() % 100000) / 128.0f;
-                    const double w = v;
-                    std::memcpy(static_cast<char*>(i.p) + k, i.real == 4 ? static_cast<const void*>(&v) : &w, i.real);
-                }
-                continue;
-            }
-            for (std::size_t k = 0; k < i.n; ++k) static_cast<char*>(i.p)[k] = char(rng() & 0xff);
+            testfill::random_item(i, rng);
         }
 }
 

@@ -44,6 +44,11 @@ bool file_is_kind(const std::string& file, filekind::Kind wanted) {
     first.resize(std::size_t(n));
     const filekind::Kind is = filekind::KindOfBytes(first);
     if (is == wanted) return true;
+    // A house template of an older layout (before version 3) holds its
+    // records without class records: its reader tells whether it reads.
+    if (wanted == filekind::Kind::houseTemplate && (is == filekind::Kind::unknown || is == filekind::Kind::weather) &&
+        filekind::ArchiveVersion(first) > 0 && filekind::ArchiveVersion(first) < 3.0f)
+        return true;
     // A text is what a fuel cost file is; the reader says what it lacks.
     const std::string what = kind_name(wanted == filekind::Kind::text ? 8 : item_of(wanted));
     if (is == filekind::Kind::unknown)

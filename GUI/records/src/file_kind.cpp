@@ -74,6 +74,13 @@ Kind KindOfBytes(const std::vector<std::uint8_t>& b) {
     return Kind::text;
 }
 
+float ArchiveVersion(const std::vector<std::uint8_t>& b) {
+    if (b.size() < 4 || !plausible_version(b)) return 0;
+    float v = 0;
+    std::memcpy(&v, b.data(), sizeof v);
+    return v;
+}
+
 Kind KindOfFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return Kind::unknown;

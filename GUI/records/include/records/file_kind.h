@@ -26,5 +26,9 @@ Kind KindOfBytes(const std::vector<std::uint8_t>& bytes);
 // The kind of the file at `path` by its first bytes; unknown when it
 // cannot be read.
 Kind KindOfFile(const std::string& path);
+// The version an archive starts with (its first 4 bytes as a real), 0 when
+// they are no version any file of the program has had: an archive of an
+// older layout has no class records to tell its kind by.
+float ArchiveVersion(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace filekind

@@ -63,8 +63,29 @@ Setup& setup() {
 }
 
 void calculate() {
+    bench::messages().clear();
     rt::int32 mode = 3;
     qor::CALRPT(mode);
+}
+
+// A value of the core kept from being optimised away, by a copy: the
+// benchmark library's DoNotOptimize of a variable may store a stale copy
+// back into it (GCC's code for a float kept in a block wrote whatever its
+// stack slot held into the house's rating, which the next calculation's
+// house check then refused).
+template <class T>
+void keep(const T& v) {
+    const T copy = v;
+    benchmark::DoNotOptimize(copy);
+}
+
+// True when the calculation just run is valid; else the benchmark stops
+// with an error naming what the core said, rather than time a failure.
+bool valid(benchmark::State& state) {
+    if (qor::RAWDAT.GENDES(13) > 0) return true;
+    const std::string said = bench::messages();
+    state.SkipWithError(("the calculation is not valid" + (said.empty() ? std::string() : ": " + said)).c_str());
+    return false;
 }
 
 void BM_CalculateLoadedHouse(benchmark::State& state) {
@@ -74,9 +95,9 @@ void BM_CalculateLoadedHouse(benchmark::State& state) {
     }
     for (auto _ : state) {
         calculate();
-        benchmark::DoNotOptimize(qor::RAWDAT.GENDAT(78));
+        if (!valid(state)) break;
+        keep(qor::RAWDAT.GENDAT(78));
     }
-    state.counters["valid"] = qor::RAWDAT.GENDES(13) > 0 ? 1 : 0;
 }
 BENCHMARK(BM_CalculateLoadedHouse)->Unit(benchmark::kMillisecond);
 
@@ -87,7 +108,8 @@ void BM_CalculateFromFile(benchmark::State& state) {
             return;
         }
         calculate();
-        benchmark::DoNotOptimize(qor::RAWDAT.GENDAT(78));
+        if (!valid(state)) break;
+        keep(qor::RAWDAT.GENDAT(78));
     }
 }
 BENCHMARK(BM_CalculateFromFile)->Unit(benchmark::kMillisecond);
@@ -108,9 +130,9 @@ void time_balance(benchmark::State& state) {
     }
     for (auto _ : state) {
         qor::ANNCAL();
-        benchmark::DoNotOptimize(qor::HEATPM.FURNEN(13));
+        if (!valid(state)) break;
+        keep(qor::HEATPM.FURNEN(13));
     }
-    state.counters["valid"] = qor::RAWDAT.GENDES(13) > 0 ? 1 : 0;
     if (convert) qor::CNVRTW(2);
 }
 
@@ -137,10 +159,7 @@ void BM_RatingBalance(benchmark::State& state) {
         return;
     }
     calculate();
-    if (qor::RAWDAT.GENDES(13) <= 0) {
-        state.SkipWithError("the reference house did not calculate");
-        return;
-    }
+    if (!valid(state)) return;
     time_balance(state);
 }
 BENCHMARK(BM_RatingBalance)->Unit(benchmark::kMillisecond);
@@ -198,7 +217,7 @@ void BM_AnnualSummary(benchmark::State& state) {
     for (auto _ : state) {
         rt::int32 st = 0;
         qor::ANNSUM(st);
-        benchmark::DoNotOptimize(qor::SUMMR1.SPCON);
+        keep(qor::SUMMR1.SPCON);
     }
 }
 BENCHMARK(BM_AnnualSummary)->Unit(benchmark::kMicrosecond);

@@ -14,9 +14,19 @@
 
 namespace bench {
 
+// The texts of the message boxes since it was last cleared, one after the
+// other (what a failed calculation said).
+inline std::string& messages() {
+    static std::string text;
+    return text;
+}
+
 class Silent : public host::MessageHandler {
 public:
-    int message_box(const host::Message& m) override { return host::default_answer(m.buttons); }
+    int message_box(const host::Message& m) override {
+        messages() += (messages().empty() ? "" : " / ") + m.text;
+        return host::default_answer(m.buttons);
+    }
 };
 
 // Boots the core on `folder` as its program and data folder.

@@ -25,6 +25,7 @@
 #include "qor/blocks/all.h"
 #include "qor/blocks/unit_facts.h"
 #include "qor/calc.h"
+#include "qor/check/house_check.h"
 #include "qor/house.h"
 #include "qor/house/station_match.h"
 #include "qor/hvac.h"
@@ -270,7 +271,15 @@ int calculate(cli::Context& ctx) {
     // A house that stops reading is said so with the reason.
     if (cli::read_failed()) return 1;
     if (st != 1) {
-        cli::say(cli::unreadable_house(house, house_file_state().load_status));
+        // The house data file made of a house file is the run's own: a
+        // real of the house that no house has is the house file's fault,
+        // told as its check tells it.
+        if (!houseFile.empty() && house_file_state().load_status == HDF_BAD_VALUE) {
+            cli::say(qor::stored_real_message(house_file_state().bad_real));
+            cli::say(cli::text(40718, {houseFile}));
+        } else {
+            cli::say(cli::unreadable_house(house, house_file_state().load_status));
+        }
         return 1;
     }
     FILNAM.HFILES(1) = rt::to_stored_path(house);

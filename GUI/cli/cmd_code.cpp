@@ -107,6 +107,9 @@ bool readable_code_library(const std::string& lib) {
         cli::say(cli::text(40459, {lib}));
         return false;
     }
+    // Named as a code library, but another file by its first bytes (a link
+    // to a house file, a library of another kind under a .cod name).
+    if (!cli::file_is_kind(lib, filekind::Kind::code)) return false;
     std::vector<std::uint8_t> bytes;
     std::string why;
     auto doc = libtext::NewDocument(libtext::Kind::code);

@@ -87,10 +87,6 @@ int compare(cli::Context& ctx) {
         ++n;
         std::error_code ec;
         given.push_back(fs::absolute(names[k], ec).lexically_normal().string());
-        // A house the core cannot read is said so, naming the user's file,
-        // before any is compared (the comparison would leave it out,
-        // naming only its working copy).
-        if (!cli::house_data_readable(copy, given.back())) return 1;
         copies.push_back(rt::to_stored_path(copy));
         CMPDA2.HSELST(n) = rt::to_stored_path(copy);
         CMPDAT.CASPTR(n) = 0;

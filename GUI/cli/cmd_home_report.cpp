@@ -116,15 +116,6 @@ int home_report(cli::Context& ctx) {
     if (mode <= 4) {
         cli::WorkFolder work(ctx);
         if (!work.ok()) return 1;
-        // A house the core cannot read is said so, with the reason, before
-        // the run (which would only say it failed).
-        std::error_code ec;
-        for (const std::string& h : {ctx.value("--home-report"), two ? ctx.value("--upgraded") : std::string()}) {
-            if (h.empty()) continue;
-            const std::string copy = work.copy_house(h, 3);
-            if (copy.empty() || !cli::house_data_readable(copy, fs::absolute(h, ec).lexically_normal().string()))
-                return 1;
-        }
         const std::vector<std::string> made = cli::home_report_files(
             ctx, work, int(mode), ctx.value("--home-report"), two ? ctx.value("--upgraded") : std::string());
         if (made.empty() || cli::write_failed()) return 1;

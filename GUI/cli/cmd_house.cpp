@@ -122,6 +122,7 @@ int new_house(cli::Context& ctx) {
         cli::say(cli::text(40716, {o.templatePath}));
         return 1;
     }
+    if (!o.templatePath.empty() && !cli::file_is_kind(o.templatePath, filekind::Kind::houseTemplate)) return 1;
     // The new house record takes the default weather region and city of
     // the user's settings, as the desktop's does ("DEF_REGION" and
     // "DEF_CITY" of RUVOVAR.INI, 1 and 1 without them): it names a station

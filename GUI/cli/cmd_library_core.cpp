@@ -76,7 +76,10 @@ int fuel_import(cli::Context& ctx) {
     if (!target(ctx, out) || !cli::use_user_folder(ctx)) return 1;
     CFuelCostDoc doc;
     doc.OnNewDocument();
-    if (!libcore::ImportLegacyFuelCosts(doc, full(ctx.value("--fuel-import")))) return 1;
+    // A fuel cost file is a text: a library or a house is said to be what it is.
+    if (!cli::file_is_kind(full(ctx.value("--fuel-import")), filekind::Kind::text) ||
+        !libcore::ImportLegacyFuelCosts(doc, full(ctx.value("--fuel-import"))))
+        return 1;
     if (!doc.OnSaveDocument(out)) return 1;
     std::printf("%s\n", cli::text(40417, {std::to_string(doc.rates.GetSize()), out}).c_str());
     return 0;
@@ -87,7 +90,9 @@ int fuel_export(cli::Context& ctx) {
     std::string out;
     if (!target(ctx, out) || !cli::use_user_folder(ctx)) return 1;
     CFuelCostDoc doc;
-    if (!cli::input_there(full(ctx.value("--fuel-export"))) || !doc.LoadFromFile(full(ctx.value("--fuel-export"))))
+    if (!cli::input_there(full(ctx.value("--fuel-export"))) ||
+        !cli::file_is_kind(full(ctx.value("--fuel-export")), filekind::Kind::fuel) ||
+        !doc.LoadFromFile(full(ctx.value("--fuel-export"))))
         return 1;
     if (!libcore::ExportLegacyFuelCosts(doc, out)) return 1;
     std::error_code ec;

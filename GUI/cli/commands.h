@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "records/file_kind.h"
+
 class CHouseDoc;
 
 namespace cli {
@@ -227,6 +229,10 @@ bool input_readable(const std::string& given, bool whole = false);
 // naming it and the system's reason (no such file, no permission to reach
 // it), when it cannot be found.
 bool input_there(const std::string& given);
+// True when the file `file` is of the kind `wanted` by its first bytes
+// (a fuel cost file is a text); false, saying what it is not and what it
+// is, for a file of another kind or of none the program reads.
+bool file_is_kind(const std::string& file, filekind::Kind wanted);
 // input_is_a_file of the value of every option given that names a file the
 // command reads (Option::reads).
 bool inputs_are_files(const Context& ctx);
@@ -295,8 +301,9 @@ public:
     // their own name.
     std::string slot(int n) const;
     // The house data file `given` copied into slot `n` as "<stem>.hdf"
-    // (its own stem when `stem` is empty); "" with a message when it
-    // cannot be.
+    // (its own stem when `stem` is empty) and read by the core once;
+    // "" with a message naming `given` and the reason when it cannot be
+    // copied or read (house_data_readable).
     std::string copy_house(const std::string& given, int n, const std::string& stem = "") const;
     // The finished file `made` (in the working folder) renamed over
     // `target`, which is so replaced whole; false with a message.

@@ -27,6 +27,7 @@
 #include "cli/commands.h"
 #include "doc/house_commands.h"
 #include "qor/blocks/all.h"
+#include "qor/house.h"
 #include "qor/runs.h"
 #include "qor/services.h"
 #include "rt/paths.h"
@@ -129,6 +130,22 @@ std::string WorkFolder::copy_house(const std::string& given, int n, const std::s
     }
     qor::name_house_copy(target.filename().string(), fs::path(house).filename().string());
     house_copies()[target.string()] = house;
+    // Every reader of a house reads it through its copy: one the core
+    // cannot read is said so here, naming the user's file and the reason
+    // (empty, cut short, of another kind, a real no house has, a disk
+    // error), before any run that would only say it failed, or name
+    // another house of the run.  The check leaves nothing of the house to
+    // the run's own loads (its fuel blocks, names and quick-entry model
+    // put back).
+    rt::take_unit_read_failure();
+    qor::FILNAM.HFILE1 = rt::to_stored_path(target.string());
+    rt::int32 st = 0;
+    qor::check_house_file(st);
+    if (st != 1) say(unreadable_house(house, qor::house_file_state().load_status));
+    if (st != 1 || read_failed()) {
+        fs::remove(target, ec);
+        return {};
+    }
     return target.string();
 }
 

@@ -479,6 +479,12 @@ void read_open_house(int unit, rt::int32& status) {
     const house::ReaderSideBlocks before;
     INBUFS(unit, st);
     rt::unit_close(unit);
+    // A file that reads whole is refused for a real no house has.
+    S.bad_real = {};
+    if (st == 0) {
+        S.bad_real = stored_real_problem();
+        if (!S.bad_real.field.empty()) st = HDF_BAD_VALUE;
+    }
     S.load_status = st;
     if (st == 0) {
         status = 1;
@@ -599,6 +605,12 @@ void save_house_image(std::string& image, rt::int32& status) {
     }
     S.save_status = st;
     status = st == 0 ? 1 : 0;
+}
+
+void check_house_file(rt::int32& status) {
+    const house::ReaderSideBlocks before;
+    load_house(status);
+    before.restore();
 }
 
 void load_house_image(const std::string& image, rt::int32& status) {

@@ -14,6 +14,7 @@
 #pragma once
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -31,6 +32,19 @@ static_assert(std::endian::native == std::endian::little,
 struct Item {
     void* p;
     std::size_t n;
+    std::uint8_t real = 0;  // the width of its reals (4 or 8), 0 when it holds none
+};
+
+// The width of the reals an item of type T holds: a real, or an array of
+// reals; 0 for integers, logicals and texts.
+template <class T, class = void>
+struct RealWidth {
+    static constexpr std::uint8_t value = std::is_floating_point_v<T> ? std::uint8_t(sizeof(T)) : 0;
+};
+template <class T>
+struct RealWidth<T, std::void_t<typename T::value_type>> {
+    using V = typename T::value_type;
+    static constexpr std::uint8_t value = std::is_floating_point_v<V> ? std::uint8_t(sizeof(V)) : 0;
 };
 
 // The items of one record.
@@ -39,13 +53,13 @@ public:
     template <class T>
     Items& operator()(T& x) {
         static_assert(std::is_trivially_copyable_v<T>);
-        v_.push_back({static_cast<void*>(&x), sizeof(T)});
+        v_.push_back({static_cast<void*>(&x), sizeof(T), RealWidth<T>::value});
         return *this;
     }
     // The first n bytes of x (a text read in a shorter, older width).
     template <class T>
     Items& first(T& x, std::size_t n) {
-        v_.push_back({static_cast<void*>(&x), n < sizeof(T) ? n : sizeof(T)});
+        v_.push_back({static_cast<void*>(&x), n < sizeof(T) ? n : sizeof(T), RealWidth<T>::value});
         return *this;
     }
     const std::vector<Item>& items() const { return v_; }

@@ -22,7 +22,7 @@ TEST_F(HouseCheck, AbsurdRealsAreRefusedNamingTheirField) {
         {"RAWDAT.AIM2R(2) (the building height)", [] () -> float& { return RAWDAT.AIM2R(2); }},
         {"RAWDAT.HSEVOL (the house volume)", [] () -> float& { return RAWDAT.HSEVOL; }},
         {"RAWDAT.GENDAT(45)", [] () -> float& { return RAWDAT.GENDAT(45); }},
-        {"RAWDAT.WCFREL(2,1,3)", [] () -> float& { return RAWDAT.WCFREL(2, 1, 3); }},
+        {"RAWDAT.WCFREL(2,1,1)", [] () -> float& { return RAWDAT.WCFREL(2, 1, 1); }},
         {"RAWDAT.TMAIN (the main-floor heating set point)", [] () -> float& { return RAWDAT.TMAIN; }},
         {"BSMT96.RFNDATN(1,1)", [] () -> float& { return BSMT96.RFNDATN(1, 1); }},
         {"CALDAT.ELAREA(2,1)", [] () -> float& { return CALDAT.ELAREA(2, 1); }},
@@ -42,7 +42,14 @@ TEST_F(HouseCheck, AbsurdRealsAreRefusedNamingTheirField) {
         for (const Value& v : values) {
             SCOPED_TRACE(std::string(f.name) + " = " + v.shown);
             valid_house();
+            // Only the entries the house has are part of it: a main wall,
+            // a foundation, a room with two entries of type 3.
+            main_wall(1, 20.0f);
+            RAWDAT.NTRIES(3) = 2;
+            RAWDAT.GENDES(78) = 1;
+            RAWDAT.GENDES(131) = 1;
             ROOMDAT.NROOMS = 5;
+            ROOMDAT.INTRIES(5, 3) = 2;
             const float kept = f.slot();
             f.slot() = v.v;
             script.h.shown.clear();
@@ -54,6 +61,11 @@ TEST_F(HouseCheck, AbsurdRealsAreRefusedNamingTheirField) {
             f.slot() = kept;
         }
     // With the value put back the house passes again.
+    ROOMDAT.NROOMS = 0;
+    ROOMDAT.INTRIES(5, 3) = 0;
+    RAWDAT.GENDES(78) = 0;
+    RAWDAT.GENDES(131) = 0;
+    RAWDAT.NTRIES(2) = RAWDAT.NTRIES(3) = 0;
     valid_house();
     script.h.shown.clear();
     EXPECT_EQ(check(), 0) << all_boxes();
@@ -86,13 +98,29 @@ TEST_F(HouseCheck, HouseSizesHaveTheirBoundsInTheHousesUnits) {
         EXPECT_EQ(house_real_problem().field.empty(), v <= 1e7f) << v;
     }
     RAWDAT.HSEVOL = 300;
-    // A room the house does not have is no part of it.
+    // The air changes at 50 Pa: 0 to 1000 an hour, in any units.
+    for (const auto& [v, refused] : std::vector<std::pair<float, bool>>{
+             {-1.0f, true}, {0.0f, false}, {1000.0f, false}, {1000.5f, true}}) {
+        RAWDAT.AIR50P = v;
+        const HouseRealProblem p = house_real_problem();
+        EXPECT_EQ(p.field.empty(), !refused) << v;
+        if (refused) EXPECT_EQ(p.range, "0 .. 1000 /h") << v;
+    }
+    RAWDAT.AIR50P = 3.5f;
+    // A room the house does not have is no part of it, nor an entry its
+    // room does not have.
+    ROOMDAT.NROOMS = 5;
+    ROOMDAT.RELRVAL(5, 3, 2) = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(house_real_problem().field.empty());
+    ROOMDAT.INTRIES(5, 3) = 2;
     ROOMDAT.NROOMS = 4;
     ROOMDAT.RELRVAL(5, 3, 2) = std::numeric_limits<float>::quiet_NaN();
     EXPECT_TRUE(house_real_problem().field.empty());
     ROOMDAT.NROOMS = 5;
     EXPECT_EQ(house_real_problem().field, "ROOMDAT.RELRVAL(5,3,2)");
     ROOMDAT.RELRVAL(5, 3, 2) = 0;
+    ROOMDAT.INTRIES(5, 3) = 0;
+    ROOMDAT.NROOMS = 0;
     // Any other real: a billion is the most a house's value comes to.
     for (const float v : {1e9f, -1e9f, 1.001e9f, -1.001e9f}) {
         RAWDAT.GENDAT(200) = v;

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "house_support.h"
+#include "random_items.h"
 
 namespace house_test {
 
@@ -76,13 +77,11 @@ inline void shape_full_house() {
     CALDAT.CDL1() = blank_basement ? 0 : 1;
 }
 
-// Shapes the house, fills every transferred item with random bytes, and
-// shapes it again.  The weather reference names station 3 of the
-// directory `fake_directory` set up.
-inline void random_full_house(HouseTest& t, std::mt19937& rng) {
+// Fills every item the records transfer of the house in the blocks with
+// random bytes (a real with a random value a house can have: a file with
+// any other is refused when read).
+inline void fill_records_at_random(std::mt19937& rng) {
     using namespace qor;
-    NEWHSE();
-    shape_full_house();
     hdf::Collect col;
     hdf::Context c;
     hdf::house_records(col, c);
@@ -91,8 +90,18 @@ inline void random_full_house(HouseTest& t, std::mt19937& rng) {
         for (auto& i : r) {
             const char* p = static_cast<const char*>(i.p);
             if (p >= lo && p < lo + sizeof c) continue;
-            for (std::size_t k = 0; k < i.n; ++k) static_cast<char*>(i.p)[k] = char(rng() & 0xff);
+            testfill::random_item(i, rng);
         }
+}
+
+// Shapes the house, fills every transferred item at random, and shapes it
+// again.  The weather reference names station 3 of the directory
+// `fake_directory` set up.
+inline void random_full_house(HouseTest& t, std::mt19937& rng) {
+    using namespace qor;
+    NEWHSE();
+    shape_full_house();
+    fill_records_at_random(rng);
     shape_full_house();
     t.name_station(3);
 }

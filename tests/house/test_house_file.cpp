@@ -300,15 +300,13 @@ TEST_F(HouseFile, PhotovoltaicSwitchFollowsTheModuleAndSavesTwiceAlike) {
         ASSERT_EQ(save(dir / "b.hdf"), 1) << c.module;
         EXPECT_EQ(file_bytes(dir / "b.hdf"), a) << c.module;
     }
-    // The file the fuzz target found (its module far below -32768): the
-    // first save, read and saved again, gives the same file.
+    // The file the fuzz target found (its module far below -32768, the
+    // case of -40000 above) holds reals no house has: it is refused,
+    // naming the first.
     const fs::path found = fs::path(RUVOVAR_SOURCE_DIR) / "fuzz/corpus/house_file/resave_no_pv_array.hdf";
-    ASSERT_EQ(load(found), 1);
-    EXPECT_LT(ORBDAT.PV_Module, -32768);
-    ASSERT_EQ(save(dir / "a.hdf"), 1);
-    ASSERT_EQ(load(dir / "a.hdf"), 1);
-    ASSERT_EQ(save(dir / "b.hdf"), 1);
-    EXPECT_EQ(file_bytes(dir / "a.hdf"), file_bytes(dir / "b.hdf"));
+    EXPECT_EQ(load(found), 0);
+    EXPECT_EQ(house_file_state().load_status, HDF_BAD_VALUE);
+    EXPECT_EQ(house_file_state().bad_real.field, "RAWDAT.OCCFRC(2)");
 }
 
 // The house image in memory holds exactly the bytes of the file the handler
@@ -379,18 +377,7 @@ TEST_F(HouseFile, ASecondHouseLeavesNothingOfABiggerFirst) {
     NEWHSE();
     shape_full_house();
     big_rooms();
-    {
-        hdf::Collect col;
-        hdf::Context c;
-        hdf::house_records(col, c);
-        const char* lo = reinterpret_cast<const char*>(&c);
-        for (auto& r : col.records)
-            for (auto& i : r) {
-                const char* p = static_cast<const char*>(i.p);
-                if (p >= lo && p < lo + sizeof c) continue;
-                for (std::size_t k = 0; k < i.n; ++k) static_cast<char*>(i.p)[k] = char(rng() & 0xff);
-            }
-    }
+    fill_records_at_random(rng);
     shape_full_house();
     big_rooms();
     name_station(3);

@@ -13,6 +13,7 @@
 #include "qor/house.h"
 #include "qor/legacy.h"
 #include "rt/units.h"
+#include "../common/random_items.h"
 #include "v8_records_tail.h"
 
 namespace v8_test {
@@ -201,7 +202,8 @@ inline void shape_v8_house(const Layout& l) {
 }
 
 // A new house shaped for the layout, every transferred item of the blocks
-// filled with random bytes, and shaped again.
+// filled at random (a real with a value a house can have), and shaped
+// again.
 inline void random_v8_house(const Layout& l, std::mt19937& rng) {
     NEWHSE();
     shape_v8_house(l);
@@ -209,7 +211,7 @@ inline void random_v8_house(const Layout& l, std::mt19937& rng) {
     for (auto& r : col.records)
         for (auto& i : r) {
             if (!in_blocks(i.p, i.n)) continue;
-            for (std::size_t k = 0; k < i.n; ++k) static_cast<char*>(i.p)[k] = char(rng() & 0xff);
+            testfill::random_item(i, rng);
         }
     shape_v8_house(l);
 }

@@ -263,6 +263,13 @@ std::string UnreadableHouseDataText(const std::string& file, int status) {
     else if (status == rt::IOSTAT_END || status == rt::IOSTAT_EOR || status == rt::IOSTAT_BAD_RECORD) k = 1;
     else if (status == kNoReaderForVersion) k = 2;
     else if (status == rt::IOSTAT_BAD_OPEN) k = 3;
+    else if (status == qor::HDF_BAD_VALUE) {
+        // The real that is no house's, with its record.
+        const qor::StoredRealProblem& p = qor::house_file_state().bad_real;
+        return dv::fill_values(dv::load_string(40701),
+                               {file, dv::fill_values(dv::load_string(40984),
+                                                      {p.field, p.value, p.range, std::to_string(p.record)})});
+    }
     // The reasons, one text separated by ";", in the order of k.
     const std::string reasons = dv::load_string(40702);
     std::size_t from = 0;

@@ -27,6 +27,12 @@ namespace qor {
 // does not open leaves the house in the blocks as it was; a file that turns
 // out damaged leaves the defaults of a new house (never a half-read house).
 void HSEHND(const rt::int32& mode, rt::int32& status);
+// Reads the house data file named in HFILE1 as HSEHND(2) does (status 1
+// read, 0 not, house_file_state() telling why) and puts back what is not
+// the house's as it was before (the file names, the fuel blocks, the
+// quick-entry model, the library record): a check that a file reads which
+// leaves nothing of it to the run's later loads.
+void check_house_file(rt::int32& status);
 // HSEHND's save and load with the house data file held in memory: the same
 // writer writes into `image` exactly the bytes the file would hold, and the
 // same reader reads the house back from it; no file is created, read or
@@ -54,6 +60,29 @@ void OUTBFS(const rt::int32& unit, rt::int32& status);
 // before anything is written past the array.
 constexpr rt::int32 HDF_BAD_COUNT = 8101;
 
+// Status of a file that reads whole but holds a real that is not finite or
+// not within its field's range (house_file_state().bad_real says which):
+// the house is refused, nothing of it kept.
+constexpr rt::int32 HDF_BAD_VALUE = 8102;
+
+// A real of the house data file's records (as the blocks hold them now)
+// that is not finite or not within its field's range: the field as the
+// blocks name it ("RAWDAT.WINDOW(1,8,1)", or the block's element), its
+// value and its range as texts, and the location code of its record.  An
+// empty field when every one is sound.
+struct StoredRealProblem {
+    std::string field, value, range;
+    rt::int32 record = 0;
+};
+// The first such real, the records walked as the writer walks them; the
+// house's sizes (the air-leakage heights, the volume, the air changes at
+// 50 Pa) have their ranges in the house's units, every other real the
+// bound of a house's value (1e9).  `description_only`: the description
+// alone, without the results and the values a calculation derives (what
+// the check before a calculation looks at; a file read is looked at
+// whole).
+StoredRealProblem stored_real_problem(bool description_only = false);
+
 // Format number of the current layout.
 constexpr rt::int16 HDF_FORMAT = 900;
 
@@ -67,6 +96,7 @@ struct HouseFileState {
     std::string save_reason;      // why the last save to a file failed (the system's reason), "" when it did not
     rt::FText<256> weather_dir{}; // weather directory name read from the file
     bool no_station = false;      // the house last read named no weather station
+    StoredRealProblem bad_real;   // the real that made the last read fail with HDF_BAD_VALUE
 };
 const HouseFileState& house_file_state();
 void reset_house_file_state();

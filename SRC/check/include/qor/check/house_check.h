@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "qor/house.h"
 #include "rt/types.h"
 
 namespace qor {
@@ -47,6 +48,9 @@ struct HouseRealProblem {
 HouseRealProblem house_real_problem();
 // The message that names the problem (numbered text 1198).
 std::string house_real_message(const HouseRealProblem& p);
+// The same message of a real a house data file was refused for when read
+// (house_file_state().bad_real), its field named as the check names it.
+std::string stored_real_message(const StoredRealProblem& p);
 
 // Installs the steps through which lower areas call these checks: the
 // air-leakage check of the equipment service and the checks after a house

@@ -243,6 +243,10 @@ bool names_fit(const std::string& given, const std::string& target);
 // is asked and says only that the file cannot be opened.
 bool core_takes_name(const std::string& file);
 
+// The data folder's settings files and the files the run was given to
+// read are kept by every write of the run (platform's replace in one step
+// refuses them), whichever writer it is.
+void keep_run_files(const Context& ctx);
 // The one gate of every file a command writes that a user names, passed
 // before anything is written: false, with a message, when the file may not
 // be written (rt::save_target_problem against the program folder: a

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "cli_support.h"
+#include "rt/files.h"
 
 namespace {
 
@@ -549,14 +550,19 @@ TEST_F(OutputInput, EveryWriterFollowsTheOneRuleOfItsOutputs) {
         {"--new-house --template %I --save %T", "t.htp", ".hse"},
         {"--plot-demo %T", "", ".svg"},
     };
-    enum Case { same, hard, link, config, ini, kept, linked, long_name };
-    const char* const names[] = {"same name", "hard link", "link to it", "CONFIG.QOR", "RUVOVAR.INI",
-                                 "write-protected", "a link", "long name"};
+    // The settings files: those the programs' stores open (the desktop's
+    // own among them), each refused by its name in the data folder; the
+    // same name in the writer's own folder is any file.
+    const std::vector<std::string>& settingsFiles = rt::settings_file_names();
+    enum Case { same, hard, link, settings_file, kept, linked, linked_kept, own_folder, long_name };
+    const char* const names[] = {"same name", "hard link", "link to it", "settings file", "write-protected", "a link",
+                                 "a link to a write-protected file", "a settings file's name elsewhere", "long name"};
     const char* const reads = ", which this run reads (the same file, under this name or another)";
     struct Run {
         std::size_t writer;
         Case c;
         fs::path target;
+        std::string settings;  // the settings file's name (settings_file, own_folder)
     };
     std::vector<Run> runs;
     std::vector<std::string> args;
@@ -575,26 +581,37 @@ TEST_F(OutputInput, EveryWriterFollowsTheOneRuleOfItsOutputs) {
         fs::permissions(f / (std::string("kept") + writers[w].ending), fs::perms::owner_read | fs::perms::group_read);
         write(f / "pointed", "pointed to");
         fs::create_symlink("pointed", f / (std::string("linked") + writers[w].ending));
-        for (Case c : {same, hard, link, config, ini, kept, linked, long_name}) {
-            if (in.empty() && c <= link) continue;
-            // (A picture's name ends in ".svg": no settings file is one.)
-            if (writers[w].ending == std::string(".svg") && (c == config || c == ini)) continue;
-            fs::path target;
-            switch (c) {
-                case same: target = f / in; break;
-                case hard: target = f / ("hard-" + in); break;
-                case link: target = f / ("link-" + in); break;
-                case config: target = mine / "CONFIG.QOR"; break;
-                case ini: target = mine / "RUVOVAR.INI"; break;
-                case kept: target = f / (std::string("kept") + writers[w].ending); break;
-                case linked: target = f / (std::string("linked") + writers[w].ending); break;
-                case long_name: target = f / (std::string(236, 'n') + writers[w].ending); break;
-            }
+        write(f / "pointed-kept", "kept, pointed to");
+        fs::permissions(f / "pointed-kept", fs::perms::owner_read | fs::perms::group_read);
+        fs::create_symlink("pointed-kept", f / (std::string("linked-kept") + writers[w].ending));
+        auto add = [&](Case c, const fs::path& target, const std::string& name = std::string()) {
             std::string a = writers[w].args;
             a.replace(a.find("%T"), 2, q(target));
             if (const auto at = a.find("%I"); at != std::string::npos) a.replace(at, 2, q(f / in));
-            runs.push_back({w, c, target});
+            runs.push_back({w, c, target, name});
             args.push_back(common(mine) + expand(a));
+        };
+        for (Case c : {same, hard, link, settings_file, kept, linked, linked_kept, own_folder, long_name}) {
+            if (in.empty() && c <= link) continue;
+            switch (c) {
+                case same: add(c, f / in); break;
+                case hard: add(c, f / ("hard-" + in)); break;
+                case link: add(c, f / ("link-" + in)); break;
+                case settings_file:
+                    // (A picture's name ends in ".svg": no settings file is one.)
+                    if (writers[w].ending != std::string(".svg"))
+                        for (const std::string& name : settingsFiles) add(c, mine / name, name);
+                    break;
+                case own_folder:
+                    // One writer of each kind of output is enough for it.
+                    if (writers[w].ending == std::string(".txt") || writers[w].ending == std::string(".hse"))
+                        add(c, f / settingsFiles[w % settingsFiles.size()], settingsFiles[w % settingsFiles.size()]);
+                    break;
+                case kept: add(c, f / (std::string("kept") + writers[w].ending)); break;
+                case linked: add(c, f / (std::string("linked") + writers[w].ending)); break;
+                case linked_kept: add(c, f / (std::string("linked-kept") + writers[w].ending)); break;
+                case long_name: add(c, f / (std::string(236, 'n') + writers[w].ending)); break;
+            }
         }
     }
     const std::vector<Outcome> outcomes = run_all(args);
@@ -604,12 +621,19 @@ TEST_F(OutputInput, EveryWriterFollowsTheOneRuleOfItsOutputs) {
         const fs::path f = root / ("w" + std::to_string(r.writer));
         const std::string in = writers[r.writer].input;
         const std::string what = std::string(writers[r.writer].args) + " | " + names[r.c] + "\n" + o.out;
-        if (r.c == linked) {
-            // The link replaced by the file written; the file it named kept.
+        if (r.c == linked || r.c == linked_kept) {
+            // The link replaced by the file written; the file it named kept
+            // (written or not).
             EXPECT_EQ(o.rc, 0) << what;
             EXPECT_FALSE(fs::is_symlink(r.target)) << what;
             EXPECT_TRUE(fs::is_regular_file(r.target)) << what;
             EXPECT_EQ(read(f / "pointed"), "pointed to") << what;
+            EXPECT_EQ(read(f / "pointed-kept"), "kept, pointed to") << what;
+            continue;
+        }
+        if (r.c == own_folder) {
+            EXPECT_EQ(o.rc, 0) << what;
+            EXPECT_TRUE(fs::is_regular_file(r.target)) << what;
             continue;
         }
         EXPECT_EQ(o.rc, 1) << what;
@@ -620,9 +644,9 @@ TEST_F(OutputInput, EveryWriterFollowsTheOneRuleOfItsOutputs) {
                 EXPECT_TRUE(has(o, "not saved: " + r.target.string() + " is ")) << what;
                 EXPECT_TRUE(has(o, reads)) << what;
                 break;
-            case config:
-            case ini:
+            case settings_file:
                 EXPECT_TRUE(has(o, "not saved: " + r.target.string() + " is " + r.target.string() + reads)) << what;
+                if (r.settings != "CONFIG.QOR") EXPECT_FALSE(fs::exists(r.target)) << what;
                 break;
             case kept:
                 EXPECT_TRUE(has(o, "not saved: " + r.target.string() + " is write-protected (Permission denied)"))
@@ -641,7 +665,8 @@ TEST_F(OutputInput, EveryWriterFollowsTheOneRuleOfItsOutputs) {
         // (The settings a run of the writer that succeeded wrote itself.)
         EXPECT_EQ(read(f / "U" / "CONFIG.QOR").substr(0, 40), settings.substr(0, 40)) << what;
         EXPECT_NE(read(f / "U" / "CONFIG.QOR").find("\nALTPTH3"), std::string::npos) << what;
-        EXPECT_FALSE(fs::exists(f / "U" / "RUVOVAR.INI")) << what;
+        for (const std::string& name : settingsFiles)
+            if (name != "CONFIG.QOR" && name != "LANGUAGE.QOR") EXPECT_FALSE(fs::exists(f / "U" / name)) << what;
     }
     for (std::size_t w = 0; w < std::size(writers); ++w)
         for (const auto& e : fs::recursive_directory_iterator(root / ("w" + std::to_string(w))))

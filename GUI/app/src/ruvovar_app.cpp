@@ -233,6 +233,7 @@ CRuvovarApp::CRuvovarApp() {
     };
 }
 CRuvovarApp::~CRuvovarApp() {
+    rt::set_files_in_use_step(nullptr);
     CSplashWnd::Reset();
     // The documents go before the frames that show them.
     GetDocManager()->CloseAllDocuments();
@@ -250,7 +251,7 @@ void CRuvovarApp::SetFolders(const std::string& programFolder, const std::string
     m_strDataFolder = with_separator(dataFolder);
 }
 
-std::string CRuvovarApp::ProfilePath() const { return m_strDataFolder + "RUVOVAR.INI"; }
+std::string CRuvovarApp::ProfilePath() const { return m_strDataFolder + rt::settings_file_name(rt::SettingsFile::profile); }
 
 // ------------------------------------------------------------ unit conversion
 // The model holds the one factor table; it answers 255 for "no direction",

@@ -682,6 +682,9 @@ int run_command_line(int argc, char** argv) {
     qor::FILNAM.APPNAME = "RUVOVAR";
     qor::FILNAM.PRGVER = "9.34c";
     qor::DEVICE.IODFLT(23) = 2000;
+    // The language asked for (or the system's): the one the core starts in
+    // when its language file names none of its languages.
+    if (language != ' ') qor::DEVICE.IODFLT(6) = language == 'F' ? 1 : 0;
 
     qor::install_core_steps();
     rt::int32 status = -1;

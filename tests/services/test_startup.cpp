@@ -327,6 +327,14 @@ TEST_F(Startup, ConfigurationThatDoesNotReadFailsTheBoot) {
     write_file(t.path / "CONFIG.QOR", "IODFLT 1 2 three\n");
     EXPECT_EQ(boot(t.path), 0);
     EXPECT_NE(boot_info().message.find("CONFIG.QOR line 1"), std::string::npos);
+    // One that is there and no file: the boot message gives its reason.
+    fs::remove(t.path / "CONFIG.QOR");
+    fs::create_directory(t.path / "CONFIG.QOR");
+    reset_services();
+    EXPECT_EQ(boot(t.path), 0);
+    EXPECT_NE(boot_info().message.find("cannot read " + (t.path / "CONFIG.QOR").string() + ": Is a directory"),
+              std::string::npos)
+        << boot_info().message;
 }
 
 // A configuration of the user's that sets nothing (empty, or something

@@ -261,13 +261,13 @@ const char* phrase(Phrase p) {
                                      " is not a regular file", " is too large (more than ", " bytes)",
                                      "no program is set", " is not an absolute path", " is not a file",
                                      " cannot be executed", " is the settings file ", " is the file in use ",
-                                     ", which no write of another file's replaces"};
+                                     ", which the program keeps"};
     static const char* const fr[] = {"impossible d'ouvrir ", "impossible de lire ", "impossible d'écrire ",
                                      " n'est pas un fichier ordinaire", " est trop gros (plus de ", " octets)",
                                      "aucun programme n'est indiqué", " n'est pas un chemin absolu",
                                      " n'est pas un fichier", " ne peut pas être exécuté",
                                      " est le fichier de réglages ", " est le fichier en usage ",
-                                     ", qu'aucune écriture d'un autre fichier ne remplace"};
+                                     ", que le programme garde"};
     static_assert(std::size(en) == std::size(fr));
     const auto k = static_cast<std::size_t>(p);
     return k < std::size(en) ? (french_reasons() ? fr : en)[k] : "";

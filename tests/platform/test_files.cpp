@@ -682,7 +682,7 @@ TEST_F(GuardedWrites, EverySettingsFileUnderEveryNameIsKept) {
             std::string why;
             EXPECT_FALSE(rt::replace_file(temp, target.string(), &why)) << target;
             EXPECT_EQ(why, target.string() + " is the settings file " + there.string() +
-                               ", which no write of another file's replaces");
+                               ", which the program keeps");
             EXPECT_FALSE(fs::exists(temp));
         }
         ASSERT_TRUE(rt::read_regular_file(there.string(), 100, bytes));
@@ -711,7 +711,7 @@ TEST_F(GuardedWrites, AStoresFileElsewhereAndFilesInUseAreKeptSaveByTheirOwnWrit
         EXPECT_FALSE(rt::write_file_atomic(p.string(), "x")) << p;
         EXPECT_EQ(rt::save_target_problem(p.string(), ""),
                   p.string() + " is the file in use " + (p == library ? library : house).string() +
-                      ", which no write of another file's replaces");
+                      ", which the program keeps");
     }
     EXPECT_FALSE(rt::write_file_atomic(profile.string(), "x"));
     // A new file is in use of no one.
@@ -729,7 +729,7 @@ TEST_F(GuardedWrites, AStoresFileElsewhereAndFilesInUseAreKeptSaveByTheirOwnWrit
     rt::set_reason_language(true);
     EXPECT_EQ(rt::save_target_problem(library.string(), ""),
               library.string() + " est le fichier en usage " + library.string() +
-                  ", qu'aucune écriture d'un autre fichier ne remplace");
+                  ", que le programme garde");
     rt::set_reason_language(false);
 }
 

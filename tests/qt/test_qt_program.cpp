@@ -720,7 +720,13 @@ TEST_F(Program, SaveAsOverASettingsFileOrAFileInUseIsRefused) {
         ReadAndClickBoxes shown;
         on_next_modal([&c](QWidget* w) { answer_file_dialog(w, c.target.string()); });
         trigger_action(mw, dv::ID_FILE_SAVE_AS);
-        ASSERT_TRUE(wait_for([&] { return !shown.texts.empty(); })) << "no message";
+        if (!wait_for([&] { return !shown.texts.empty(); })) {
+            QWidget* m = QApplication::activeModalWidget();
+            std::string d = m ? m->metaObject()->className() : "none";
+            if (m) for (QLabel* l : m->findChildren<QLabel*>()) d += " | " + l->text().toStdString();
+            if (m) m->grab().save("/tmp/i158a-modal.png");
+            FAIL() << "no message; modal: " << d;
+        }
         shown.stop();
         const std::string said = shown.texts.front().toStdString();
         EXPECT_NE(said.find(c.target.string() + c.said), std::string::npos) << said;

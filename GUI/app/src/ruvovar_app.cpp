@@ -137,6 +137,9 @@ private:
 // temporary beside it: the old file is replaced only when the new one is
 // complete, and a file that could not be read is not replaced at all.
 bool change_profile(const std::string& path, const std::function<bool(Profile&)>& change) {
+    // The profile's own write: no other writer replaces it.
+    rt::note_settings_file(path);
+    const rt::OwnWrite own(path);
     return rt::update_file(path, Profile::kMaxBytes, [&](std::string& bytes) {
         Profile p;
         p.parse(bytes);

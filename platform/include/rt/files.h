@@ -40,7 +40,7 @@ enum class Phrase {
     cannot_execute,   // " cannot be executed" after a program
     kept_settings,    // " is the settings file " between a target and the file it is
     kept_in_use,      // " is the file in use " there
-    kept_end,         // ", which no write of another file's replaces" after them
+    kept_end,         // ", which the program keeps" after them
 };
 const char* phrase(Phrase p);
 

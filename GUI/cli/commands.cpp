@@ -261,6 +261,14 @@ bool read_failed() {
     return true;
 }
 
+bool read_or_open_failed() {
+    if (read_failed()) return true;
+    const rt::UnitReadFailure f = rt::take_unit_open_failure();
+    if (f.file.empty() || f.err == ENOENT || f.err == ENOTDIR) return false;
+    say(text(40880, {user_file_of(f.file), rt::reason_text(f.err)}));
+    return true;
+}
+
 int units_asked(const Context& ctx) {
     if (!ctx.has("--units")) return 1;
     const std::string u = ctx.value("--units");

@@ -205,6 +205,9 @@ bool write_failed();
 // reading (a disk error), which its readers may have taken for the end of
 // the file; the command then ends non-zero.
 bool read_failed();
+// read_failed, or a file a unit could not open to read for a reason other
+// than its not being there (a disk error): told the same way.
+bool read_or_open_failed();
 
 // Makes the user's data folder (ctx.user_data) the core's folder for every
 // file it writes, creating it when missing; false, with a message, when it

@@ -506,6 +506,53 @@ TEST_F(OutputInput, AWeatherReportThatCannotBeReadBackFailsItsRun) {
 }
 
 
+// The wizard's trial of the house it built, whose copy does not open (a
+// disk error): the run ends exit 1 naming the file and the reason, not as
+// answers of which no house calculates, and keeps no house.
+TEST_F(OutputInput, AWizardsTrialThatDoesNotOpenIsToldWithItsReason) {
+    if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace cannot trace here";
+    const std::string args = "--wizard " + q(answers()) + " --save %U/a.hdf";
+    ASSERT_EQ(go(args).rc, 0);
+    fs::remove(user / "a.hdf");
+    const fs::path log = root / "opens.txt";
+    ASSERT_EQ(traced("-o " + q(log) + " -e trace=openat", args).rc, 0);
+    fs::remove(user / "a.hdf");
+    const std::vector<TracedCall> seen = traced_calls(log, "openat");
+    // The trial's read of its copy of the house in the working folder: the
+    // copy's temporary opened to read (the opens of the first thread).
+    std::size_t at = 0;
+    {
+        std::ifstream in(log);
+        std::string first;
+        for (std::string line; std::getline(in, line);) {
+            const std::string pid = line.substr(0, line.find(' '));
+            if (first.empty()) first = pid;
+            if (pid != first || line.find(" openat(") == std::string::npos || line.find('"') == std::string::npos) continue;
+            if (line.find("/a.hdf.ruvovar-") != std::string::npos && line.find(".tmp~\", O_RDONLY|O_NONBLOCK") != std::string::npos)
+                break;
+            ++at;
+        }
+    }
+    ASSERT_LT(at, seen.size()) << "the trial copy was not read";
+    Outcome last;
+    std::string tried;
+    const bool hit = fail_the_call(
+        seen, at,
+        [&](int k) {
+            last = traced("-o " + q(log) + " -e trace=openat -e inject=openat:error=EIO:when=" + std::to_string(k), args);
+            // Whatever open failed: a reason, never a refusal of the answers.
+            EXPECT_NE(last.rc, 2) << last.out;
+            fs::remove(user / "a.hdf");
+            return traced_calls(log, "openat");
+        },
+        tried);
+    ASSERT_TRUE(hit) << "no failed open was of the trial copy; tried" << tried;
+    EXPECT_EQ(last.rc, 1) << last.out;
+    EXPECT_TRUE(has(last, ".hdf")) << last.out;
+    EXPECT_TRUE(has(last, "cannot be read (Input/output error)")) << last.out;
+    EXPECT_FALSE(has(last, "does not calculate")) << last.out;
+}
+
 // One rule for every file a command writes, said before anything is
 // written: never a file the run reads (under its own name, a second name
 // or through a link; the data folder's settings files, there or not), never

@@ -303,10 +303,14 @@ bool CRuvovarApp::HasMenuOptions() const {
 
 std::vector<std::string> CRuvovarApp::FilesInUse() {
     std::vector<std::string> files;
+    // The houses and libraries open in windows; a report shown is written
+    // again by its next run.
     if (dv::CDocManager* manager = GetDocManager())
-        for (auto& t : manager->GetTemplates())
+        for (auto& t : manager->GetTemplates()) {
+            if (t.get() == m_pHtmlReportDocTemplate || t.get() == m_pRichReportDocTemplate) continue;
             for (auto& d : t->GetDocuments())
                 if (!d->GetPathName().empty()) files.push_back(d->GetPathName());
+        }
     for (const std::string* library : {&m_strCodeLibFile, &m_strFuelCostFile, &m_strWeatherFile, &m_strEconomicFile})
         if (!library->empty()) files.push_back(*library);
     return files;

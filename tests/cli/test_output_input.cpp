@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <cstdlib>
 #include <memory>
 #include <thread>
@@ -58,6 +59,22 @@ protected:
             r.rc = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
         }
         return r;
+    }
+    // Where the first open of the first thread in strace log `log` whose
+    // line `match` takes stands among that thread's opens of named files
+    // (as traced_calls counts them); their number when none is.
+    static std::size_t open_where(const fs::path& log, const std::function<bool(const std::string&)>& match) {
+        std::ifstream in(log);
+        std::string first;
+        std::size_t n = 0;
+        for (std::string line; std::getline(in, line);) {
+            const std::string pid = line.substr(0, line.find(' '));
+            if (first.empty()) first = pid;
+            if (pid != first || line.find(" openat(") == std::string::npos || line.find('"') == std::string::npos) continue;
+            if (match(line)) break;
+            ++n;
+        }
+        return n;
     }
     // A run under strace with the fault `inject` (strace's options).
     Outcome traced(const std::string& inject, const std::string& args) const {
@@ -461,20 +478,9 @@ TEST_F(OutputInput, AWeatherReportThatCannotBeReadBackFailsItsRun) {
     ASSERT_EQ(traced("-o " + q(log) + " -e trace=openat", "--language en --weather 13").rc, 0);
     const std::vector<TracedCall> seen = traced_calls(log, "openat");
     // The read-back open: the report opened to read, not to write.
-    std::size_t at = 0;
-    {
-        std::ifstream in(log);
-        std::string first;
-        std::size_t n = 0;
-        for (std::string line; std::getline(in, line);) {
-            const std::string pid = line.substr(0, line.find(' '));
-            if (first.empty()) first = pid;
-            if (pid != first || line.find(" openat(") == std::string::npos || line.find('"') == std::string::npos) continue;
-            if (line.find("/Browse.Rpt\", O_RDONLY|O_NONBLOCK") != std::string::npos) break;
-            ++n;
-        }
-        at = n;
-    }
+    const std::size_t at = open_where(log, [](const std::string& line) {
+        return line.find("/Browse.Rpt\", O_RDONLY|O_NONBLOCK") != std::string::npos;
+    });
     ASSERT_LT(at, seen.size()) << "the report was not read back";
     // A report there that does not open is told with the system's reason;
     // one not there (gone meanwhile) with the close's own message.
@@ -520,19 +526,10 @@ TEST_F(OutputInput, AWizardsTrialThatDoesNotOpenIsToldWithItsReason) {
     const std::vector<TracedCall> seen = traced_calls(log, "openat");
     // The trial's read of its copy of the house in the working folder: the
     // copy's temporary opened to read (the opens of the first thread).
-    std::size_t at = 0;
-    {
-        std::ifstream in(log);
-        std::string first;
-        for (std::string line; std::getline(in, line);) {
-            const std::string pid = line.substr(0, line.find(' '));
-            if (first.empty()) first = pid;
-            if (pid != first || line.find(" openat(") == std::string::npos || line.find('"') == std::string::npos) continue;
-            if (line.find("/a.hdf.ruvovar-") != std::string::npos && line.find(".tmp~\", O_RDONLY|O_NONBLOCK") != std::string::npos)
-                break;
-            ++at;
-        }
-    }
+    const std::size_t at = open_where(log, [](const std::string& line) {
+        return line.find("/a.hdf.ruvovar-") != std::string::npos &&
+               line.find(".tmp~\", O_RDONLY|O_NONBLOCK") != std::string::npos;
+    });
     ASSERT_LT(at, seen.size()) << "the trial copy was not read";
     Outcome last;
     std::string tried;

@@ -967,6 +967,7 @@ bool names_settings_file(const std::string& target, const struct stat* there, co
 
 bool own_write(const struct stat* there, const std::string& target) {
     for (const std::string& own : own_writes) {
+        if (own.empty()) continue;  // a document of no file yet
         struct stat st {};
         const std::string mine = resolve_path(own);
         if (there ? ::stat(mine.c_str(), &st) == 0 && same_identity(*there, st) : resolved_path(mine) == resolved_path(target))

@@ -512,6 +512,42 @@ TEST_F(OutputInput, AWeatherReportThatCannotBeReadBackFailsItsRun) {
 }
 
 
+// The calculation's report read back after it is written (for its pages),
+// whose open fails: the run ends exit 1 naming the file and the reason,
+// and puts no report in the data folder.
+TEST_F(OutputInput, ACalculationsReportThatCannotBeReadBackFailsItsRun) {
+    if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace cannot trace here";
+    const std::string args = "--calculate %P/Reference.hdf";
+    ASSERT_EQ(go(args).rc, 0);
+    fs::remove(user / "Browse.Rpt");
+    const fs::path log = root / "opens.txt";
+    ASSERT_EQ(traced("-o " + q(log) + " -e trace=openat", args).rc, 0);
+    const std::vector<TracedCall> seen = traced_calls(log, "openat");
+    const std::size_t at = open_where(log, [](const std::string& line) {
+        return line.find(".ruvovar-work.") != std::string::npos &&
+               line.find("/Browse.Rpt\", O_RDONLY|O_NONBLOCK") != std::string::npos;
+    });
+    ASSERT_LT(at, seen.size()) << "the report was not read back";
+    Outcome last;
+    std::string tried;
+    const bool hit = fail_the_call(
+        seen, at,
+        [&](int k) {
+            fs::remove(user / "Browse.Rpt");
+            last = traced("-o " + q(log) + " -e trace=openat -e inject=openat:error=EIO:when=" + std::to_string(k), args);
+            EXPECT_TRUE(last.rc == 0 || last.rc == 1) << last.out;
+            // A run that says a file did not read has failed.
+            if (has(last, "cannot be read")) EXPECT_EQ(last.rc, 1) << last.out;
+            return traced_calls(log, "openat");
+        },
+        tried);
+    ASSERT_TRUE(hit) << "no failed open was of the report read back; tried" << tried;
+    EXPECT_EQ(last.rc, 1) << last.out;
+    EXPECT_TRUE(has(last, "Browse.Rpt cannot be read (Input/output error)")) << last.out;
+    EXPECT_FALSE(has(last, "Annual space heating")) << last.out;
+    EXPECT_FALSE(fs::exists(user / "Browse.Rpt"));
+}
+
 // The wizard's trial of the house it built, whose copy does not open (a
 // disk error): the run ends exit 1 naming the file and the reason, not as
 // answers of which no house calculates, and keeps no house.

@@ -969,8 +969,11 @@ bool own_write(const struct stat* there, const std::string& target) {
     for (const std::string& own : own_writes) {
         if (own.empty()) continue;  // a document of no file yet
         struct stat st {};
+        // Its own name, or another name of the same file.  (By the name
+        // too: another run may put a new file under that name meanwhile.)
         const std::string mine = resolve_path(own);
-        if (there ? ::stat(mine.c_str(), &st) == 0 && same_identity(*there, st) : resolved_path(mine) == resolved_path(target))
+        if (resolved_path(mine) == resolved_path(target) ||
+            (there && ::stat(mine.c_str(), &st) == 0 && same_identity(*there, st)))
             return true;
     }
     return false;
@@ -1042,8 +1045,14 @@ void reset_kept_files() { kept_state() = KeptState{}; }
 
 
 bool replace_file(const std::string& temp, const std::string& target, std::string* error) {
-    std::string why = save_target_problem(target, protected_folder());
-    if (!why.empty() && kept_file(target).kind != KeptFile::none) errno = EPERM;
+    // The reason of a refusal left in errno as the system would give it.
+    std::string why;
+    if (const SaveProblem p = save_target_kind(target, protected_folder()); p != SaveProblem::none) {
+        why = save_target_problem(target, protected_folder());
+        errno = save_problem_error(p);
+    } else if (why = kept_file_problem(target); !why.empty()) {
+        errno = EPERM;
+    }
     // The temporary's bytes reach the disk before its name replaces the
     // target's, and the folder's new entry after: a power loss leaves the
     // old file or the new one, never an empty one.  A file of a scratch

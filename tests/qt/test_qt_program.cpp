@@ -724,7 +724,6 @@ TEST_F(Program, SaveAsOverASettingsFileOrAFileInUseIsRefused) {
             QWidget* m = QApplication::activeModalWidget();
             std::string d = m ? m->metaObject()->className() : "none";
             if (m) for (QLabel* l : m->findChildren<QLabel*>()) d += " | " + l->text().toStdString();
-            if (m) m->grab().save("/tmp/i158a-modal.png");
             FAIL() << "no message; modal: " << d;
         }
         shown.stop();

@@ -229,7 +229,7 @@ CommandLineMessages& messages() {
 char saved_language(const std::string& user_data) {
     if (user_data.empty()) return ' ';
     std::error_code ec;
-    const fs::path profile = fs::path(user_data) / "RUVOVAR.INI";
+    const fs::path profile = rt::settings_file_path(rt::SettingsFile::profile, user_data);
     if (!fs::is_regular_file(profile, ec)) return ' ';
     const dv::ProfileFileSettings settings(profile.string());
     const auto v = settings.get("RUVOVAR", "LANGUAGE");
@@ -606,6 +606,7 @@ int run_command_line(int argc, char** argv) {
     if (ctx.has("--data")) ctx.data = ctx.value("--data");
     ctx.data = absolute_folder(ctx.data);
     ctx.user_data = ctx.has("--user-data") ? absolute_folder(ctx.value("--user-data")) : default_user_data();
+    cli::keep_run_files(ctx);
     char language = ' ';
     if (!language_letter(ctx, ctx.user_data, language)) return 2;
 
@@ -681,6 +682,9 @@ int run_command_line(int argc, char** argv) {
     qor::FILNAM.APPNAME = "RUVOVAR";
     qor::FILNAM.PRGVER = "9.34c";
     qor::DEVICE.IODFLT(23) = 2000;
+    // The language asked for (or the system's): the one the core starts in
+    // when its language file names none of its languages.
+    if (language != ' ') qor::DEVICE.IODFLT(6) = language == 'F' ? 1 : 0;
 
     qor::install_core_steps();
     // The boot in the language asked for, so that what it says is in it.

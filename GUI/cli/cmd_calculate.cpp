@@ -367,6 +367,9 @@ int calculate(cli::Context& ctx) {
     set_report_companion("");
     RAWDAT.GENDES(13) = status_word;
     if (core_gave_up(house) || cli::read_failed()) return 1;
+    // A report that did not read back (said as it happened) is no report
+    // of a run that succeeded.
+    if (qor::report_read_back_error() != 0) return 1;
     // No readable copy and no results of a report that could not be written.
     if (cli::write_failed()) return 1;
     const std::string made = report_file_path();

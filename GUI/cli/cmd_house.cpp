@@ -127,7 +127,7 @@ int new_house(cli::Context& ctx) {
     // the user's settings, as the desktop's does ("DEF_REGION" and
     // "DEF_CITY" of RUVOVAR.INI, 1 and 1 without them): it names a station
     // of the bundled directory, so it calculates once its envelope is in.
-    const dv::ProfileFileSettings profile((fs::path(ctx.user_data) / "RUVOVAR.INI").string());
+    const dv::ProfileFileSettings profile(rt::settings_file_path(rt::SettingsFile::profile, ctx.user_data));
     auto setting = [&profile](const char* entry) {
         long v = 1;
         if (const auto t = profile.get("RUVOVAR", entry)) cli::parse_int(*t, 1, 9999, v);

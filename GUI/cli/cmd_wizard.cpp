@@ -29,6 +29,7 @@
 #include "qor/services.h"
 #include "rt/files.h"
 #include "rt/paths.h"
+#include "rt/units.h"
 #include "zezideda/DFTLIBForAccess.h"
 
 namespace {
@@ -113,6 +114,10 @@ int wizard(cli::Context& ctx) {
             return 2;
         }
     }
+    // A file that stops opening or reading on the way is said with its
+    // reason, not taken for answers of which no house can be built.
+    rt::take_unit_read_failure();
+    rt::take_unit_open_failure();
     // The same core path as the wizard pages: transfer, then QORWIZARD 1 and 2.
     const editors::geomwiz::GenerateResult built = editors::geomwiz::GenerateHouse(library, a.key, int(a.number));
     if (!built.transferred) {
@@ -120,6 +125,7 @@ int wizard(cli::Context& ctx) {
         return 1;
     }
     if (built.status != 0) {
+        if (cli::read_or_open_failed()) return 1;
         // A stop that one of the answers gives is a refusal of the answers.
         const std::string refused = wizard_build_refusal(a);
         if (!refused.empty()) {
@@ -132,6 +138,7 @@ int wizard(cli::Context& ctx) {
     // The same last step as the wizard's Finish: QORWIZARD 2, the fuel rates.
     const editors::geomwiz::FinishResult finished = editors::geomwiz::FinishHouse();
     if (finished.status != 0) {
+        if (cli::read_or_open_failed()) return 1;
         cli::say(cli::text(40592, {std::to_string(finished.status)}));
         return 1;
     }
@@ -192,6 +199,7 @@ int wizard(cli::Context& ctx) {
                                                      int(a.number), slot));
     if (!refused.empty()) {
         fs::remove(trial, ec);
+        if (cli::read_or_open_failed()) return 1;
         cli::say(cli::text(40555, {answers_path, refused}));
         return 2;
     }

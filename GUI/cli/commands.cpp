@@ -261,6 +261,14 @@ bool read_failed() {
     return true;
 }
 
+bool read_or_open_failed() {
+    if (read_failed()) return true;
+    const rt::UnitReadFailure f = rt::take_unit_open_failure();
+    if (f.file.empty() || f.err == ENOENT || f.err == ENOTDIR) return false;
+    say(text(40880, {user_file_of(f.file), rt::reason_text(f.err)}));
+    return true;
+}
+
 int units_asked(const Context& ctx) {
     if (!ctx.has("--units")) return 1;
     const std::string u = ctx.value("--units");
@@ -316,6 +324,28 @@ bool parse_int(const std::string& text, long lo, long hi, long& out) {
     return true;
 }
 
+// The files the run was given to read (houses listed with commas,
+// --report-of A,B, each as well).
+static std::vector<std::string> run_inputs(const Context& ctx) {
+    std::vector<std::string> inputs;
+    for (const Option& o : options()) {
+        if (!o.reads || !ctx.has(o.name)) continue;
+        const std::string value = ctx.value(o.name);
+        inputs.push_back(value);
+        for (std::size_t at = 0; value.find(',') != std::string::npos && at <= value.size();) {
+            const std::size_t end = std::min(value.find(',', at), value.size());
+            inputs.push_back(value.substr(at, end - at));
+            at = end + 1;
+        }
+    }
+    return inputs;
+}
+
+void keep_run_files(const Context& ctx) {
+    rt::set_settings_folder(ctx.user_data);
+    rt::set_files_in_use_step([inputs = run_inputs(ctx)] { return inputs; });
+}
+
 bool use_user_folder(const Context& ctx) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -350,35 +380,18 @@ bool use_user_folder(const Context& ctx) {
 // when it is none of them.
 static std::string read_by_run(const Context& ctx, const std::string& target) {
     namespace fs = std::filesystem;
-    static const char* const kSettings[] = {"CONFIG.QOR", "LANGUAGE.QOR", "RUVOVAR.INI", "UserProfiles.qor"};
-    std::error_code ec;
-    const fs::path named = fs::absolute(target, ec);
     // A settings file of the data folder, there yet or not (the run may
-    // write it before its outputs are put in place).
-    struct stat folder {}, user {};
-    if (::stat(named.parent_path().c_str(), &folder) == 0 && ::stat(ctx.user_data.c_str(), &user) == 0 &&
-        folder.st_dev == user.st_dev && folder.st_ino == user.st_ino)
-        for (const char* settings : kSettings)
-            if (::strcasecmp(named.filename().c_str(), settings) == 0) return (fs::path(ctx.user_data) / settings).string();
+    // write it before its outputs are put in place), under any name: the
+    // stores' own list of them.
+    if (const rt::KeptFile kept = rt::kept_file(target); kept.kind == rt::KeptFile::settings) return kept.file;
     struct stat t {};
     if (::stat(target.c_str(), &t) != 0) return {};
     auto same = [&](const std::string& f) {
         struct stat st {};
         return !f.empty() && ::stat(f.c_str(), &st) == 0 && st.st_dev == t.st_dev && st.st_ino == t.st_ino;
     };
-    for (const Option& o : options()) {
-        if (!o.reads || !ctx.has(o.name)) continue;
-        const std::string value = ctx.value(o.name);
-        if (same(value)) return value;
-        // Houses listed with commas (--report-of A,B).
-        for (std::size_t at = 0; value.find(',') != std::string::npos && at <= value.size();) {
-            const std::size_t end = std::min(value.find(',', at), value.size());
-            if (same(value.substr(at, end - at))) return value.substr(at, end - at);
-            at = end + 1;
-        }
-    }
-    for (const char* settings : kSettings)
-        if (const std::string f = (fs::path(ctx.user_data) / settings).string(); same(f)) return f;
+    for (const std::string& input : run_inputs(ctx))
+        if (same(input)) return input;
     return rt::file_read_as(target);
 }
 

@@ -207,6 +207,9 @@ bool write_failed();
 // reading (a disk error), which its readers may have taken for the end of
 // the file; the command then ends non-zero.
 bool read_failed();
+// read_failed, or a file a unit could not open to read for a reason other
+// than its not being there (a disk error): told the same way.
+bool read_or_open_failed();
 
 // Makes the user's data folder (ctx.user_data) the core's folder for every
 // file it writes, creating it when missing; false, with a message, when it
@@ -249,6 +252,10 @@ bool names_fit(const std::string& given, const std::string& target);
 // is asked and says only that the file cannot be opened.
 bool core_takes_name(const std::string& file);
 
+// The data folder's settings files and the files the run was given to
+// read are kept by every write of the run (platform's replace in one step
+// refuses them), whichever writer it is.
+void keep_run_files(const Context& ctx);
 // The one gate of every file a command writes that a user names, passed
 // before anything is written: false, with a message, when the file may not
 // be written (rt::save_target_problem against the program folder: a

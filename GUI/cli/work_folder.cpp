@@ -366,9 +366,12 @@ bool OutputSet::deliver() {
     }
     for (const std::string& f : folders) rt::sync_file(f, true);
     ::unlink(journal.c_str());
+    // The old files go by their names, and then the staged folder, which
+    // needs no listing of it (a folder that does not list is removed all
+    // the same; what is left is the next run's to remove).
     for (const std::string& k : kept)
-        if (!k.empty() && k.compare(0, staged.string().size(), staged.string()) != 0) ::unlink(k.c_str());
-    fs::remove_all(staged, ec);
+        if (!k.empty()) ::unlink(k.c_str());
+    if (::rmdir(staged.c_str()) != 0) fs::remove_all(staged, ec);
     files_.clear();
     return true;
 }

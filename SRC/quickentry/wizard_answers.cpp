@@ -368,6 +368,9 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
     // come out of no size and its floor has no area.
     const bool imperial = IW(4) == 2 || IW(4) == 3;
     const float least = imperial ? 6.5617f : 2.0f;
+    // And at most 100 m a side (328.084 ft): longer than any detached or
+    // row house, and within what every real of the house built holds.
+    const float most = imperial ? 328.084f : 100.0f;
     const std::string unit = imperial ? "ft" : "m", area = unit + "2";
     why.imperial = imperial;
     why.least_side = least;
@@ -376,6 +379,10 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
     const auto missing = [&](rt::int32 name, int k) { return said(5261, {name_of(name), num(k)}); };
     const auto under = [&](rt::int32 name, int k, float lowest, const std::string& u) {
         return at(a.r_line[k], said(5266, {name_of(name), fmt_value(lowest), u, fmt_value(RW(k))}));
+    };
+    const auto over = [&](rt::int32 name, int k, float highest, const std::string& u) {
+        facts(WizardRefusal::answer, 0, k, RW(k));
+        return at(a.r_line[k], said(5311, {name_of(name), num(k), fmt_value(highest), u, fmt_value(RW(k))}));
     };
     if (IW(24) == 2) {
         for (int k : {71, 72})
@@ -388,6 +395,8 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
             facts(WizardRefusal::plan_area, 0, 72, RW(72), least * least);
             return under(5263, 72, least * least, area);
         }
+        if (!(RW(71) <= 4 * most)) return over(5262, 71, 4 * most, unit);
+        if (!(RW(72) <= most * most)) return over(5263, 72, most * most, area);
         // The builder's own test of a rectangle (a square's perimeter and
         // area may miss each other by the last digit of a float).
         if (qem::plan_discriminant(RW(71), RW(72)) < 0) {
@@ -434,6 +443,7 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
                 facts(WizardRefusal::plan_side, 0, k, RW(k), least);
                 return under(side, k, least, unit);
             }
+            if (!(RW(k) <= most)) return over(side, k, most, unit);
         }
     }
     why.least_side = 0;

@@ -33,6 +33,7 @@ struct DriverState {
     std::string temp;     // the unique temporary the report is written to
     std::string companion;  // a copy made from the report, gone when it is replaced
     int open_status = 0;  // status of the last open (0 = opened)
+    int read_back_error = 0;  // the system's reason the last report closed did not read back
     bool opened_once = false;
     // NEWPG: the heading name and its length, from the first heading of a file.
     rt::FText<256> hname{};
@@ -136,6 +137,7 @@ void open_report(rt::TextRef name, rt::int32& status) {
 void close_report(rt::int32& status) {
     DEVICE_t& D = DEVICE;
     DriverState& s = ds();
+    s.read_back_error = 0;
     const bool settled = settle_report_file();
     if (rt::unit_is_open(D.LO)) rt::unit_close(D.LO);
     s.open_status = 0;
@@ -160,6 +162,7 @@ void close_report(rt::int32& status) {
     // told when it was opened).
     int read_error = st != 0 && !s.report.empty() ? (errno != 0 ? errno : EIO) : 0;
     if (read_error == ENOENT) read_error = 0;
+    s.read_back_error = read_error;
     bool copy_open = false;
     std::string copy_temp;
     const std::string copy_target = rt::resolve_path(s.copy);
@@ -550,6 +553,8 @@ bool settle_report_file() {
 void set_report_companion(const std::string& native) { ds().companion = native; }
 
 std::string report_file_path() { return ds().report.empty() ? std::string() : rt::resolve_path(ds().report); }
+
+int report_read_back_error() { return ds().read_back_error; }
 
 void reset_report_driver() {
     discard_pending_report();

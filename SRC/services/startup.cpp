@@ -35,6 +35,10 @@ using namespace svc;
 
 namespace {
 
+// The core's settings files, by their names in the one list of them.
+const std::string kConfig = rt::settings_file_name(rt::SettingsFile::config);
+const std::string kLanguage = rt::settings_file_name(rt::SettingsFile::language);
+
 BootInfo& info() {
     static BootInfo b;
     return b;
@@ -417,16 +421,40 @@ std::string& damaged_config() {
     return name;
 }
 
+// The settings of the user's configuration file that were missing or did
+// not read, each kept at the program folder's value: the setting's
+// keyword and its line (0 for one missing), with the file's name.
+struct UnreadSetting {
+    std::string key;
+    int line = 0;
+};
+struct UnreadSettings {
+    std::string file;
+    std::vector<UnreadSetting> settings;
+};
+UnreadSettings& unread_settings() {
+    static UnreadSettings unread;
+    return unread;
+}
+
+// The first line of the file the core writes: a file that begins so and
+// whose last line has no line end was cut (the core ends every line).
+constexpr std::string_view kConfigHeader = "# Ruvovar core configuration, written by the core";
+
 // The settings of the configuration text `bytes` of the file `native`:
 // 0 read, 2 a line that does not read; `settings` counts the lines that
-// set something.
-int read_config_text(const std::string& bytes, const std::string& native, int& settings);
+// set something.  With `unread`, a line that does not read (or a cut last
+// line) is listed there and leaves its setting as it was instead; `seen`,
+// when given, gets the keyword of every line that set something.
+int read_config_text(const std::string& bytes, const std::string& native, int& settings,
+                     std::vector<UnreadSetting>* unread = nullptr, std::vector<std::string>* seen = nullptr);
 
 // 0 read, 1 no file (the defaults stay), 2 a line that does not read or a
 // file that is there and cannot be read.
 int read_config() {
     damaged_config().clear();
-    const std::string native = native_user_or_program("CONFIG.QOR");
+    unread_settings() = UnreadSettings{};
+    const std::string native = native_user_or_program(kConfig);
     std::string bytes, why;
     rt::take_unit_read_failure();
     const bool read = read_whole_file(native, bytes, why, kMaxConfigBytes);
@@ -454,23 +482,46 @@ int read_config() {
         return set_boot_message("cannot read " + native + ": " + rt::reason_text(reason)), 2;
     }
     int settings = 0;
-    if (const int st = read_config_text(bytes, native, settings); st != 0) return st;
-    if (settings > 0) return 0;
-    // Nothing in it sets anything: it is taken as new, from the program
-    // folder's settings, and the first save replaces it whole.
-    damaged_config() = native;
-    const std::string program = native_in_program("CONFIG.QOR");
-    if (program == native || !read_whole_file(program, bytes, why, kMaxConfigBytes)) return 0;
-    return read_config_text(bytes, program, settings);
+    const std::string program = native_in_program(kConfig);
+    std::string defaults;
+    if (program == native || !read_whole_file(program, defaults, why, kMaxConfigBytes)) {
+        // The program folder's own file: nothing stands in for a line of it.
+        if (const int st = read_config_text(bytes, native, settings); st != 0) return st;
+        if (settings == 0) damaged_config() = native;
+        return 0;
+    }
+    // The program folder's settings first: a setting the user's file lacks,
+    // or one of its lines that does not read (a file cut short, a line
+    // damaged), keeps the program's value, and the next save writes it.
+    std::vector<std::string> known, given;
+    if (const int st = read_config_text(defaults, program, settings, nullptr, &known); st != 0) return st;
+    settings = 0;
+    std::vector<UnreadSetting> unread;
+    read_config_text(bytes, native, settings, &unread, &given);
+    if (settings == 0) {
+        // Nothing in it sets anything: it is taken as new, from the program
+        // folder's settings, and the first save replaces it whole.
+        damaged_config() = native;
+        return 0;
+    }
+    for (const std::string& key : known)
+        if (std::find(given.begin(), given.end(), key) == given.end() &&
+            std::none_of(unread.begin(), unread.end(), [&](const UnreadSetting& u) { return u.key == key; }))
+            unread.push_back({key, 0});
+    if (!unread.empty()) unread_settings() = {native, std::move(unread)};
+    return 0;
 }
 
-int read_config_text(const std::string& bytes, const std::string& native, int& settings) {
+int read_config_text(const std::string& bytes, const std::string& native, int& settings,
+                     std::vector<UnreadSetting>* unread, std::vector<std::string>* seen) {
     std::istringstream in(bytes);
     std::string line;
     int lineno = 0;
     bool cmp_ok = true, cmp_seen = false;
+    const bool cut = !bytes.empty() && bytes.back() != '\n' && bytes.compare(0, kConfigHeader.size(), kConfigHeader) == 0;
     while (std::getline(in, line)) {
         ++lineno;
+        const bool last_cut = cut && in.eof();
         // Line ends of either system, and any carriage returns before them,
         // are not part of a value: a value reads the same every time.
         while (!line.empty() && line.back() == '\r') line.pop_back();
@@ -485,14 +536,30 @@ int read_config_text(const std::string& bytes, const std::string& native, int& s
         value = trim_right(value);
         std::istringstream vs(value);
         const std::string where = native + " line " + std::to_string(lineno);
+        // A line that does not read: listed, its setting left as it was.
+        auto not_read = [&](const std::string& why) {
+            if (!unread) return set_boot_message(where + ": " + why), 2;
+            unread->push_back({key, lineno});
+            return 0;
+        };
+        if (last_cut) {
+            if (const int st = not_read("the line is cut short"); st != 0) return st;
+            continue;
+        }
         rt::int32 v[32];
         if (key == "IODFLT") {
-            if (!read_ints(vs, v, 32)) return set_boot_message(where + ": IODFLT needs 32 integers"), 2;
+            if (!read_ints(vs, v, 32)) {
+                if (const int st = not_read("IODFLT needs 32 integers"); st != 0) return st;
+                continue;
+            }
             for (int k = 1; k <= 32; ++k)
                 if (iodflt_from_file(k)) DEVICE.IODFLT(k) = v[k - 1];
             if (DEVICE.IODFLT(23) < 2000) DEVICE.IODFLT(23) = 2000;
         } else if (key == "LSWTCH") {
-            if (!read_ints(vs, v, 16)) return set_boot_message(where + ": LSWTCH needs 16 integers"), 2;
+            if (!read_ints(vs, v, 16)) {
+                if (const int st = not_read("LSWTCH needs 16 integers"); st != 0) return st;
+                continue;
+            }
             for (int k = 1; k <= 16; ++k)
                 if (lswtch_from_file(k)) DEVICE.LSWTCH(k) = v[k - 1];
         } else if (key == "WTHDIR") {
@@ -538,6 +605,7 @@ int read_config_text(const std::string& bytes, const std::string& native, int& s
             continue;
         }
         ++settings;
+        if (seen) seen->push_back(key);
     }
     if (DEVICE.LSWTCH(6) != 0 && cmp_seen && !cmp_ok) {
         DEVICE.LSWTCH(6) = 0;  // a comparison list that does not read switches the saving off
@@ -575,7 +643,7 @@ std::string unwritable_setting() {
 
 std::string config_text() {
     std::ostringstream o;
-    o << "# Ruvovar core configuration, written by the core (see the data folder's README).\n";
+    o << kConfigHeader << " (see the data folder's README).\n";
     o << "IODFLT  ";
     for (int k = 1; k <= 32; ++k) o << ' ' << (iodflt_from_file(k) ? DEVICE.IODFLT(k) : 0);
     o << "\nLSWTCH  ";
@@ -632,7 +700,7 @@ void CONFIG(const rt::int32& op, rt::int32& status) {
         // house load selects its weather directory and saves the settings,
         // and replacing an unchanged file (a temporary file renamed over it)
         // was the dearest file operation of a whole calculation.
-        const std::string target = native_in_home("CONFIG.QOR");
+        const std::string target = native_in_home(kConfig);
         const std::string text = config_text();
         std::shared_ptr<const std::string> held;
         std::string why;
@@ -642,8 +710,11 @@ void CONFIG(const rt::int32& op, rt::int32& status) {
         }
         // Written whole through a temporary file: a failed write leaves the
         // old file as it was.
-        status = rt::write_file_atomic(target, text) ? 0 : 1;
-        if (status) FILE_PROBLEM(home_folder() + "CONFIG.QOR", 6421);
+        {
+            const rt::OwnWrite own(target);
+            status = rt::write_file_atomic(target, text) ? 0 : 1;
+        }
+        if (status) FILE_PROBLEM(home_folder() + kConfig, 6421);
         return;
     }
     status = read_config();
@@ -652,10 +723,12 @@ void CONFIG(const rt::int32& op, rt::int32& status) {
 // ------------------------------------------------------------------ PREFER
 namespace {
 
-// The language letter of LANGUAGE.QOR; ' ' when the file is missing or blank.
-char language_file_letter() {
+// The language letter of LANGUAGE.QOR; ' ' when the file is missing or
+// blank.  `first`, when given, gets the file's first line.
+char language_file_letter(std::string* first = nullptr) {
     std::string bytes, why;
-    if (!read_whole_file(native_user_or_program("LANGUAGE.QOR"), bytes, why, kMaxConfigBytes)) return ' ';
+    if (!read_whole_file(native_user_or_program(kLanguage), bytes, why, kMaxConfigBytes)) return ' ';
+    if (first) *first = trim_right(bytes.substr(0, bytes.find_first_of("\r\n")));
     for (char c : bytes) {
         if (c == ' ' || c == '\t') continue;
         if (c == '\r' || c == '\n') break;
@@ -663,6 +736,9 @@ char language_file_letter() {
     }
     return ' ';
 }
+
+// The letters of the languages the program has texts and resources for.
+bool known_language(char letter) { return letter == 'E' || letter == 'F'; }
 
 char letter_of_option() { return DEVICE.IODFLT(6) == 0 ? 'E' : 'F'; }
 
@@ -722,8 +798,11 @@ void PREFER() {
         GETTGL(list, item, t);
         if (!t.is_blank() && t[0] == letter) entry = t.trimmed();
     }
-    if (!home_folder().empty() && !rt::write_file_if_changed(native_in_home("LANGUAGE.QOR"), entry + "\n"))
-        FILE_PROBLEM(home_folder() + "LANGUAGE.QOR", 6421);
+    if (!home_folder().empty()) {
+        const std::string target = native_in_home(kLanguage);
+        const rt::OwnWrite own(target);
+        if (!rt::write_file_if_changed(target, entry + "\n")) FILE_PROBLEM(home_folder() + kLanguage, 6421);
+    }
     info().language = DEVICE.IODFLT(6) == 0 ? 0 : 1;
     info().texts = text_count();
     // Labels of the unit system (and gallons) in force, in the new language.
@@ -755,8 +834,13 @@ void WINBOOT(rt::int32& status) {
     CONFIG(0, st);
     if (st == 2) return;  // the configuration file is there but does not read
 
-    const char file_letter = language_file_letter();
-    char letter = file_letter == ' ' ? letter_of_option() : file_letter;
+    // A letter of no language of the program's (a file damaged or written
+    // by hand) names no files to load: the start goes on in the language
+    // the program was given (the system's), and says what the file may hold.
+    std::string first;
+    const char file_letter = language_file_letter(&first);
+    const bool foreign = file_letter != ' ' && !known_language(file_letter);
+    char letter = file_letter == ' ' || foreign ? letter_of_option() : file_letter;
     std::string why;
     // The program's own language when it names one, so that what the boot
     // says is in it; when its texts do not load, the language file's (the
@@ -773,10 +857,24 @@ void WINBOOT(rt::int32& status) {
         set_boot_message(why);
         return;
     }
+    if (foreign)
+        WINMB(format_line(text_of(1699).value_or("(' The settings file ',A,' holds \"',A,'\": its first letter may be E "
+                                                  "(English) or F (French)')"),
+                          {native_user_or_program(kLanguage), first}));
     if (!damaged_config().empty())
         WINMB(format_line(text_of(1639).value_or("(' The settings file ',A,' holds no setting: the program''s settings "
                                                   "are taken in its place')"),
                           {damaged_config()}));
+    if (const UnreadSettings& unread = unread_settings(); !unread.file.empty()) {
+        // Once, naming the file and each setting with its line.
+        std::string list;
+        for (const UnreadSetting& u : unread.settings)
+            list += (list.empty() ? "" : ", ") + u.key +
+                    (u.line == 0 ? std::string() : (DEVICE.IODFLT(6) == 1 ? " (ligne " : " (line ") + std::to_string(u.line) + ")");
+        WINMB(format_line(text_of(1698).value_or("(' The settings file ',A,': ',A,' missing or unreadable: the program''s "
+                                                  "value is kept for each')"),
+                          {unread.file, list}));
+    }
     METSET(1, 'M');
     GETPRM8(st);
     if (st != 0) return;

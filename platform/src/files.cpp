@@ -12,6 +12,7 @@
 #include <stdio.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -259,11 +260,14 @@ const char* phrase(Phrase p) {
     static const char* const en[] = {"cannot open ",      "cannot read ",       "cannot write ",
                                      " is not a regular file", " is too large (more than ", " bytes)",
                                      "no program is set", " is not an absolute path", " is not a file",
-                                     " cannot be executed"};
+                                     " cannot be executed", " is the settings file ", " is the file in use ",
+                                     ", which the program keeps"};
     static const char* const fr[] = {"impossible d'ouvrir ", "impossible de lire ", "impossible d'écrire ",
                                      " n'est pas un fichier ordinaire", " est trop gros (plus de ", " octets)",
                                      "aucun programme n'est indiqué", " n'est pas un chemin absolu",
-                                     " n'est pas un fichier", " ne peut pas être exécuté"};
+                                     " n'est pas un fichier", " ne peut pas être exécuté",
+                                     " est le fichier de réglages ", " est le fichier en usage ",
+                                     ", que le programme garde"};
     static_assert(std::size(en) == std::size(fr));
     const auto k = static_cast<std::size_t>(p);
     return k < std::size(en) ? (french_reasons() ? fr : en)[k] : "";
@@ -404,7 +408,7 @@ namespace {
 constexpr std::size_t kKeptFileLimit = std::size_t(4) << 20;
 constexpr std::size_t kKeptTotalLimit = std::size_t(32) << 20;
 
-struct KeptFile {
+struct CachedFile {
     struct stat st {};
     std::shared_ptr<const std::string> bytes;
 };
@@ -420,7 +424,7 @@ struct KeptListing {
 // Listings kept at most: past this many the kept listings start again.
 constexpr std::size_t kKeptListingLimit = 256;
 struct FileCache {
-    std::map<std::string, KeptFile> files;
+    std::map<std::string, CachedFile> files;
     std::map<std::string, KeptListing> listings;
     std::size_t total = 0;
     FileCacheCounts counts;
@@ -486,7 +490,7 @@ bool read_regular_file_cached(const std::string& path, std::size_t limit, std::s
             c.files.clear();
             c.total = 0;
         }
-        c.files[path] = KeptFile{after, kept};
+        c.files[path] = CachedFile{after, kept};
         c.total += kept->size();
     }
     out = std::move(kept);
@@ -672,6 +676,15 @@ bool output_folder_refused(const std::string& folder) {
     return f == "/" || (!users_own_inside(f, true) && in_system_tree(f));
 }
 
+// Why a write over `target` is refused for a kept file, in the user's
+// language ("" when it is not).
+static std::string kept_file_problem(const std::string& target) {
+    const KeptFile kept = kept_file(target);
+    if (kept.kind == KeptFile::none) return {};
+    return target + phrase(kept.kind == KeptFile::settings ? Phrase::kept_settings : Phrase::kept_in_use) + kept.file +
+           phrase(Phrase::kept_end);
+}
+
 SaveProblem save_target_kind(const std::string& target, const std::string& program_folder) {
     if (target.empty()) return SaveProblem::unnamed;
     if (target.back() == '/') return SaveProblem::names_folder;
@@ -694,7 +707,7 @@ SaveProblem save_target_kind(const std::string& target, const std::string& progr
 
 std::string save_target_problem(const std::string& target, const std::string& program_folder) {
     switch (save_target_kind(target, program_folder)) {
-    case SaveProblem::none: return {};
+    case SaveProblem::none: return kept_file_problem(target);
     case SaveProblem::unnamed: return "no file named";
     case SaveProblem::names_folder: return target + " names a folder, not a file";
     case SaveProblem::in_program_folder: return target + " lies in the program folder, which is never written";
@@ -922,8 +935,124 @@ bool folder_writable(const std::string& folder, std::string* error) {
     return true;
 }
 
+
+// ---- Files no write replaces
+
+namespace {
+struct KeptState {
+    std::string folder;
+    std::vector<std::string> noted;
+    std::function<std::vector<std::string>()> in_use;
+};
+KeptState& kept_state() {
+    static KeptState state;
+    return state;
+}
+thread_local std::vector<std::string> own_writes;
+
+bool same_identity(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// `target` names `settings` itself: the same file when both are there, or
+// the same name (letter case aside, as the program finds its files) in the
+// same folder, there yet or not.
+bool names_settings_file(const std::string& target, const struct stat* there, const std::string& settings) {
+    struct stat st {};
+    if (there && ::stat(settings.c_str(), &st) == 0 && same_identity(*there, st)) return true;
+    std::error_code ec;
+    const fs::path t = fs::absolute(target, ec), s = fs::absolute(settings, ec);
+    if (::strcasecmp(t.filename().c_str(), s.filename().c_str()) != 0) return false;
+    struct stat a {}, b {};
+    return ::stat(t.parent_path().c_str(), &a) == 0 && ::stat(s.parent_path().c_str(), &b) == 0 && same_identity(a, b);
+}
+
+bool own_write(const struct stat* there, const std::string& target) {
+    for (const std::string& own : own_writes) {
+        if (own.empty()) continue;  // a document of no file yet
+        struct stat st {};
+        // Its own name, or another name of the same file.  (By the name
+        // too: another run may put a new file under that name meanwhile.)
+        const std::string mine = resolve_path(own);
+        if (resolved_path(mine) == resolved_path(target) ||
+            (there && ::stat(mine.c_str(), &st) == 0 && same_identity(*there, st)))
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
+const char* settings_file_name(SettingsFile file) {
+    switch (file) {
+        case SettingsFile::config: return "CONFIG.QOR";
+        case SettingsFile::language: return "LANGUAGE.QOR";
+        case SettingsFile::profile: return "RUVOVAR.INI";
+        case SettingsFile::desktop: return "SETTINGS.INI";
+        case SettingsFile::user_profiles: return "UserProfiles.qor";
+    }
+    return "";
+}
+
+const std::vector<std::string>& settings_file_names() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (SettingsFile f : {SettingsFile::config, SettingsFile::language, SettingsFile::profile, SettingsFile::desktop,
+                               SettingsFile::user_profiles})
+            all.push_back(settings_file_name(f));
+        return all;
+    }();
+    return names;
+}
+
+void set_settings_folder(const std::string& folder) { kept_state().folder = folder; }
+const std::string& settings_folder() { return kept_state().folder; }
+
+std::string settings_file_path(SettingsFile file, const std::string& folder) {
+    const std::string& in = folder.empty() ? settings_folder() : folder;
+    return in.empty() ? std::string(settings_file_name(file)) : in_folder(in, settings_file_name(file));
+}
+
+void note_settings_file(const std::string& path) {
+    std::vector<std::string>& noted = kept_state().noted;
+    if (!path.empty() && std::find(noted.begin(), noted.end(), path) == noted.end()) noted.push_back(path);
+}
+
+void set_files_in_use_step(std::function<std::vector<std::string>()> step) { kept_state().in_use = std::move(step); }
+
+KeptFile kept_file(const std::string& target) {
+    if (target.empty()) return {};
+    struct stat st {};
+    const bool there = ::stat(target.c_str(), &st) == 0;
+    if (own_write(there ? &st : nullptr, target)) return {};
+    const KeptState& state = kept_state();
+    if (!state.folder.empty())
+        for (const std::string& name : settings_file_names())
+            if (const std::string f = in_folder(state.folder, name); names_settings_file(target, there ? &st : nullptr, f))
+                return {KeptFile::settings, f};
+    for (const std::string& f : state.noted)
+        if (names_settings_file(target, there ? &st : nullptr, f)) return {KeptFile::settings, f};
+    if (there && state.in_use)
+        for (const std::string& f : state.in_use()) {
+            struct stat used {};
+            if (!f.empty() && ::stat(resolve_path(f).c_str(), &used) == 0 && same_identity(st, used))
+                return {KeptFile::in_use, f};
+        }
+    return {};
+}
+
+OwnWrite::OwnWrite(std::string path) { own_writes.push_back(std::move(path)); }
+OwnWrite::~OwnWrite() { own_writes.pop_back(); }
+
+void reset_kept_files() { kept_state() = KeptState{}; }
+
+
 bool replace_file(const std::string& temp, const std::string& target, std::string* error) {
-    std::string why = save_target_problem(target, protected_folder());
+    // The reason of a refusal left in errno as the system would give it.
+    std::string why;
+    if (const SaveProblem p = save_target_kind(target, protected_folder()); p != SaveProblem::none) {
+        why = save_target_problem(target, protected_folder());
+        errno = save_problem_error(p);
+    } else if (why = kept_file_problem(target); !why.empty()) {
+        errno = EPERM;
+    }
     // The temporary's bytes reach the disk before its name replaces the
     // target's, and the folder's new entry after: a power loss leaves the
     // old file or the new one, never an empty one.  A file of a scratch
@@ -965,6 +1094,10 @@ int save_problem_error(SaveProblem problem) {
 bool update_file(const std::string& target, std::size_t limit, const std::function<bool(std::string& bytes)>& change) {
     if (const SaveProblem p = save_target_kind(target, protected_folder()); p != SaveProblem::none) {
         errno = save_problem_error(p);
+        return false;
+    }
+    if (kept_file(target).kind != KeptFile::none) {
+        errno = EPERM;
         return false;
     }
     // The lock is one on the file itself, so nothing but the file is ever

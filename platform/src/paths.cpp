@@ -353,6 +353,11 @@ bool write_file_atomic(const std::string& target, std::string_view content) {
         errno = save_problem_error(p);
         return false;
     }
+    // A settings file or a file in use is kept (EPERM): nothing is made beside it.
+    if (kept_file(target).kind != KeptFile::none) {
+        errno = EPERM;
+        return false;
+    }
     const std::string tmp = write_temporary_beside(target, content);
     return !tmp.empty() && replace_file(tmp, target);
 }

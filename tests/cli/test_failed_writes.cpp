@@ -819,4 +819,25 @@ TEST_F(FailureSaid, AProgramFileThatStopsReadingStopsTheRun) {
     }
 }
 
+// The staged folder of a set of outputs goes once the set is in place, even
+// where the folder cannot be opened to be listed: nothing of the run is
+// left in the data folder.
+TEST_F(FailureSaid, TheStagedOutputsGoWhenTheirFolderDoesNotList) {
+    if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
+    const std::string calc = data() + "--user-data " + q(user) + " --calculate " + q(program / "Reference.hdf");
+    ASSERT_EQ(run(calc).rc, 0);
+    const fs::path staged = user / ".ruvovar-outputs.staged", out = root / "said.txt";
+    // Its first two opens are the clean-up's look for one a killed run
+    // left and the flush of the folder once staged (a failure there fails
+    // the run): every later one fails.
+    const std::string cmd =
+        traced("-o /dev/null -P " + q(staged) + " -e trace=openat -e inject=openat:error=EIO:when=3+") + calc + " >" +
+        q(out) + " 2>&1";
+    const int st = std::system(cmd.c_str());
+    const std::string said = read(out);
+    EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, 0) << said;
+    EXPECT_FALSE(fs::exists(staged)) << said;
+    EXPECT_NE(read(user / "Browse.Rpt").find("Reference house"), std::string::npos);
+}
+
 }  // namespace

@@ -11,11 +11,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <cstdlib>
 #include <memory>
 #include <thread>
 
 #include "cli_support.h"
+#include "rt/files.h"
 
 namespace {
 
@@ -57,6 +59,22 @@ protected:
             r.rc = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
         }
         return r;
+    }
+    // Where the first open of the first thread in strace log `log` whose
+    // line `match` takes stands among that thread's opens of named files
+    // (as traced_calls counts them); their number when none is.
+    static std::size_t open_where(const fs::path& log, const std::function<bool(const std::string&)>& match) {
+        std::ifstream in(log);
+        std::string first;
+        std::size_t n = 0;
+        for (std::string line; std::getline(in, line);) {
+            const std::string pid = line.substr(0, line.find(' '));
+            if (first.empty()) first = pid;
+            if (pid != first || line.find(" openat(") == std::string::npos || line.find('"') == std::string::npos) continue;
+            if (match(line)) break;
+            ++n;
+        }
+        return n;
     }
     // A run under strace with the fault `inject` (strace's options).
     Outcome traced(const std::string& inject, const std::string& args) const {
@@ -460,20 +478,9 @@ TEST_F(OutputInput, AWeatherReportThatCannotBeReadBackFailsItsRun) {
     ASSERT_EQ(traced("-o " + q(log) + " -e trace=openat", "--language en --weather 13").rc, 0);
     const std::vector<TracedCall> seen = traced_calls(log, "openat");
     // The read-back open: the report opened to read, not to write.
-    std::size_t at = 0;
-    {
-        std::ifstream in(log);
-        std::string first;
-        std::size_t n = 0;
-        for (std::string line; std::getline(in, line);) {
-            const std::string pid = line.substr(0, line.find(' '));
-            if (first.empty()) first = pid;
-            if (pid != first || line.find(" openat(") == std::string::npos || line.find('"') == std::string::npos) continue;
-            if (line.find("/Browse.Rpt\", O_RDONLY|O_NONBLOCK") != std::string::npos) break;
-            ++n;
-        }
-        at = n;
-    }
+    const std::size_t at = open_where(log, [](const std::string& line) {
+        return line.find("/Browse.Rpt\", O_RDONLY|O_NONBLOCK") != std::string::npos;
+    });
     ASSERT_LT(at, seen.size()) << "the report was not read back";
     // A report there that does not open is told with the system's reason;
     // one not there (gone meanwhile) with the close's own message.
@@ -504,6 +511,80 @@ TEST_F(OutputInput, AWeatherReportThatCannotBeReadBackFailsItsRun) {
     }
 }
 
+
+// The calculation's report read back after it is written (for its pages),
+// whose open fails: the run ends exit 1 naming the file and the reason,
+// and puts no report in the data folder.
+TEST_F(OutputInput, ACalculationsReportThatCannotBeReadBackFailsItsRun) {
+    if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace cannot trace here";
+    const std::string args = "--calculate %P/Reference.hdf";
+    ASSERT_EQ(go(args).rc, 0);
+    fs::remove(user / "Browse.Rpt");
+    const fs::path log = root / "opens.txt";
+    ASSERT_EQ(traced("-o " + q(log) + " -e trace=openat", args).rc, 0);
+    const std::vector<TracedCall> seen = traced_calls(log, "openat");
+    const std::size_t at = open_where(log, [](const std::string& line) {
+        return line.find(".ruvovar-work.") != std::string::npos &&
+               line.find("/Browse.Rpt\", O_RDONLY|O_NONBLOCK") != std::string::npos;
+    });
+    ASSERT_LT(at, seen.size()) << "the report was not read back";
+    Outcome last;
+    std::string tried;
+    const bool hit = fail_the_call(
+        seen, at,
+        [&](int k) {
+            fs::remove(user / "Browse.Rpt");
+            last = traced("-o " + q(log) + " -e trace=openat -e inject=openat:error=EIO:when=" + std::to_string(k), args);
+            EXPECT_TRUE(last.rc == 0 || last.rc == 1) << last.out;
+            // A run that says a file did not read has failed.
+            if (has(last, "cannot be read")) EXPECT_EQ(last.rc, 1) << last.out;
+            return traced_calls(log, "openat");
+        },
+        tried);
+    ASSERT_TRUE(hit) << "no failed open was of the report read back; tried" << tried;
+    EXPECT_EQ(last.rc, 1) << last.out;
+    EXPECT_TRUE(has(last, "Browse.Rpt cannot be read (Input/output error)")) << last.out;
+    EXPECT_FALSE(has(last, "Annual space heating")) << last.out;
+    EXPECT_FALSE(fs::exists(user / "Browse.Rpt"));
+}
+
+// The wizard's trial of the house it built, whose copy does not open (a
+// disk error): the run ends exit 1 naming the file and the reason, not as
+// answers of which no house calculates, and keeps no house.
+TEST_F(OutputInput, AWizardsTrialThatDoesNotOpenIsToldWithItsReason) {
+    if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace cannot trace here";
+    const std::string args = "--wizard " + q(answers()) + " --save %U/a.hdf";
+    ASSERT_EQ(go(args).rc, 0);
+    fs::remove(user / "a.hdf");
+    const fs::path log = root / "opens.txt";
+    ASSERT_EQ(traced("-o " + q(log) + " -e trace=openat", args).rc, 0);
+    fs::remove(user / "a.hdf");
+    const std::vector<TracedCall> seen = traced_calls(log, "openat");
+    // The trial's read of its copy of the house in the working folder: the
+    // copy's temporary opened to read (the opens of the first thread).
+    const std::size_t at = open_where(log, [](const std::string& line) {
+        return line.find("/a.hdf.ruvovar-") != std::string::npos &&
+               line.find(".tmp~\", O_RDONLY|O_NONBLOCK") != std::string::npos;
+    });
+    ASSERT_LT(at, seen.size()) << "the trial copy was not read";
+    Outcome last;
+    std::string tried;
+    const bool hit = fail_the_call(
+        seen, at,
+        [&](int k) {
+            last = traced("-o " + q(log) + " -e trace=openat -e inject=openat:error=EIO:when=" + std::to_string(k), args);
+            // Whatever open failed: a reason, never a refusal of the answers.
+            EXPECT_NE(last.rc, 2) << last.out;
+            fs::remove(user / "a.hdf");
+            return traced_calls(log, "openat");
+        },
+        tried);
+    ASSERT_TRUE(hit) << "no failed open was of the trial copy; tried" << tried;
+    EXPECT_EQ(last.rc, 1) << last.out;
+    EXPECT_TRUE(has(last, ".hdf")) << last.out;
+    EXPECT_TRUE(has(last, "cannot be read (Input/output error)")) << last.out;
+    EXPECT_FALSE(has(last, "does not calculate")) << last.out;
+}
 
 // One rule for every file a command writes, said before anything is
 // written: never a file the run reads (under its own name, a second name
@@ -549,14 +630,19 @@ TEST_F(OutputInput, EveryWriterFollowsTheOneRuleOfItsOutputs) {
         {"--new-house --template %I --save %T", "t.htp", ".hse"},
         {"--plot-demo %T", "", ".svg"},
     };
-    enum Case { same, hard, link, config, ini, kept, linked, long_name };
-    const char* const names[] = {"same name", "hard link", "link to it", "CONFIG.QOR", "RUVOVAR.INI",
-                                 "write-protected", "a link", "long name"};
+    // The settings files: those the programs' stores open (the desktop's
+    // own among them), each refused by its name in the data folder; the
+    // same name in the writer's own folder is any file.
+    const std::vector<std::string>& settingsFiles = rt::settings_file_names();
+    enum Case { same, hard, link, settings_file, kept, linked, linked_kept, own_folder, long_name };
+    const char* const names[] = {"same name", "hard link", "link to it", "settings file", "write-protected", "a link",
+                                 "a link to a write-protected file", "a settings file's name elsewhere", "long name"};
     const char* const reads = ", which this run reads (the same file, under this name or another)";
     struct Run {
         std::size_t writer;
         Case c;
         fs::path target;
+        std::string settings;  // the settings file's name (settings_file, own_folder)
     };
     std::vector<Run> runs;
     std::vector<std::string> args;
@@ -575,26 +661,37 @@ TEST_F(OutputInput, EveryWriterFollowsTheOneRuleOfItsOutputs) {
         fs::permissions(f / (std::string("kept") + writers[w].ending), fs::perms::owner_read | fs::perms::group_read);
         write(f / "pointed", "pointed to");
         fs::create_symlink("pointed", f / (std::string("linked") + writers[w].ending));
-        for (Case c : {same, hard, link, config, ini, kept, linked, long_name}) {
-            if (in.empty() && c <= link) continue;
-            // (A picture's name ends in ".svg": no settings file is one.)
-            if (writers[w].ending == std::string(".svg") && (c == config || c == ini)) continue;
-            fs::path target;
-            switch (c) {
-                case same: target = f / in; break;
-                case hard: target = f / ("hard-" + in); break;
-                case link: target = f / ("link-" + in); break;
-                case config: target = mine / "CONFIG.QOR"; break;
-                case ini: target = mine / "RUVOVAR.INI"; break;
-                case kept: target = f / (std::string("kept") + writers[w].ending); break;
-                case linked: target = f / (std::string("linked") + writers[w].ending); break;
-                case long_name: target = f / (std::string(236, 'n') + writers[w].ending); break;
-            }
+        write(f / "pointed-kept", "kept, pointed to");
+        fs::permissions(f / "pointed-kept", fs::perms::owner_read | fs::perms::group_read);
+        fs::create_symlink("pointed-kept", f / (std::string("linked-kept") + writers[w].ending));
+        auto add = [&](Case c, const fs::path& target, const std::string& name = std::string()) {
             std::string a = writers[w].args;
             a.replace(a.find("%T"), 2, q(target));
             if (const auto at = a.find("%I"); at != std::string::npos) a.replace(at, 2, q(f / in));
-            runs.push_back({w, c, target});
+            runs.push_back({w, c, target, name});
             args.push_back(common(mine) + expand(a));
+        };
+        for (Case c : {same, hard, link, settings_file, kept, linked, linked_kept, own_folder, long_name}) {
+            if (in.empty() && c <= link) continue;
+            switch (c) {
+                case same: add(c, f / in); break;
+                case hard: add(c, f / ("hard-" + in)); break;
+                case link: add(c, f / ("link-" + in)); break;
+                case settings_file:
+                    // (A picture's name ends in ".svg": no settings file is one.)
+                    if (writers[w].ending != std::string(".svg"))
+                        for (const std::string& name : settingsFiles) add(c, mine / name, name);
+                    break;
+                case own_folder:
+                    // One writer of each kind of output is enough for it.
+                    if (writers[w].ending == std::string(".txt") || writers[w].ending == std::string(".hse"))
+                        add(c, f / settingsFiles[w % settingsFiles.size()], settingsFiles[w % settingsFiles.size()]);
+                    break;
+                case kept: add(c, f / (std::string("kept") + writers[w].ending)); break;
+                case linked: add(c, f / (std::string("linked") + writers[w].ending)); break;
+                case linked_kept: add(c, f / (std::string("linked-kept") + writers[w].ending)); break;
+                case long_name: add(c, f / (std::string(236, 'n') + writers[w].ending)); break;
+            }
         }
     }
     const std::vector<Outcome> outcomes = run_all(args);
@@ -604,12 +701,19 @@ TEST_F(OutputInput, EveryWriterFollowsTheOneRuleOfItsOutputs) {
         const fs::path f = root / ("w" + std::to_string(r.writer));
         const std::string in = writers[r.writer].input;
         const std::string what = std::string(writers[r.writer].args) + " | " + names[r.c] + "\n" + o.out;
-        if (r.c == linked) {
-            // The link replaced by the file written; the file it named kept.
+        if (r.c == linked || r.c == linked_kept) {
+            // The link replaced by the file written; the file it named kept
+            // (written or not).
             EXPECT_EQ(o.rc, 0) << what;
             EXPECT_FALSE(fs::is_symlink(r.target)) << what;
             EXPECT_TRUE(fs::is_regular_file(r.target)) << what;
             EXPECT_EQ(read(f / "pointed"), "pointed to") << what;
+            EXPECT_EQ(read(f / "pointed-kept"), "kept, pointed to") << what;
+            continue;
+        }
+        if (r.c == own_folder) {
+            EXPECT_EQ(o.rc, 0) << what;
+            EXPECT_TRUE(fs::is_regular_file(r.target)) << what;
             continue;
         }
         EXPECT_EQ(o.rc, 1) << what;
@@ -620,9 +724,9 @@ TEST_F(OutputInput, EveryWriterFollowsTheOneRuleOfItsOutputs) {
                 EXPECT_TRUE(has(o, "not saved: " + r.target.string() + " is ")) << what;
                 EXPECT_TRUE(has(o, reads)) << what;
                 break;
-            case config:
-            case ini:
+            case settings_file:
                 EXPECT_TRUE(has(o, "not saved: " + r.target.string() + " is " + r.target.string() + reads)) << what;
+                if (r.settings != "CONFIG.QOR") EXPECT_FALSE(fs::exists(r.target)) << what;
                 break;
             case kept:
                 EXPECT_TRUE(has(o, "not saved: " + r.target.string() + " is write-protected (Permission denied)"))
@@ -641,7 +745,8 @@ TEST_F(OutputInput, EveryWriterFollowsTheOneRuleOfItsOutputs) {
         // (The settings a run of the writer that succeeded wrote itself.)
         EXPECT_EQ(read(f / "U" / "CONFIG.QOR").substr(0, 40), settings.substr(0, 40)) << what;
         EXPECT_NE(read(f / "U" / "CONFIG.QOR").find("\nALTPTH3"), std::string::npos) << what;
-        EXPECT_FALSE(fs::exists(f / "U" / "RUVOVAR.INI")) << what;
+        for (const std::string& name : settingsFiles)
+            if (name != "CONFIG.QOR" && name != "LANGUAGE.QOR") EXPECT_FALSE(fs::exists(f / "U" / name)) << what;
     }
     for (std::size_t w = 0; w < std::size(writers); ++w)
         for (const auto& e : fs::recursive_directory_iterator(root / ("w" + std::to_string(w))))

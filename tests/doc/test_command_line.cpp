@@ -218,6 +218,10 @@ TEST_F(CommandLine, BundledHousesReadTheLibrariesOfTheProgramFolderThatOpensThem
         fs::create_directories((copy / f).parent_path());
         fs::copy_file(fs::path(data_folder()) / f, copy / f);
     }
+    // Files whose names end in a library's, or hold it in another case,
+    // are other files.
+    for (const char* f : {"Dat/OldFuelLib.FLC", "Dat/A/MyWTH910.Dir", "AWTH910.Dir"})
+        fs::create_directories((copy / f).parent_path()), std::ofstream(copy / f) << "not the library";
     settings.programFolder = copy.string() + "/";
     useSettings();
     for (const char* house : {"Reference.hse", "TwoUnit.hse"}) {
@@ -238,6 +242,8 @@ TEST_F(CommandLine, BundledHousesReadTheLibrariesOfTheProgramFolderThatOpensThem
         EXPECT_TRUE(shown().empty());
         EXPECT_EQ(fs::path(std::string(doc.m_weatherPath)), copy / "WTH910.Dir");
         EXPECT_EQ(fs::path(std::string(doc.m_fuelCostPath)).parent_path().parent_path(), copy);
+        EXPECT_EQ(fs::path(std::string(doc.m_fuelCostPath)).filename().string().rfind("FuelLib.", 0), 0u)
+            << doc.m_fuelCostPath;
         EXPECT_TRUE(fs::is_regular_file(std::string(doc.m_fuelCostPath)));
         EXPECT_TRUE(doc.StoreBytes() == bytes);
         // Elsewhere, a library is named by its path.

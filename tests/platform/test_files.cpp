@@ -633,6 +633,106 @@ TEST(FilesRead, AWriteProtectedFileIsKeptALinkToItReplaced) {
     EXPECT_EQ(bytes, "mine");
 }
 
+// Settings files and files in use are kept by every writer of this layer
+// (a whole write, a change in one step, the rename of a temporary), under
+// any name of theirs: another letter case, a hard or symbolic link.  A
+// file of the same name in another folder is any file; a writer's own
+// file (OwnWrite) is its to replace.
+struct GuardedWrites : ::testing::Test {
+    Folder d;
+    fs::path user = d.path / "U";
+    void SetUp() override {
+        fs::create_directories(user);
+        rt::set_settings_folder(user.string());
+    }
+    void TearDown() override { rt::reset_kept_files(); }
+};
+
+TEST_F(GuardedWrites, EverySettingsFileUnderEveryNameIsKept) {
+    const std::vector<std::string>& names = rt::settings_file_names();
+    EXPECT_NE(std::find(names.begin(), names.end(), "SETTINGS.INI"), names.end());
+    EXPECT_EQ(rt::settings_file_path(rt::SettingsFile::desktop), (user / "SETTINGS.INI").string());
+    std::string bytes;
+    for (const std::string& name : names) {
+        const fs::path there = user / name;
+        std::string lower = name;
+        std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
+        // Not there yet: refused by its name, and by another spelling.
+        for (const fs::path& target : {there, user / lower, user / "." / name}) {
+            errno = 0;
+            EXPECT_FALSE(rt::write_file_atomic(target.string(), "x")) << target;
+            EXPECT_EQ(errno, EPERM) << target;
+            EXPECT_FALSE(fs::exists(target)) << target;
+            EXPECT_FALSE(rt::update_file(target.string(), 100, [](std::string& b) { return b = "x", true; })) << target;
+            EXPECT_FALSE(fs::exists(target)) << target;
+            EXPECT_EQ(rt::kept_file(target.string()).file, there.string()) << target;
+        }
+        // There: its links elsewhere are it.
+        {
+            const rt::OwnWrite own(there.string());
+            ASSERT_TRUE(rt::write_file_atomic(there.string(), "settings")) << name;
+        }
+        const fs::path hard = d.path / ("hard-" + name), soft = d.path / ("soft-" + name);
+        fs::create_hard_link(there, hard);
+        fs::create_symlink(there, soft);
+        for (const fs::path& target : {hard, soft}) {
+            EXPECT_FALSE(rt::write_file_atomic(target.string(), "x")) << target;
+            const std::string temp = rt::make_temporary_beside(target.string());
+            ASSERT_FALSE(temp.empty());
+            std::string why;
+            EXPECT_FALSE(rt::replace_file(temp, target.string(), &why)) << target;
+            EXPECT_EQ(why, target.string() + " is the settings file " + there.string() +
+                               ", which the program keeps");
+            EXPECT_FALSE(fs::exists(temp));
+        }
+        ASSERT_TRUE(rt::read_regular_file(there.string(), 100, bytes));
+        EXPECT_EQ(bytes, "settings");
+        EXPECT_TRUE(fs::is_symlink(soft));
+        // The same name in a folder of the writer's own is any file.
+        const fs::path mine = d.path / name;
+        EXPECT_TRUE(rt::write_file_atomic(mine.string(), "mine")) << mine;
+        EXPECT_EQ(rt::kept_file(mine.string()).kind, rt::KeptFile::none);
+    }
+    // Without a settings folder none is known by its name.
+    rt::reset_kept_files();
+    EXPECT_TRUE(rt::write_file_atomic((user / "NEW.INI").string(), "x"));
+    EXPECT_EQ(rt::kept_file((user / "CONFIG.QOR").string()).kind, rt::KeptFile::none);
+}
+
+TEST_F(GuardedWrites, AStoresFileElsewhereAndFilesInUseAreKeptSaveByTheirOwnWriter) {
+    const fs::path profile = d.path / "elsewhere.ini", house = d.path / "h.hse", library = d.path / "c.cod",
+                   other = d.path / "other.hse";
+    for (const fs::path& p : {profile, house, library}) put(p, p.filename().string());
+    fs::create_hard_link(house, d.path / "second.hse");
+    rt::note_settings_file(profile.string());
+    rt::set_files_in_use_step([&] { return std::vector<std::string>{house.string(), library.string()}; });
+    EXPECT_EQ(rt::kept_file(profile.string()).kind, rt::KeptFile::settings);
+    for (const fs::path& p : {house, d.path / "second.hse", library}) {
+        EXPECT_FALSE(rt::write_file_atomic(p.string(), "x")) << p;
+        EXPECT_EQ(rt::save_target_problem(p.string(), ""),
+                  p.string() + " is the file in use " + (p == library ? library : house).string() +
+                      ", which the program keeps");
+    }
+    EXPECT_FALSE(rt::write_file_atomic(profile.string(), "x"));
+    // A new file is in use of no one.
+    EXPECT_TRUE(rt::write_file_atomic(other.string(), "x"));
+    {
+        // The house's own save: the house (under either name), not the library.
+        const rt::OwnWrite own(house.string());
+        EXPECT_TRUE(rt::write_file_atomic((d.path / "second.hse").string(), "saved"));
+        EXPECT_FALSE(rt::write_file_atomic(library.string(), "x"));
+        EXPECT_EQ(rt::save_target_problem(house.string(), ""), "");
+    }
+    EXPECT_FALSE(rt::write_file_atomic(house.string(), "x"));
+    EXPECT_EQ(get(library), "c.cod");
+    EXPECT_EQ(get(profile), "elsewhere.ini");
+    rt::set_reason_language(true);
+    EXPECT_EQ(rt::save_target_problem(library.string(), ""),
+              library.string() + " est le fichier en usage " + library.string() +
+                  ", que le programme garde");
+    rt::set_reason_language(false);
+}
+
 // The system's reasons in the language set: French where the user reads
 // French, the system's English otherwise.
 TEST(Folders, ReasonsInTheUsersLanguage) {

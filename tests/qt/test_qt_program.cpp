@@ -8,6 +8,7 @@
 #include <set>
 #include <fstream>
 #include <sstream>
+#include "controls/application.h"
 #include "editors/geom_wiz_core.h"
 #include "program_fixture.h"
 
@@ -675,4 +676,71 @@ TEST_F(Program, GeometryWizardGaragePageTakesEveryAttachment) {
     EXPECT_FLOAT_EQ(qor::WIZARD.RWIZARD(5), 0.0f);
     EXPECT_FLOAT_EQ(qor::WIZARD.RWIZARD(6), 6.1f);
     EXPECT_NE(calculate(), QStringLiteral("none"));
+}
+
+// A house saved with Save As over a file the program keeps: the user
+// folder's settings (CONFIG.QOR, the desktop's own SETTINGS.INI), the code
+// library the houses use, or another name of a house open in a second
+// window.  Each is refused in a message naming the file it is, and left as
+// it was; the house saved under a name of its own is written.
+TEST_F(Program, SaveAsOverASettingsFileOrAFileInUseIsRefused) {
+    const fs::path user = root / "user";
+    const std::string house = (user / "Reference.hse").string(), other = (user / "Other.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", other);
+    fs::create_hard_link(other, user / "Other-too.hse");
+    const fs::path library = user / "mine.cod";
+    fs::copy_file(RUVOVAR_DATA "/StdLibs/codeLib.cod", library);
+    // The library chosen in the preferences.
+    app::application()->m_strCodeLibFile = library.string();
+    key_with_file(Qt::Key_O, other);
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NE(active_house(), nullptr);
+    ASSERT_TRUE(fs::exists(user / "CONFIG.QOR"));
+    auto bytes = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    desk->Host().unattended = false;
+    struct Case {
+        fs::path target;
+        const char* said;
+        fs::path kept;
+    };
+    const Case cases[] = {
+        {user / "CONFIG.QOR", " is the settings file ", user / "CONFIG.QOR"},
+        {user / "SETTINGS.INI", " is the settings file ", user / "SETTINGS.INI"},
+        {library, " is the file in use ", library},
+        {user / "Other-too.hse", " is the file in use ", other},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.string());
+        const bool there = fs::exists(c.target);
+        const std::string before = bytes(c.target);
+        ReadAndClickBoxes shown;
+        on_next_modal([&c](QWidget* w) { answer_file_dialog(w, c.target.string()); });
+        trigger_action(mw, dv::ID_FILE_SAVE_AS);
+        if (!wait_for([&] { return !shown.texts.empty(); })) {
+            QWidget* m = QApplication::activeModalWidget();
+            std::string d = m ? m->metaObject()->className() : "none";
+            if (m) for (QLabel* l : m->findChildren<QLabel*>()) d += " | " + l->text().toStdString();
+            FAIL() << "no message; modal: " << d;
+        }
+        shown.stop();
+        const std::string said = shown.texts.front().toStdString();
+        EXPECT_NE(said.find(c.target.string() + c.said), std::string::npos) << said;
+        EXPECT_NE(said.find(c.kept.string()), std::string::npos) << said;
+        EXPECT_EQ(fs::exists(c.target), there);
+        EXPECT_EQ(bytes(c.target), before);
+        // The house keeps its own name.
+        EXPECT_EQ(active_house()->GetPathName(), house);
+    }
+    desk->Host().unattended = true;
+    // Its own name, and one of the user's, take it.
+    key(Qt::Key_S);
+    const std::string copy = (user / "Copy.hse").string();
+    on_next_modal([&copy](QWidget* w) { answer_file_dialog(w, copy); });
+    trigger_action(mw, dv::ID_FILE_SAVE_AS);
+    ASSERT_TRUE(wait_for([&copy] { return fs::exists(copy); }));
+    EXPECT_EQ(bytes(library), bytes(RUVOVAR_DATA "/StdLibs/codeLib.cod"));
 }

@@ -227,6 +227,15 @@ TEST_F(WizardCommand, BadAnswersWriteNothing) {
         {"element out of range", "library Bungalow|1985\ni 40 1\n", "line 2"},
         {"negative plan length", with("r 1 12", "r 1 -5"), "line 27: the plan length must be at least 2 m, not -5"},
         {"plan side under two metres", with("r 2 9", "r 2 1.99"), "line 28: the plan width"},
+        // No house is longer than 100 m a side: the answer is named, not a
+        // field of the house built.
+        {"plan length past 100 m", with("r 1 12", "r 1 100000"),
+         "line 27: the plan length (r 1) must be at most 100 m, not 100000"},
+        {"plan width just past 100 m", with("r 2 9", "r 2 100.5"),
+         "line 28: the plan width (r 2) must be at most 100 m, not 100.5"},
+        {"plan perimeter past 400 m",
+         "library Bungalow|1985\ni 1 1\ni 8 2\ni 24 2\nr 71 400.5\nr 72 756.703\n",
+         "line 5: the plan perimeter (r 71) must be at most 400 m, not 400.5"},
         {"foundation 42", with("i 8 2", "i 8 42"), "line 13: foundation (i 8) must be 1..10, not 42"},
         {"unknown library key", with("Bungalow|1985", "Castle|1985"), "line 5: no library record \"Castle\""},
         {"station beyond the directory", with("i 1 1", "i 1 99"), "line 6: weather station"},

@@ -327,6 +327,14 @@ TEST_F(Startup, ConfigurationThatDoesNotReadFailsTheBoot) {
     write_file(t.path / "CONFIG.QOR", "IODFLT 1 2 three\n");
     EXPECT_EQ(boot(t.path), 0);
     EXPECT_NE(boot_info().message.find("CONFIG.QOR line 1"), std::string::npos);
+    // One that is there and no file: the boot message gives its reason.
+    fs::remove(t.path / "CONFIG.QOR");
+    fs::create_directory(t.path / "CONFIG.QOR");
+    reset_services();
+    EXPECT_EQ(boot(t.path), 0);
+    EXPECT_NE(boot_info().message.find("cannot read " + (t.path / "CONFIG.QOR").string() + ": Is a directory"),
+              std::string::npos)
+        << boot_info().message;
 }
 
 // A configuration of the user's that sets nothing (empty, or something
@@ -363,6 +371,92 @@ TEST_F(Startup, ADamagedConfigurationIsTakenAsNew) {
         FILNAM.HOMEDIR = rt::to_stored_path(prog.path.string());
         ASSERT_NE(boot(user.path), 0);
         EXPECT_EQ(boxes(), 0);
+    }
+}
+
+// A configuration of the user's cut short (a full disk, a copy stopped)
+// or with a line that does not read: each setting it lacks or cannot read
+// keeps the program folder's value, said once naming the file and the
+// settings with their lines; the next save writes the file whole again.
+TEST_F(Startup, ASettingMissingOrUnreadableKeepsTheProgramsValue) {
+    TempDir prog, user;
+    copy_bundled(prog.path);
+    const fs::path file = user.path / "CONFIG.QOR";
+    auto start = [&] {
+        reset_all_blocks();
+        reset_services();
+        script.h.shown.clear();
+        FILNAM.HOMEDIR = rt::to_stored_path(prog.path.string());
+        return boot(user.path);
+    };
+    ASSERT_NE(start(), 0) << boot_info().message;
+    rt::int32 st = -1;
+    CONFIG(1, st);
+    ASSERT_EQ(st, 0);
+    const std::string whole = read_file(file);
+    const std::string program = rt::to_stored_path(prog.path.string());
+    ASSERT_NE(whole.find("ALTPTH3  Lib\\\n"), std::string::npos) << whole;
+    for (int tenth = 1; tenth <= 9; ++tenth) {
+        const std::string cut = whole.substr(0, whole.size() * std::size_t(tenth) / 10);
+        SCOPED_TRACE(std::to_string(tenth) + "/10: ..." + cut.substr(cut.size() > 30 ? cut.size() - 30 : 0));
+        write_file(file, cut);
+        ASSERT_NE(start(), 0) << boot_info().message;
+        EXPECT_EQ(FILNAM.ALTPTH(1).trimmed(), program + "\\Dat\\");
+        EXPECT_EQ(FILNAM.ALTPTH(3).trimmed(), program + "\\Lib\\");
+        EXPECT_EQ(FILNAM.FUELLIB.trimmed(), "FuelLib.FLC");
+        EXPECT_EQ(DEVICE.IODFLT(27), 1);
+        ASSERT_EQ(boxes(), 1);
+        EXPECT_NE(last_box().find(file.string()), std::string::npos) << last_box();
+        CONFIG(1, st);
+        ASSERT_EQ(st, 0);
+        EXPECT_EQ(read_file(file), whole);
+        ASSERT_NE(start(), 0);
+        EXPECT_EQ(boxes(), 0);
+    }
+    // The box names each setting kept with its line (none for one missing).
+    std::string text = whole;
+    const std::size_t line = std::count(text.begin(), text.begin() + text.find("IODFLT"), '\n') + 1;
+    text.replace(text.find("IODFLT") + 6, 3, " x ");
+    text.erase(text.find("ALTPTH2"));
+    write_file(file, text + "ALTPTH3  Lib\\\n");
+    ASSERT_NE(start(), 0) << boot_info().message;
+    EXPECT_EQ(DEVICE.IODFLT(27), 1);
+    EXPECT_EQ(DEVICE.IODFLT(23), 2000);
+    EXPECT_EQ(FILNAM.ALTPTH(2).trimmed(), program + "\\Wth\\");
+    ASSERT_EQ(boxes(), 1);
+    EXPECT_NE(last_box().find(file.string() + ": IODFLT (line " + std::to_string(line) + "), ALTPTH2 missing or unreadable"),
+              std::string::npos)
+        << last_box();
+    // A value the user set stays: only the missing and unreadable go back.
+    write_file(file, "FUELLIB  Mine.FLC\nALTPTH1  Other\\\n");
+    ASSERT_NE(start(), 0);
+    EXPECT_EQ(FILNAM.FUELLIB.trimmed(), "Mine.FLC");
+    EXPECT_EQ(FILNAM.ALTPTH(1).trimmed(), program + "\\Other\\");
+    EXPECT_EQ(FILNAM.ALTPTH(2).trimmed(), program + "\\Wth\\");
+}
+
+// A language file naming no language of the program's starts in the
+// language the program was given, said once naming the file and what it
+// may hold.
+TEST_F(Startup, ALanguageFileOfAnotherLetterStartsInTheGivenLanguage) {
+    TempDir prog, user;
+    copy_bundled(prog.path);
+    for (const int given : {0, 1}) {
+        SCOPED_TRACE(given);
+        write_file(user.path / "LANGUAGE.QOR", "X garbage\n");
+        reset_all_blocks();
+        reset_services();
+        script.h.shown.clear();
+        FILNAM.HOMEDIR = rt::to_stored_path(prog.path.string());
+        DEVICE.IODFLT(6) = given;
+        ASSERT_NE(boot(user.path), 0) << boot_info().message;
+        EXPECT_EQ(DEVICE.IODFLT(6), given);
+        ASSERT_EQ(boxes(), 1);
+        EXPECT_NE(last_box().find((user.path / "LANGUAGE.QOR").string()), std::string::npos) << last_box();
+        EXPECT_NE(last_box().find(given == 0 ? "\"X garbage\"" : "« X garbage »"), std::string::npos) << last_box();
+        EXPECT_NE(last_box().find(given == 0 ? "E (English) or F (French)" : "E (anglais) ou F (français)"),
+                  std::string::npos)
+            << last_box();
     }
 }
 

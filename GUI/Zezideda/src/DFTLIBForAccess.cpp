@@ -10,6 +10,7 @@
 #include "rt/host.h"
 #include "rt/paths.h"
 #include "zezideda/transfer.h"
+#include "rt/files.h"
 
 RUVO_IMPLEMENT_SERIAL(CDFTLIBForAccess, CObject, 0xFFFF)
 
@@ -224,6 +225,8 @@ bool CDFTLIBForAccess::OnOpenDocument(const std::string& path) {
 }
 
 bool CDFTLIBForAccess::OnSaveDocument(const std::string& path) {
+    // Its own file is its to replace, though it is in use.
+    const rt::OwnWrite own(GetPathName());
     CArchive ar;
     try {
         Serialize(ar);

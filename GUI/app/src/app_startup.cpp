@@ -33,6 +33,7 @@
 #include "qor/quickentry.h"
 #include "qor/services.h"
 #include "qor/weather.h"
+#include "rt/files.h"
 #include "rt/host.h"
 #include "rt/paths.h"
 #include "zudovedad/ControlSite.h"
@@ -150,6 +151,11 @@ bool CRuvovarApp::InitInstance() {
     }
     LoadLanguageDll();
     SetDocManager(std::make_unique<CCustomDocManager>());
+    // No save writes over the settings files of the data folder, nor over
+    // a file open in a window or a library the houses use (a document saved
+    // over its own file is its own write).
+    rt::set_settings_folder(DataFolder());
+    rt::set_files_in_use_step([this] { return FilesInUse(); });
     CreateDocumentTypes();
     RegisterCommands();
 
@@ -297,6 +303,21 @@ void CRuvovarApp::BootCore(int mode) {
 bool CRuvovarApp::HasMenuOptions() const {
     std::ifstream in(ProgramFolder() + "menuopt.esp");
     return static_cast<bool>(in);
+}
+
+std::vector<std::string> CRuvovarApp::FilesInUse() {
+    std::vector<std::string> files;
+    // The houses and libraries open in windows; a report shown is written
+    // again by its next run.
+    if (dv::CDocManager* manager = GetDocManager())
+        for (auto& t : manager->GetTemplates()) {
+            if (t.get() == m_pHtmlReportDocTemplate || t.get() == m_pRichReportDocTemplate) continue;
+            for (auto& d : t->GetDocuments())
+                if (!d->GetPathName().empty()) files.push_back(d->GetPathName());
+        }
+    for (const std::string* library : {&m_strCodeLibFile, &m_strFuelCostFile, &m_strWeatherFile, &m_strEconomicFile})
+        if (!library->empty()) files.push_back(*library);
+    return files;
 }
 
 bool CRuvovarApp::IsDocumentOpen(const std::string& path) {

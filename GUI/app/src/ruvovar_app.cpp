@@ -137,6 +137,9 @@ private:
 // temporary beside it: the old file is replaced only when the new one is
 // complete, and a file that could not be read is not replaced at all.
 bool change_profile(const std::string& path, const std::function<bool(Profile&)>& change) {
+    // The profile's own write: no other writer replaces it.
+    rt::note_settings_file(path);
+    const rt::OwnWrite own(path);
     return rt::update_file(path, Profile::kMaxBytes, [&](std::string& bytes) {
         Profile p;
         p.parse(bytes);
@@ -234,6 +237,7 @@ CRuvovarApp::CRuvovarApp() {
     };
 }
 CRuvovarApp::~CRuvovarApp() {
+    rt::set_files_in_use_step(nullptr);
     CSplashWnd::Reset();
     // The documents go before the frames that show them.
     GetDocManager()->CloseAllDocuments();
@@ -251,7 +255,7 @@ void CRuvovarApp::SetFolders(const std::string& programFolder, const std::string
     m_strDataFolder = with_separator(dataFolder);
 }
 
-std::string CRuvovarApp::ProfilePath() const { return m_strDataFolder + "RUVOVAR.INI"; }
+std::string CRuvovarApp::ProfilePath() const { return m_strDataFolder + rt::settings_file_name(rt::SettingsFile::profile); }
 
 // ------------------------------------------------------------ unit conversion
 // The model holds the one factor table; it answers 255 for "no direction",

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <memory>
 
 #include "controls/prop_sheet_view.h"
@@ -258,8 +259,7 @@ void CHouseDoc::ResolveLibraryPaths() {
         // copies of a library under names that differ only in case).
         std::string found;
         for (const std::string& f : FindFilesUnder(programFolder, path))
-            if (f.size() >= path.size() && f.compare(f.size() - path.size(), path.size(), path) == 0 &&
-                (f.size() == path.size() || f[f.size() - path.size() - 1] == '/')) {
+            if (std::filesystem::path(f).filename() == std::string(path)) {
                 found = f;
                 break;
             }

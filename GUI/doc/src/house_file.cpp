@@ -24,6 +24,7 @@
 #include "model/system_data.h"
 #include "rt/host.h"
 #include "rt/paths.h"
+#include "rt/files.h"
 
 namespace {
 
@@ -260,6 +261,8 @@ bool CHouseDoc::OnOpenDocument(const std::string& path) {
 }
 
 bool CHouseDoc::OnSaveDocument(const std::string& path) {
+    // Its own file is its to replace, though it is in use.
+    const rt::OwnWrite own(GetPathName());
     ApplyEditorViews();
     if (path.empty()) return false;
     std::vector<std::uint8_t> bytes;

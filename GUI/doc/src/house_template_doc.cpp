@@ -9,6 +9,7 @@
 #include "model/units.h"
 #include "rt/host.h"
 #include "rt/paths.h"
+#include "rt/files.h"
 
 CHouseTemplateDoc::CHouseTemplateDoc() { m_unitSystem = static_cast<std::int16_t>(CurrentDocSettings().units); }
 
@@ -163,6 +164,8 @@ bool CHouseTemplateDoc::OnOpenDocument(const std::string& path) {
 }
 
 bool CHouseTemplateDoc::OnSaveDocument(const std::string& path) {
+    // Its own file is its to replace, though it is in use.
+    const rt::OwnWrite own(GetPathName());
     if (path.empty()) return false;
     std::vector<std::uint8_t> bytes;
     std::string why;

@@ -79,6 +79,8 @@ bool read_library(CCodeEditDoc& doc, const std::string& path) {
 
 // Writes the document over the library file through a temporary file.
 bool write_library(CCodeEditDoc& doc, const std::string& path) {
+    // The library in force, changed on purpose: its own write.
+    const rt::OwnWrite own(rt::resolve_path(path));
     const std::vector<std::uint8_t> bytes = doc.StoreBytes();
     if (!rt::write_file_atomic(rt::resolve_path(path),
                                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {

@@ -14,6 +14,7 @@
 #include "reports/report_commands.h"
 #include "rt/host.h"
 #include "rt/paths.h"
+#include "rt/files.h"
 
 using namespace qor;
 
@@ -147,6 +148,8 @@ bool CEconDataDoc::OnOpenDocument(const std::string& path) {
 }
 
 bool CEconDataDoc::OnSaveDocument(const std::string& path) {
+    // Its own file is its to replace, though it is in use.
+    const rt::OwnWrite own(GetPathName());
     apply_sheets(*this);
     if (!m_unreadable.empty() && same_file_key(path) == m_unreadable) {
         host::message_box("\"" + path + "\" could not be read; it is not written over", "Ruvovar");

@@ -93,7 +93,8 @@ bool Desktop::Start(const DesktopOptions& o, std::string* error) {
     // The program folder is read only; everything written goes to the
     // user's folder.
     rt::set_protected_folder(o.data);
-    settings_ = std::make_unique<dv::ProfileFileSettings>(with_slash(o.user) + "SETTINGS.INI");
+    rt::set_settings_folder(o.user);
+    settings_ = std::make_unique<dv::ProfileFileSettings>(rt::settings_file_path(rt::SettingsFile::desktop, o.user));
     previousSettings_ = dv::set_settings(settings_.get());
     app::install_program_parts();
     // This run's lock in the user's folder before anything is written there

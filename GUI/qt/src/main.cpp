@@ -100,7 +100,7 @@ std::string default_data_folder() { return rt::program_folder_beside(RUVOVAR_DAT
 // "F") of the profile in the user's data folder `user`; empty without one.
 std::string saved_language(const std::string& user) {
     std::error_code ec;
-    const fs::path profile = fs::path(user) / "RUVOVAR.INI";
+    const fs::path profile = rt::settings_file_path(rt::SettingsFile::profile, user);
     if (user.empty() || !fs::is_regular_file(profile, ec)) return {};
     const dv::ProfileFileSettings settings(profile.string());
     const auto v = settings.get("RUVOVAR", "LANGUAGE");

@@ -167,7 +167,9 @@ bool CLibraryDocument::SaveLibrary(bool askName) {
     // directory, a new one) is saved in the user's folder, not wherever the
     // program was started.
     if (req.initial_folder.empty() && library_user_folder_step()) req.initial_folder = library_user_folder_step()();
-    req.accept = [](const std::string& target) {
+    req.accept = [own_file = path](const std::string& target) {
+        // (Its own file is its to replace.)
+        const rt::OwnWrite own(own_file);
         const std::string why = WriteProblem(target);
         if (why.empty()) return true;
         host::message_box("Cannot save \"" + target + "\": " + why + ". Choose another name.", "Ruvovar",
@@ -256,6 +258,8 @@ std::function<void(dv::CDocument&)>& library_apply_views_step() {
 }
 
 bool CLibraryDocument::OnSaveDocument(const std::string& path) {
+    // Its own file is its to replace, though it is in use.
+    const rt::OwnWrite own(GetPathName());
     if (library_apply_views_step()) library_apply_views_step()(*this);
     if (!CheckWriteTarget(path)) return false;
     if (const std::string why = SaveProblem(); !why.empty()) {

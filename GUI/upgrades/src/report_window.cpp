@@ -136,6 +136,8 @@ std::string CReportRichDoc::StoreText() const {
 }
 
 bool CReportRichDoc::OnSaveDocument(const std::string& path) {
+    // Its own file is its to replace, though it is in use.
+    const rt::OwnWrite own(GetPathName());
     if (!rt::write_file_atomic(path, StoreText())) {
         host::message_box("Cannot write the report " + path + ".", dv::load_string(dv::IDS_APP_TITLE),
                           host::Buttons::Ok);

@@ -103,6 +103,8 @@ std::size_t MemorySettings::size() const {
 
 ProfileFileSettings::ProfileFileSettings(std::string path) : path_(std::move(path)) {
     const std::string file = rt::resolve_path(path_);
+    // A settings file: no other writer replaces it.
+    rt::note_settings_file(file);
     std::string text;
     std::error_code ec;
     if (!rt::read_regular_file(file, kMaxBytes, text)) {
@@ -158,6 +160,7 @@ std::string ProfileFileSettings::text() const {
 bool ProfileFileSettings::change_file(const std::function<bool(MemorySettings&)>& change) {
     if (unreadable_) return false;
     ProfileFileSettings now;
+    const rt::OwnWrite own(rt::resolve_path(path_));
     const bool written = rt::update_file(rt::resolve_path(path_), kMaxBytes, [&](std::string& bytes) {
         now = ProfileFileSettings();
         now.parse(bytes);

@@ -1,6 +1,7 @@
 #include "rt/std_common.h"
 
 #include "docview/windows.h"
+#include "rt/files.h"
 
 #include "docview/user_input.h"
 #include "docview/minimize.h"
@@ -324,7 +325,11 @@ bool CDocument::DoSave(const std::string& path, bool replace) {
         if (names.empty()) return false;
         target = names.front();
     }
-    if (!OnSaveDocument(target)) return false;
+    {
+        // Its own file is its to replace, though it is in use.
+        const rt::OwnWrite own(before);
+        if (!OnSaveDocument(target)) return false;
+    }
     if (replace && target != before) {
         // Saved under a new name: the document and its windows take it.
         path_ = target;

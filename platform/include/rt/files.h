@@ -38,6 +38,9 @@ enum class Phrase {
     not_absolute,     // " is not an absolute path" after a program
     not_a_file,       // " is not a file" after a program
     cannot_execute,   // " cannot be executed" after a program
+    kept_settings,    // " is the settings file " between a target and the file it is
+    kept_in_use,      // " is the file in use " there
+    kept_end,         // ", which the program keeps" after them
 };
 const char* phrase(Phrase p);
 
@@ -152,6 +155,60 @@ int save_problem_error(SaveProblem problem);
 // the core's saves.  Empty: no such folder.
 void set_protected_folder(const std::string& folder);
 const std::string& protected_folder();
+
+// ---- Files no write replaces
+// The settings files of the user's data folder.  Every settings store of
+// the programs opens its file by its name here (settings_file_path), so
+// this list is the stores' own: a store added later adds its row.
+enum class SettingsFile {
+    config,         // "CONFIG.QOR": the core's configuration (libraries, search paths)
+    language,       // "LANGUAGE.QOR": the language letter
+    profile,        // "RUVOVAR.INI": the main program's profile
+    desktop,        // "SETTINGS.INI": the desktop's settings (its windows, the ESP-r installation)
+    user_profiles,  // "UserProfiles.qor": the marker of a per-user data folder
+};
+const char* settings_file_name(SettingsFile file);
+// Every name above, in that order.
+const std::vector<std::string>& settings_file_names();
+// The folder the settings files are in (the user's data folder), set by
+// each program when it knows it; "" until then.
+void set_settings_folder(const std::string& folder);
+const std::string& settings_folder();
+// The file `file` of settings_folder() (or of `folder` when given).
+std::string settings_file_path(SettingsFile file, const std::string& folder = std::string());
+// A store that keeps its settings in a file elsewhere names it here (the
+// profile stores do, whatever their path).
+void note_settings_file(const std::string& path);
+
+// The files in use, which no write of another file's may replace: the
+// installed step lists them (the desktop's open documents and the
+// libraries its houses use, the command line's inputs); none without one.
+void set_files_in_use_step(std::function<std::vector<std::string>()> step);
+
+// What a write over `target` would replace that is kept: a settings file
+// (by its name in the settings folder, there yet or not, or as the same
+// file under another name: a hard or symbolic link), or a file in use (the
+// same file by device and inode).  `file` is the kept file's name as its
+// owner knows it; kind none (and `file` empty) when the write may go.
+// Writes in an OwnWrite's time may replace its file.
+struct KeptFile {
+    enum Kind { none, settings, in_use } kind = none;
+    std::string file;
+};
+KeptFile kept_file(const std::string& target);
+// While one lives, this thread's writes may replace `path` (and another
+// name of the same file): the store writing its own settings file, a
+// document saved over its own file.
+class OwnWrite {
+public:
+    explicit OwnWrite(std::string path);
+    ~OwnWrite();
+    OwnWrite(const OwnWrite&) = delete;
+    OwnWrite& operator=(const OwnWrite&) = delete;
+};
+// A write refused for a kept file leaves EPERM in errno.
+// Forgets the settings folder, the noted settings files and the step (tests).
+void reset_kept_files();
 
 // True when a file can be written into `folder`: a unique temporary of a
 // few kilobytes is written there, closed and removed; false, with the

@@ -79,6 +79,9 @@ public:
     bool HasMenuOptions() const override;
     // Whether any open document has exactly this path.
     bool IsDocumentOpen(const std::string& path) override;
+    // The files no other file's save may replace: those of the open
+    // documents and the libraries in force.
+    std::vector<std::string> FilesInUse();
     // Opens a weather-directory file as a weather library document.
     dv::CDocument* OpenWeatherDirectory(const std::string& path);
     // Gives the core the weather directory of m_strWeatherFile (only a

@@ -37,6 +37,10 @@ void REPTHC(const rt::int32& unitb);
 
 // Native path of the report file of the last open ("" before any).
 std::string report_file_path();
+// The system's reason the report last closed, written whole, could not be
+// read back for its pages (a disk error; told when it happened), 0 when it
+// was read or was never made.
+int report_read_back_error();
 // The report is written to a unique temporary: this closes the report unit
 // when it is still open and renames what was written over the report file
 // (done by the report's close; callers that end a report call it instead

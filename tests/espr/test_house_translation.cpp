@@ -2414,7 +2414,7 @@ TEST_F(HouseTest, FuelCellNetworkNamesLoadFilesTheExportMade) {
     int named = 0;
     for (const auto& e : fs::directory_iterator(nets)) {
         if (e.path().extension() != ".enf") continue;
-        std::istringstream in(read_file(e.path().string()));
+        std::istringstream in(espr_test::read_file(e.path().string()));
         for (std::string line; std::getline(in, line);) {
             if (line.size() < 4 || line.compare(line.size() - 4, 4, ".fcl") != 0) continue;
             ++named;

@@ -148,6 +148,14 @@ protected:
         settings.programFolder = data_folder() + "/";
         useSettings();
     }
+    // The program run with `args` on the test's own user data folder.
+    program_test::Outcome run(const std::string& args) {
+        return program_test::run_program(
+            RUVOVAR_BINARY, "--data '" + data_folder() + "' --user-data '" + (dir / "user").string() + "' " + args, "",
+            120);
+    }
+    // The text of a report the program wrote.
+    std::string page(const std::string& file) { return twin_text(read_file(dir / "user" / "Reports" / file)); }
     // The building saved in metres as `name`.hse and in feet as
     // `name`Feet.hse.
     void write_twins(const Building& b) {
@@ -163,13 +171,6 @@ protected:
 };
 
 TEST_F(MurbTwins, ABuildingInFeetRatesAndReportsAsInMetres) {
-    using program_test::run_program;
-    const fs::path user = dir / "user";
-    auto run = [&](const std::string& args) {
-        return run_program(RUVOVAR_BINARY, "--data '" + data_folder() + "' --user-data '" + user.string() + "' " + args,
-                           "", 120);
-    };
-    auto page = [&](const std::string& file) { return twin_text(read_file(user / "Reports" / file)); };
     // Two figures of one description alike to their last digits (the
     // building in feet passes through the core's conversions and back).
     auto alike = [](double a, double b) { return std::fabs(a - b) <= 0.011 + 5e-5 * std::fabs(a); };
@@ -266,13 +267,7 @@ TEST_F(MurbTwins, ABuildingInFeetRatesAndReportsAsInMetres) {
 // calculates with the raised capacity taken over, and says so: its figures
 // are those of the building with that capacity entered.
 TEST_F(MurbTwins, ARaisedCapacityIsTakenOverAndSaid) {
-    using program_test::run_program;
-    const fs::path user = dir / "user";
-    auto run = [&](const std::string& file) {
-        return run_program(RUVOVAR_BINARY, "--data '" + data_folder() + "' --user-data '" + user.string() +
-                                               "' --calculate '" + (dir / file).string() + "'",
-                           "", 120);
-    };
+    auto calculate = [&](const std::string& file) { return run("--calculate '" + (dir / file).string() + "'"); };
     auto entered = [](float kw) {
         return [kw](CHouseDoc& d) {
             three_units(d);
@@ -282,12 +277,12 @@ TEST_F(MurbTwins, ARaisedCapacityIsTakenOverAndSaid) {
     };
     write_twins({"Small", entered(5)});
     write_twins({"Raised", entered(10)});
-    const program_test::Outcome raised = run("Raised.hse");
+    const program_test::Outcome raised = calculate("Raised.hse");
     ASSERT_EQ(raised.rc, 0) << raised.out;
     const std::string figures = raised.out.substr(raised.out.find("Results record"));
     for (const char* file : {"Small.hse", "SmallFeet.hse"}) {
         SCOPED_TRACE(file);
-        const program_test::Outcome o = run(file);
+        const program_test::Outcome o = calculate(file);
         ASSERT_EQ(o.rc, 0) << o.out;
         EXPECT_NE(o.out.find("was raised by the calculation from 5.00 kW to 10.00 kW: 10.00 kW is taken over"),
                   std::string::npos)
@@ -306,13 +301,6 @@ TEST_F(MurbTwins, ARaisedCapacityIsTakenOverAndSaid) {
 // report's year rounded to the whole unit, a fuel the building does not
 // burn is in neither, and the rating report's total is the fuels' energy.
 TEST_F(MurbTwins, BothReportsGiveTheBuildingsFuelsAlike) {
-    using program_test::run_program;
-    const fs::path user = dir / "user";
-    auto run = [&](const std::string& args) {
-        return run_program(RUVOVAR_BINARY, "--data '" + data_folder() + "' --user-data '" + user.string() + "' " + args,
-                           "", 120);
-    };
-    auto page = [&](const std::string& file) { return twin_text(read_file(user / "Reports" / file)); };
     // Each fuel's unit in the two reports, and its MJ by that unit.
     const struct {
         const char* fuel;

@@ -301,16 +301,15 @@ TEST_F(MurbTwins, ARaisedCapacityIsTakenOverAndSaid) {
 // report's year rounded to the whole unit, a fuel the building does not
 // burn is in neither, and the rating report's total is the fuels' energy.
 TEST_F(MurbTwins, BothReportsGiveTheBuildingsFuelsAlike) {
-    // Each fuel's unit in the two reports, and its MJ by that unit.
+    // Each fuel's unit in the technical report, and its MJ by that unit.
     const struct {
         const char* fuel;
         const char* techUnit;
-        const char* ratingUnit;
         double mj;
-    } kFuels[] = {{"Electricity", "kWh", "kWh", 3.6},
-                  {"Natural gas", "m3", "cu\\. m", 1 / 0.0268392},
-                  {"Oil", "L", "L", 1 / 0.0259578},
-                  {"Propane", "L", "L", 1 / 0.0390625}};
+    } kFuels[] = {{"Electricity", "kWh", 3.6},
+                  {"Natural gas", "m3", 1 / 0.0268392},
+                  {"Oil", "L", 1 / 0.0259578},
+                  {"Propane", "L", 1 / 0.0390625}};
     for (const Building& b : {Building{"TwoUnit", nullptr}, Building{"ThreeUnit", three_units}}) {
         SCOPED_TRACE(b.name);
         write_twins(b);

@@ -96,6 +96,18 @@ double figure_after(const std::string& text, const std::string& label) {
     return std::stod(s);
 }
 
+// Every figure after `label` in the report's text, in their order.
+std::vector<double> twin_figures_after(const std::string& text, const std::string& label) {
+    std::vector<double> out;
+    const std::regex r(label + "[^0-9-]*(-?[0-9][0-9,]*\\.?[0-9]*)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), r); it != std::sregex_iterator(); ++it) {
+        std::string s = (*it)[1];
+        s.erase(std::remove(s.begin(), s.end(), ','), s.end());
+        out.push_back(std::stod(s));
+    }
+    return out;
+}
+
 // The rows of a table of the text that begins at `heading`: each row a
 // label (a month, a fuel) and `columns` figures.
 std::vector<std::pair<std::string, std::vector<double>>> rows_after(const std::string& text, const std::string& heading,
@@ -136,6 +148,14 @@ protected:
         settings.programFolder = data_folder() + "/";
         useSettings();
     }
+    // The program run with `args` on the test's own user data folder.
+    program_test::Outcome run(const std::string& args) {
+        return program_test::run_program(
+            RUVOVAR_BINARY, "--data '" + data_folder() + "' --user-data '" + (dir / "user").string() + "' " + args, "",
+            120);
+    }
+    // The text of a report the program wrote.
+    std::string page(const std::string& file) { return twin_text(read_file(dir / "user" / "Reports" / file)); }
     // The building saved in metres as `name`.hse and in feet as
     // `name`Feet.hse.
     void write_twins(const Building& b) {
@@ -151,13 +171,6 @@ protected:
 };
 
 TEST_F(MurbTwins, ABuildingInFeetRatesAndReportsAsInMetres) {
-    using program_test::run_program;
-    const fs::path user = dir / "user";
-    auto run = [&](const std::string& args) {
-        return run_program(RUVOVAR_BINARY, "--data '" + data_folder() + "' --user-data '" + user.string() + "' " + args,
-                           "", 120);
-    };
-    auto page = [&](const std::string& file) { return twin_text(read_file(user / "Reports" / file)); };
     // Two figures of one description alike to their last digits (the
     // building in feet passes through the core's conversions and back).
     auto alike = [](double a, double b) { return std::fabs(a - b) <= 0.011 + 5e-5 * std::fabs(a); };
@@ -254,13 +267,7 @@ TEST_F(MurbTwins, ABuildingInFeetRatesAndReportsAsInMetres) {
 // calculates with the raised capacity taken over, and says so: its figures
 // are those of the building with that capacity entered.
 TEST_F(MurbTwins, ARaisedCapacityIsTakenOverAndSaid) {
-    using program_test::run_program;
-    const fs::path user = dir / "user";
-    auto run = [&](const std::string& file) {
-        return run_program(RUVOVAR_BINARY, "--data '" + data_folder() + "' --user-data '" + user.string() +
-                                               "' --calculate '" + (dir / file).string() + "'",
-                           "", 120);
-    };
+    auto calculate = [&](const std::string& file) { return run("--calculate '" + (dir / file).string() + "'"); };
     auto entered = [](float kw) {
         return [kw](CHouseDoc& d) {
             three_units(d);
@@ -270,12 +277,12 @@ TEST_F(MurbTwins, ARaisedCapacityIsTakenOverAndSaid) {
     };
     write_twins({"Small", entered(5)});
     write_twins({"Raised", entered(10)});
-    const program_test::Outcome raised = run("Raised.hse");
+    const program_test::Outcome raised = calculate("Raised.hse");
     ASSERT_EQ(raised.rc, 0) << raised.out;
     const std::string figures = raised.out.substr(raised.out.find("Results record"));
     for (const char* file : {"Small.hse", "SmallFeet.hse"}) {
         SCOPED_TRACE(file);
-        const program_test::Outcome o = run(file);
+        const program_test::Outcome o = calculate(file);
         ASSERT_EQ(o.rc, 0) << o.out;
         EXPECT_NE(o.out.find("was raised by the calculation from 5.00 kW to 10.00 kW: 10.00 kW is taken over"),
                   std::string::npos)
@@ -287,4 +294,73 @@ TEST_F(MurbTwins, ARaisedCapacityIsTakenOverAndSaid) {
     CHouseDoc doc;
     ASSERT_TRUE(doc.LoadHouseFile((dir / "Small.hse").string()));
     EXPECT_FLOAT_EQ(doc.GetHeatCoolData()->capacity, 5.0f);
+}
+
+// The rating report and the technical report of one building give its
+// fuels as one figure each: the rating report's quantity is the technical
+// report's year rounded to the whole unit, a fuel the building does not
+// burn is in neither, and the rating report's total is the fuels' energy.
+TEST_F(MurbTwins, BothReportsGiveTheBuildingsFuelsAlike) {
+    // Each fuel's unit in the technical report, and its MJ by that unit.
+    const struct {
+        const char* fuel;
+        const char* techUnit;
+        double mj;
+    } kFuels[] = {{"Electricity", "kWh", 3.6},
+                  {"Natural gas", "m3", 1 / 0.0268392},
+                  {"Oil", "L", 1 / 0.0259578},
+                  {"Propane", "L", 1 / 0.0390625}};
+    for (const Building& b : {Building{"TwoUnit", nullptr}, Building{"ThreeUnit", three_units}}) {
+        SCOPED_TRACE(b.name);
+        write_twins(b);
+        if (HasFatalFailure()) return;
+        const std::string file = (dir / (std::string(b.name) + ".hse")).string();
+        ASSERT_EQ(run("--report rating-murb --report-of '" + file + "'").rc, 0);
+        ASSERT_EQ(run("--report murb-technical --units metric --report-of '" + file + "'").rc, 0);
+        const std::string rating = page(std::string(b.name) + "-rating-murb.htm"),
+                          tech = page(std::string(b.name) + "-murb-technical.htm");
+        const std::size_t table = rating.find("Annual energy consumption");
+        ASSERT_NE(table, std::string::npos) << rating;
+        const std::string fuels = rating.substr(table, rating.find("Total", table) + 40 - table);
+        double gj = 0;
+        int burnt = 0;
+        for (const auto& f : kFuels) {
+            SCOPED_TRACE(f.fuel);
+            const auto row = rows_after(tech, "Estimated annual fuel consumption", {std::string(f.fuel) + "\\s+" + f.techUnit}, 5);
+            const double shown = figure_after(fuels, std::string("\\b") + f.fuel + "\\s+(?=[0-9])");
+            if (row.empty()) {
+                EXPECT_TRUE(std::isnan(shown)) << fuels;
+                continue;
+            }
+            ++burnt;
+            const double year = row[0].second[4];
+            EXPECT_EQ(shown, std::round(year)) << fuels;
+            gj += year * f.mj / 1000;
+        }
+        if (b.make) EXPECT_EQ(burnt, 3);
+        EXPECT_EQ(figure_after(fuels, "Total"), std::round(gj)) << fuels;
+        // Each unit's figures that both give, unit by unit.
+        const struct {
+            const char* rating;
+            const char* tech;
+        } kUnit[] = {{"Annual energy \\(MJ\\)", "Annual space heating energy:"},
+                     {"Added mechanical ventilation \\(L/s\\)", "Ventilation flow to add:"},
+                     {"Natural air changes \\(ACH\\)", "Natural air changes:"},
+                     {"Total air changes \\(ACH\\)", "Total air changes \\(natural and mechanical\\):"}};
+        for (const auto& k : kUnit) {
+            SCOPED_TRACE(k.tech);
+            const std::vector<double> r = twin_figures_after(rating, k.rating), t = twin_figures_after(tech, k.tech);
+            EXPECT_EQ(r, t);
+            EXPECT_FALSE(r.empty());
+        }
+        // A unit's own hot water: its two systems' energies in the rating
+        // report, their sum in the technical one.
+        const std::vector<double> primary = twin_figures_after(rating, "Primary system [^0-9]*"),
+                                  secondary = twin_figures_after(rating, "Secondary system [^0-9]*"),
+                                  water = twin_figures_after(tech, "Annual hot water energy:");
+        ASSERT_EQ(primary.size(), water.size());
+        ASSERT_EQ(secondary.size(), water.size());
+        EXPECT_EQ(water.size(), b.make ? 1u : 0u);
+        for (std::size_t i = 0; i < water.size(); ++i) EXPECT_NEAR(primary[i] + secondary[i], water[i], 1.0);
+    }
 }

@@ -371,6 +371,38 @@ TEST_F(CommandsTest, AUnitsWoodIsCountedByItsKindsOnTheCombinedPath) {
     EXPECT_NEAR(rs.m_unitAnnualCost[4][0], 300.0f, 3e-3f);
 }
 
+// A building's fuel table takes each bought fuel's year from the energy by
+// fuel: 36000 MJ of electricity are 10000 kWh, of which the heating (3000)
+// and hot water (2000) leave 5000 to the last column (the whole
+// building's run gave 4990), and the cooling (500) is added as the run
+// gave it: 10500; 100000 MJ of gas are 2683.92 m3, all of it heating and
+// hot water, so the last column is 0, not a rounding's residue; wood keeps
+// the runs' table.
+TEST_F(CommandsTest, ABuildingsFuelYearIsItsEnergyByFuel) {
+    addRooms(doc, 1, 1);
+    CResultSet building[3], own;
+    building[1].m_fuelConsumption[0][0] = 3000, building[2].m_fuelConsumption[2][0] = 2000;
+    building[0].m_fuelConsumption[1][0] = 500, building[0].m_fuelConsumption[3][0] = 4990;
+    building[1].m_fuelConsumption[0][1] = 2000, building[2].m_fuelConsumption[2][1] = 683.92f;
+    building[0].m_fuelConsumption[3][4] = 7;
+    CResultSet* runs[4] = {&building[0], &building[1], &building[2], &own};
+    CResultSet rs;
+    rs.m_house = &doc;
+    rs.m_runCount = 4;
+    rs.m_fuelEnergy[0] = 36000, rs.m_fuelEnergy[2] = 100000;  // electricity, gas
+    rs.CombineFuelConsumption(&doc, runs);
+    EXPECT_NEAR(rs.m_fuelConsumption[3][0], 5000.0f, 1e-3f);
+    EXPECT_NEAR(rs.m_fuelConsumption[4][0], 10500.0f, 1e-3f);
+    EXPECT_EQ(rs.m_fuelConsumption[3][1], 0.0f);
+    EXPECT_NEAR(rs.m_fuelConsumption[4][1], 2683.92f, 1e-3f);
+    EXPECT_EQ(rs.m_fuelConsumption[4][2], 0.0f);
+    EXPECT_EQ(rs.m_fuelConsumption[3][4], 7.0f);
+    EXPECT_EQ(rs.m_fuelConsumption[4][4], 7.0f);
+    // The rating report's quantities are the same routine's.
+    EXPECT_NEAR(CResultSet::MetricFuelQuantity(2, 1000), 25.9578f, 1e-4f);
+    EXPECT_NEAR(CResultSet::MetricFuelQuantity(3, 1000), 39.0625f, 1e-4f);
+}
+
 // A house burning two kinds of wood buys each at its own heat content: the
 // calculation's heating (device 1) burns hardwood (the core's kind 1,
 // code 6: 17738 MJ a cord, 30500 MJ a tonne) and its water heater (device

@@ -893,9 +893,28 @@ void CResultSet::CombineFuelConsumption(IBridgeDocument* doc, Runs runs) {
                 if (rooms[j]->m_ownHeating) m_fuelConsumption[0][i] += u->m_fuelConsumption[0][i];
                 if (rooms[j]->m_ownHotWater) m_fuelConsumption[2][i] += u->m_fuelConsumption[2][i];
             }
+    // The year of each bought fuel is the building's energy of that fuel
+    // (what its costs, its rating and its results record read): the
+    // columns come from different runs, and the fans outside the heating
+    // hours of the whole building's run (the last column) are not those of
+    // the runs the heating column takes. The last column holds what the
+    // heating and hot water leave of that year; cooling, which the energy
+    // by fuel does not hold, stays as the run gave it. Wood keeps the
+    // runs' table (its quantity is by its kinds).
+    for (int i = 0; i < 4; ++i) {
+        float rest = MetricFuelQuantity(i, m_fuelEnergy[kBtoA[i]]) - m_fuelConsumption[0][i] - m_fuelConsumption[2][i];
+        // What is left of a fuel the rest does not burn is rounding.
+        if (std::fabs(rest) < 0.005f) rest = 0;
+        m_fuelConsumption[3][i] = rest;
+    }
     for (int i = 0; i < 5; ++i)
         m_fuelConsumption[4][i] =
             m_fuelConsumption[0][i] + m_fuelConsumption[1][i] + m_fuelConsumption[2][i] + m_fuelConsumption[3][i];
+}
+
+float CResultSet::MetricFuelQuantity(int fuel, float mj) {
+    static const float kPerMJ[4] = {1 / 3.6f, 0.0268392f, 0.0259578f, 0.0390625f};
+    return fuel >= 0 && fuel < 4 ? mj * kPerMJ[fuel] : 0.0f;
 }
 
 void CResultSet::CombineRoomResults(IBridgeDocument* doc, Runs runs) {

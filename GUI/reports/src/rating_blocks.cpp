@@ -255,8 +255,9 @@ SetFigures FiguresOf(const CResultSet& s, IHouseDocument* doc) {
 FuelColumn MurbFuels(const CHouseReportBase& r, const SetFigures& f, const char* woodPattern) {
     FuelColumn c;
     c.woodPattern = woodPattern;
-    const float q[5] = {qor::unit_facts::kwh_of_mj(f.electricity), f.gas * 0.0268392f, f.oil * 0.0259578f,
-                        f.propane * 0.0390625f, qor::unit_facts::kwh_of_mj(f.wood) * r.WoodFactor()};
+    const float q[5] = {CResultSet::MetricFuelQuantity(0, f.electricity), CResultSet::MetricFuelQuantity(1, f.gas),
+                        CResultSet::MetricFuelQuantity(2, f.oil), CResultSet::MetricFuelQuantity(3, f.propane),
+                        qor::unit_facts::kwh_of_mj(f.wood) * r.WoodFactor()};
     const float cost[5] = {f.costElectricity, f.costGas, f.costOil, f.costPropane, f.costWood};
     for (int i = 0; i < 5; ++i) {
         c.Set(i, q[i], cost[i], q[i]);

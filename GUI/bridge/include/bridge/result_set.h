@@ -47,6 +47,10 @@ public:
     void ComputeFuelCosts(IBridgeDocument* doc = nullptr);
     void CollectBaseloadCredits(IBridgeDocument* doc);
     void ComputeFuelQuantities(IBridgeDocument* doc = nullptr);
+    // The quantity of fuel `fuel` (0 electricity kWh, 1 natural gas m3,
+    // 2 oil L, 3 propane L) that `mj` of its energy is, by the fixed metric
+    // factors: the one reading of a building's fuel energies as quantities.
+    static float MetricFuelQuantity(int fuel, float mj);
     // After a single run: the energy of each fuel (in total, by month and
     // by fuel code) and the space-heating and hot-water shares, from the
     // core's consumer slots (their fuel types and monthly energies).

@@ -301,4 +301,27 @@ TEST_F(Summary, IdenticalWindowsRefuseOneHalfAndTruncateThreePointNine) {
     EXPECT_EQ(texts()[0], "This entry is out of range (min=1.00, max=9.00). (Suggestion min=1.00, max=9.00)");
 }
 
+// In French the stand-in reads a typed decimal comma and refuses in French.
+TEST_F(Summary, FrenchGlobalChangeReadsACommaAndRefusesInFrench) {
+    CHouseDoc& d = open();
+    dv::set_language(dv::French);
+    app::set_global_change_step(nullptr);
+    auto* w = first(d, kTypeWindow)->GetDataAs<CWindowData>();
+    scripted().modal_scripts.push_back([](dv::CDialog& dlg) {
+        dlg.SetDlgItemText(app::IDC_GLOBAL_CHANGE_EDIT, "0,5");
+        dlg.OnOK();
+        EXPECT_FALSE(dlg.IsEnded());
+        EXPECT_EQ(dlg.GetDlgItemText(app::IDC_GLOBAL_CHANGE_EDIT), "1");
+        dlg.SetDlgItemText(app::IDC_GLOBAL_CHANGE_EDIT, "4,9");
+        dlg.OnOK();
+        return dv::IDOK;
+    });
+    grid(d, kTypeWindow).ChangeColumnValues(4);
+    EXPECT_EQ(w->m_count, 4);
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(texts()[0],
+              "Cette valeur est hors limites (min = 1,00 ; max = 9,00). (Suggestion min = 1,00 ; max = 9,00)");
+    dv::set_language(dv::English);
+}
+
 }  // namespace

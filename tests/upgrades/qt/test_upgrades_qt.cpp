@@ -151,13 +151,20 @@ TEST_F(DesktopUpgrades, CeilingUpgradeKindAndCostSurviveSavingAndReopening) {
     EXPECT_EQ(again.m_upgradeData.m_upgradesActive, 1);
 }
 
-TEST_F(DesktopUpgrades, AnalysisDialogShowsItsTable) {
-    CEnUpAnalysisDlg dlg;
+namespace {
+// The analysis window of a base house and all its upgrades.
+void add_two_rows(CEnUpAnalysisDlg& dlg) {
     AnalysisRow r;
     r.label = "Base house", r.energy = 128.4f, r.fuelCost = 2412.35f, r.rating = 71;
     dlg.AddRow(r);
     r.label = "All selected upgrades", r.cost = 5700, r.energy = 111.0f, r.fuelCost = 2110.45f, r.rating = 75;
     dlg.AddRow(r);
+}
+}  // namespace
+
+TEST_F(DesktopUpgrades, AnalysisDialogShowsItsTable) {
+    CEnUpAnalysisDlg dlg;
+    add_two_rows(dlg);
     ASSERT_TRUE(dlg.Create(CEnUpAnalysisDlg::IDD, nullptr));
     qthost::WindowWidget w(&dlg);
     w.show();
@@ -171,11 +178,7 @@ TEST_F(DesktopUpgrades, FrenchAnalysisDialogWritesDecimalCommas) {
     dv::set_language(dv::French);
     {
         CEnUpAnalysisDlg dlg;
-        AnalysisRow r;
-        r.label = "Maison de base", r.energy = 128.4f, r.fuelCost = 2412.35f, r.rating = 71;
-        dlg.AddRow(r);
-        r.label = "Toutes", r.cost = 5700, r.energy = 111.0f, r.fuelCost = 2110.45f, r.rating = 75;
-        dlg.AddRow(r);
+        add_two_rows(dlg);
         ASSERT_TRUE(dlg.Create(CEnUpAnalysisDlg::IDD, nullptr));
         qthost::WindowWidget w(&dlg);
         w.show();

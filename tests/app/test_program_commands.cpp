@@ -225,8 +225,14 @@ TEST_F(Commands, StationNamesAreNormalized) {
     struct Case {
         const char *in, *out;
     };
-    for (const Case c : {Case{"ST. JOHN'S", "St. John's"}, Case{"SAINT-JEAN", "Saint-jean"},
-                         Case{"100 MILE HOUSE   ", "100 Mile House"}, Case{"", ""}})
+    // A name in capitals only is recased word by word (a hyphen starts a
+    // word); a name with small letters keeps its own capitals.
+    for (const Case c : {Case{"ST. JOHN'S", "St. John's"}, Case{"SAINT-JEAN", "Saint-Jean"},
+                         Case{"TERRITOIRE DU N.-O.", "Territoire Du N.-O."},
+                         Case{"100 MILE HOUSE   ", "100 Mile House"}, Case{"", ""},
+                         Case{"Colombie-Britannique", "Colombie-Britannique"},
+                         Case{"Territoire du N.-O.  ", "Territoire du N.-O."}, Case{"Miami, FL, USA", "Miami, FL, USA"},
+                         Case{"Autres pays", "Autres pays"}})
         EXPECT_EQ(app::CPrefsPage2::NormalizeName(c.in), c.out);
 }
 

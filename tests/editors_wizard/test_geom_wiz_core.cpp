@@ -417,7 +417,7 @@ TEST_F(WizPages, LocationPageNamesSourcesAndNext) {
     ASSERT_EQ(directories.size(), 1u);
     EXPECT_EQ(p1->m_region.GetSelectedText(), "New Brunswick");
     EXPECT_EQ(p1->m_station.GetLBText(0), "St. John's");
-    EXPECT_EQ(p1->m_station.GetLBText(1), "Sainte-foy");
+    EXPECT_EQ(p1->m_station.GetLBText(1), "Sainte-Foy");  // a hyphen starts a word
     // Eight orientations, none with key 0.
     EXPECT_EQ(keys(p1->m_orientation), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
     // The year edit refuses what lies outside 1-3000.
@@ -442,7 +442,7 @@ TEST_F(WizPages, LocationPageNamesSourcesAndNext) {
     EXPECT_EQ(qor::WIZARD.IWIZARD(26), 2);
     EXPECT_EQ(w.region, 0);
     EXPECT_EQ(w.city, 1);
-    EXPECT_EQ(w.cityName, "Sainte-foy");
+    EXPECT_EQ(w.cityName, "Sainte-Foy");
     EXPECT_EQ(w.orientation, 6);
     EXPECT_EQ(w.yearBuilt, 1985);
     EXPECT_EQ(w.appMode, 2);

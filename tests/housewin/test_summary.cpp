@@ -146,6 +146,29 @@ TEST_F(Summary, TotalsSortingAndTheRowsThatOpenOrDeleteNothing) {
     EXPECT_EQ(d.m_pCurrentObject, w2);
 }
 
+// In French the grid writes its figures with a decimal comma, sorts them by
+// value still (as texts "10,00" comes before "9,50"), and a wall without a
+// lintel reads "S.O.".
+TEST_F(Summary, FrenchGridWritesCommasAndSortsThemByValue) {
+    CHouseDoc& d = open();
+    dv::set_language(dv::French);  // after the start, which sets the app's
+    CHouseObject* w1 = first(d, kTypeWall);
+    w1->SetName("B wall");
+    w1->GetDataAs<CWallData>()->m_perimeter = 10;
+    w1->GetDataAs<CWallData>()->m_lintelCode = "N/A";
+    w1->GetDataAs<CWallData>()->m_lintelName = "";
+    CHouseObject* w2 = add(d, kTypeWall, 0, "A wall");
+    w2->GetDataAs<CWallData>()->m_perimeter = 9.5f;
+    CSummaryView& g = grid(d, kTypeWall);
+    ASSERT_EQ(g.m_list.GetItemCount(), 5);
+    EXPECT_EQ(g.m_list.GetItemText(4, 4), "19,50");
+    g.SortByColumn(4);
+    EXPECT_EQ(column(g, 4), (std::vector<std::string>{"9,50", "10,00", "", "", "19,50"}));
+    EXPECT_EQ(g.m_list.GetItemText(1, 0), "B wall");
+    EXPECT_EQ(g.m_list.GetItemText(1, 2), "S.O.");
+    dv::set_language(dv::English);
+}
+
 TEST_F(Summary, DeletingAWallFlagsItsWindowsAndDoorsButNotAWindowInADoor) {
     CHouseDoc& d = open();
     CHouseObject* wall = first(d, kTypeWall);
@@ -276,6 +299,29 @@ TEST_F(Summary, IdenticalWindowsRefuseOneHalfAndTruncateThreePointNine) {
     EXPECT_EQ(w->m_count, 3);
     ASSERT_EQ(texts().size(), 1u);
     EXPECT_EQ(texts()[0], "This entry is out of range (min=1.00, max=9.00). (Suggestion min=1.00, max=9.00)");
+}
+
+// In French the stand-in reads a typed decimal comma and refuses in French.
+TEST_F(Summary, FrenchGlobalChangeReadsACommaAndRefusesInFrench) {
+    CHouseDoc& d = open();
+    dv::set_language(dv::French);
+    app::set_global_change_step(nullptr);
+    auto* w = first(d, kTypeWindow)->GetDataAs<CWindowData>();
+    scripted().modal_scripts.push_back([](dv::CDialog& dlg) {
+        dlg.SetDlgItemText(app::IDC_GLOBAL_CHANGE_EDIT, "0,5");
+        dlg.OnOK();
+        EXPECT_FALSE(dlg.IsEnded());
+        EXPECT_EQ(dlg.GetDlgItemText(app::IDC_GLOBAL_CHANGE_EDIT), "1");
+        dlg.SetDlgItemText(app::IDC_GLOBAL_CHANGE_EDIT, "4,9");
+        dlg.OnOK();
+        return dv::IDOK;
+    });
+    grid(d, kTypeWindow).ChangeColumnValues(4);
+    EXPECT_EQ(w->m_count, 4);
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(texts()[0],
+              "Cette valeur est hors limites (min = 1,00 ; max = 9,00). (Suggestion min = 1,00 ; max = 9,00)");
+    dv::set_language(dv::English);
 }
 
 }  // namespace

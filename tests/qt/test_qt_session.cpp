@@ -620,16 +620,16 @@ TEST_F(Session, FrenchFullReportRowsUseOneDecimalSign) {
 namespace {
 
 // The bundled weather directory's regions as it holds them in French and
-// English (its 8-bit names read as the letters they stand for), in the
-// lists' capitals.
-const char* const kFrenchRegions[] = {"Colombie-britannique", "Alberta", "Saskatchewan", "Manitoba",
-                                      "Ontario", "Québec", "Nouveau-brunswick", "I.P.É.",
-                                      "Nouvelle-Écosse", "Terre-neuve", "Yukon", "Territoire Du N.-o.",
-                                      "Nunavut", "Autres Pays"};
+// English (its 8-bit names read as the letters they stand for), with their
+// own capitals.
+const char* const kFrenchRegions[] = {"Colombie-Britannique", "Alberta", "Saskatchewan", "Manitoba",
+                                      "Ontario", "Québec", "Nouveau-Brunswick", "I.P.É.",
+                                      "Nouvelle-Écosse", "Terre-Neuve", "Yukon", "Territoire du N.-O.",
+                                      "Nunavut", "Autres pays"};
 const char* const kEnglishRegions[] = {"British Columbia", "Alberta", "Saskatchewan", "Manitoba",
                                        "Ontario", "Quebec", "New Brunswick", "Prince Edward Island",
                                        "Nova Scotia", "Newfoundland", "Yukon", "Northwest Territory",
-                                       "Nunavut", "Other Countries"};
+                                       "Nunavut", "Other countries"};
 
 QStringList items_of(QComboBox* box) {
     QStringList out;

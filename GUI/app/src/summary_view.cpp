@@ -14,6 +14,7 @@
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"
 #include "docview/dialog.h"
+#include "docview/format.h"
 #include "docview/resources.h"
 #include "docview/trace.h"
 #include "model/envelope_data.h"
@@ -92,25 +93,28 @@ public:
     }
     void OnOK() override {
         const std::string text = GetDlgItemText(IDC_GLOBAL_CHANGE_EDIT);
-        char* end = nullptr;
-        const float v = std::strtof(text.c_str(), &end);
-        if (text.empty() || (end && *end)) {
+        // Read with the decimal sign of the program's numeric fields (a
+        // comma in French).
+        const std::optional<double> typed = dv::whole_number_value(text);
+        const float v = typed ? static_cast<float>(*typed) : 0.0f;
+        if (!typed) {
             host::message_box(dv::load_string(dv::IDP_PARSE_REAL), dv::load_string(dv::IDS_APP_TITLE));
             return;
         }
         if (req_.min != 0 || req_.max != 0) {
             const bool high = v > req_.max, low = v < req_.min;
             if (high || low) {
-                CString m;
-                m.Format("This entry is out of range (min=%.2f, max=%.2f). (Suggestion min=%.2f, max=%.2f)",
-                         static_cast<double>(req_.min), static_cast<double>(req_.max), static_cast<double>(req_.min),
-                         static_cast<double>(req_.max));
+                const std::string lo = dv::fixed_number_text(req_.min, 2), hi = dv::fixed_number_text(req_.max, 2);
+                const std::string m =
+                    dv::language() == dv::French
+                        ? "Cette valeur est hors limites (min = " + lo + " ; max = " + hi + "). (Suggestion min = " +
+                              lo + " ; max = " + hi + ")"
+                        : "This entry is out of range (min=" + lo + ", max=" + hi + "). (Suggestion min=" + lo +
+                              ", max=" + hi + ")";
                 host::message_box(m, dv::load_string(dv::IDS_APP_TITLE));
                 const float back = high ? (req_.resetHigh != 0 ? req_.resetHigh : req_.max)
                                         : (req_.resetLow != 0 ? req_.resetLow : req_.min);
-                CString b;
-                b.Format("%g", static_cast<double>(back));
-                SetDlgItemText(IDC_GLOBAL_CHANGE_EDIT, b);
+                SetDlgItemText(IDC_GLOBAL_CHANGE_EDIT, dv::number_text("%g", static_cast<double>(back)));
                 return;
             }
         }
@@ -131,11 +135,12 @@ bool run_global_change(const GlobalChangeRequest& r, float& out) {
     return true;
 }
 
-std::string fmt2(double v) {
-    CString s;
-    s.Format("%0.2f", v);
-    return s;
-}
+// A figure of the grid, with the decimal sign of the program's numeric
+// fields (a comma in French).
+std::string fmt2(double v) { return dv::fixed_number_text(v, 2); }
+
+// What a cell without a figure reads, in the run's language.
+std::string not_applicable() { return dv::language() == dv::French ? "S.O." : "N.A."; }
 
 // A column of a section.
 struct Column {
@@ -220,11 +225,11 @@ bool find_code_name(const std::vector<std::string>& list, const std::string& cod
 }
 
 // A cell that reads wholly as a number (the totals and component rows).
+// A cell's figure, written with the grid's decimal sign (a comma in French).
 bool as_number(const std::string& s, double& v) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    v = std::strtod(s.c_str(), &end);
-    return end && *end == '\0';
+    const std::optional<double> n = dv::whole_number_value(s);
+    if (n) v = *n;
+    return n.has_value();
 }
 
 // The texts of the sort column during a sort, by row data.
@@ -409,7 +414,10 @@ void CSummaryView::FillRow(int row, CHouseObject& ob, const std::vector<std::str
         case 2:
             if (auto* w = ob.GetDataAs<CWallData>()) {
                 set(1, codeName(w->m_code, w->m_codeName));
-                set(2, w->m_lintelName.empty() ? std::string(w->m_lintelCode) : std::string(w->m_lintelName));
+                // A wall without a lintel stores "N/A" as its code.
+                set(2, !w->m_lintelName.empty()                                   ? std::string(w->m_lintelName)
+                       : dv::language() == dv::French && w->m_lintelCode == "N/A" ? "S.O."
+                                                                                  : std::string(w->m_lintelCode));
                 set(3, fmt2(w->m_height));
                 set(4, fmt2(w->m_perimeter));
                 set(5, fmt2(w->m_area));
@@ -456,7 +464,7 @@ void CSummaryView::FillRow(int row, CHouseObject& ob, const std::vector<std::str
         case 6:
             if (auto* f = ob.GetDataAs<CFoundationData>()) {
                 const int kind = f->foundationKind;
-                const std::string na = "N.A.";
+                const std::string na = not_applicable();
                 FoundationWallAreas w;
                 f->GetNetWallAreas(w);
                 set(1, std::string(f->GetKindName()));

@@ -54,11 +54,13 @@ int CoreColourItem(int code, float typed, bool roof) {
 std::string DirectoryListName(std::string_view name) {
     std::string s(name);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
+    // A name with a small letter carries its own capitals ("Colombie-
+    // Britannique", "Territoire du N.-O.", "Miami, FL, USA"): kept.
+    if (std::any_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; })) return s;
     bool start = true;
     for (char& c : s) {
         if (c >= 'A' && c <= 'Z' && !start) c = static_cast<char>(c - 'A' + 'a');
-        if (c >= 'a' && c <= 'z' && start) c = static_cast<char>(c - 'a' + 'A');
-        start = c == ' ' || c == '.';
+        start = c == ' ' || c == '.' || c == '-';
     }
     return s;
 }

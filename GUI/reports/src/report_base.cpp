@@ -601,7 +601,7 @@ const Province kProvinces[] = {
     {5506, {"MANITOBA", "MB"}, 5507, "Manitoba", "Manitoba"},
     {0, {"NEW BRUNSWICK", "NOUVEAU-BRUNSWICK", "NB"}, 5509, "New Brunswick", "Nouveau-Brunswick"},
     {0, {"NEWFOUNDLAND", "TERRE-NEUVE", "NFLD", "NL"}, 5511, "Newfoundland", "Terre-Neuve"},
-    {0, {"NORTHWEST TERRITORY", "TERRITOIRE DU N.-O.", "NT"}, 5513, "Northwest Territory", "Territoire Du N.-o."},
+    {0, {"NORTHWEST TERRITORY", "TERRITOIRE DU N.-O.", "NT"}, 5513, "Northwest Territory", "Territoires du Nord-Ouest"},
     {0, {"NOVA SCOTIA", "NOUVELLE-\xC3\x89" "COSSE", "NS"}, 5515, "Nova Scotia", "Nouvelle-\xC3\x89" "cosse"},
     {5516, {"NUNAVUT", "NU"}, 5517, "Nunavut", "Nunavut"},
     {0, {"PRINCE EDWARD ISLAND", "I.P.\xC3\x89.", "PEI", "PE"}, 5519, "Prince Edward Island", "I.P.\xC3\x89."},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "docview/format.h"
 #include "docview/resources.h"
 #include "upgrades/print_device.h"
 
@@ -12,10 +13,12 @@ namespace upgrades {
 
 namespace {
 
-std::string fmt(const char* f, double v) {
+std::string fmt(const char* f, double v, char decimal = '.') {
     char b[64];
     std::snprintf(b, sizeof b, f, v);
-    return b;
+    std::string s = b;
+    std::replace(s.begin(), s.end(), '.', decimal);
+    return s;
 }
 
 constexpr int kStarts[CEnUpAnalysisDlg::kColumns] = {0, 20, 34, 49, 64, 79, 90, 105};
@@ -58,25 +61,25 @@ AnalysisRow RowFromAnalysisResult(const EnergyAnalysisResult& r) {
     return a;
 }
 
-std::vector<std::string> AnalysisCells(const AnalysisRow& r, const AnalysisRow& b) {
+std::vector<std::string> AnalysisCells(const AnalysisRow& r, const AnalysisRow& b, char decimal) {
     std::vector<std::string> c(CEnUpAnalysisDlg::kColumns);
     bool found = false;
     std::string none = dv::load_string(7509, &found);
     if (!found) none = "N/A";
     c[0] = r.label;
-    c[1] = fmt("%.1f", r.energy);
-    c[2] = fmt("%.2f", r.fuelCost);
+    c[1] = fmt("%.1f", r.energy, decimal);
+    c[2] = fmt("%.2f", r.fuelCost, decimal);
     const float de = b.energy - r.energy;
     if (de > 0.01f || de < -0.01f) {
-        c[3] = fmt("%.1f", de);
-        c[4] = fmt("%.1f", r.rating - b.rating);
+        c[3] = fmt("%.1f", de, decimal);
+        c[4] = fmt("%.1f", r.rating - b.rating, decimal);
         const float s = b.fuelCost - r.fuelCost;
-        c[5] = fmt("%.2f", s);
-        c[6] = fmt("%.2f", r.cost);
-        c[7] = s == 0.0f ? none : fmt("%.1f", r.cost / s);
+        c[5] = fmt("%.2f", s, decimal);
+        c[6] = fmt("%.2f", r.cost, decimal);
+        c[7] = s == 0.0f ? none : fmt("%.1f", r.cost / s, decimal);
     } else {
-        c[3] = c[4] = c[5] = fmt("%.1f", 0.0);
-        c[6] = fmt("%.2f", r.cost);
+        c[3] = c[4] = c[5] = fmt("%.1f", 0.0, decimal);
+        c[6] = fmt("%.2f", r.cost, decimal);
         c[7] = none;
     }
     return c;
@@ -153,7 +156,7 @@ bool CEnUpAnalysisDlg::OnInitDialog() {
     if (m_results.empty()) return true;
     const AnalysisRow& base = m_results.front();
     for (std::size_t r = 0; r < m_results.size(); ++r) {
-        const std::vector<std::string> cells = AnalysisCells(m_results[r], base);
+        const std::vector<std::string> cells = AnalysisCells(m_results[r], base, dv::decimal_sign());
         const int item = m_list.InsertItem(static_cast<int>(r), cells[0]);
         for (int c = 1; c < kColumns; ++c) m_list.SetItemText(item, c, cells[static_cast<std::size_t>(c)]);
     }

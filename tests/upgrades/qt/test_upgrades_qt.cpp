@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
@@ -150,18 +151,52 @@ TEST_F(DesktopUpgrades, CeilingUpgradeKindAndCostSurviveSavingAndReopening) {
     EXPECT_EQ(again.m_upgradeData.m_upgradesActive, 1);
 }
 
-TEST_F(DesktopUpgrades, AnalysisDialogShowsItsTable) {
-    CEnUpAnalysisDlg dlg;
+namespace {
+// The analysis window of a base house and all its upgrades.
+void add_two_rows(CEnUpAnalysisDlg& dlg) {
     AnalysisRow r;
     r.label = "Base house", r.energy = 128.4f, r.fuelCost = 2412.35f, r.rating = 71;
     dlg.AddRow(r);
     r.label = "All selected upgrades", r.cost = 5700, r.energy = 111.0f, r.fuelCost = 2110.45f, r.rating = 75;
     dlg.AddRow(r);
+}
+}  // namespace
+
+TEST_F(DesktopUpgrades, AnalysisDialogShowsItsTable) {
+    CEnUpAnalysisDlg dlg;
+    add_two_rows(dlg);
     ASSERT_TRUE(dlg.Create(CEnUpAnalysisDlg::IDD, nullptr));
     qthost::WindowWidget w(&dlg);
     w.show();
     qthost::refresh_all();
     EXPECT_TRUE(shoot(w, "analysis.en"));
+}
+
+// In French the window writes its figures with a decimal comma, as the
+// results window does; "S/O" stays the text of a row without payback.
+TEST_F(DesktopUpgrades, FrenchAnalysisDialogWritesDecimalCommas) {
+    dv::set_language(dv::French);
+    {
+        CEnUpAnalysisDlg dlg;
+        add_two_rows(dlg);
+        ASSERT_TRUE(dlg.Create(CEnUpAnalysisDlg::IDD, nullptr));
+        qthost::WindowWidget w(&dlg);
+        w.show();
+        qthost::refresh_all();
+        const QList<QTreeWidget*> trees = w.findChildren<QTreeWidget*>();
+        ASSERT_EQ(trees.size(), 1);
+        QTreeWidget* t = trees.front();
+        ASSERT_EQ(t->topLevelItemCount(), 2);
+        const QStringList base = {"128,4", "2412,35", "0,0", "0,0", "0,0", "0,00", "S/O"};
+        // 128.4 - 111.0 = 17.4 GJ, 75 - 71 = 4.0, 2412.35 - 2110.45 = 301.90 $,
+        // 5700 / 301.9 = 18.9 years.
+        const QStringList all = {"111,0", "2110,45", "17,4", "4,0", "301,90", "5700,00", "18,9"};
+        for (int c = 1; c < 8; ++c) {
+            EXPECT_EQ(t->topLevelItem(0)->text(c), base[c - 1]) << c;
+            EXPECT_EQ(t->topLevelItem(1)->text(c), all[c - 1]) << c;
+        }
+    }
+    dv::set_language(dv::English);
 }
 
 TEST_F(DesktopUpgrades, TextReportShowsItsLinesInTheFixedPitchReportFont) {

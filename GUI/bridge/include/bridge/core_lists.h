@@ -44,7 +44,9 @@ constexpr int kCoreWaterTableList = 681;
 // the house pages read.
 std::vector<CoreListItem> DirectoryRegions(bool french);
 std::vector<CoreListItem> DirectoryStations(int region, bool french);
-// A directory name as a list shows it: trailing blanks cut, each word
-// (after a blank or a point) capitalised, the rest of its letters in lower
-// case; letters beyond ASCII (the directory's names are UTF-8) as they are.
+// A directory name as a list shows it: trailing blanks cut; a name in
+// capitals only (older directories) with each word (after a blank, a point
+// or a hyphen) capitalised and the rest of its letters in lower case, a
+// name with small letters as stored; letters beyond ASCII (the directory's
+// names are UTF-8) as they are.
 std::string DirectoryListName(std::string_view name);

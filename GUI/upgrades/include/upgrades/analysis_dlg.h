@@ -30,8 +30,10 @@ struct AnalysisRow {
 // run's mark in slot 5).
 AnalysisRow RowFromAnalysisResult(const EnergyAnalysisResult& r);
 
-// The texts of the eight columns of row r against the base row b.
-std::vector<std::string> AnalysisCells(const AnalysisRow& r, const AnalysisRow& b);
+// The texts of the eight columns of row r against the base row b, the
+// figures written with `decimal` (the window's in French is a comma; the
+// command line's listing keeps the point).
+std::vector<std::string> AnalysisCells(const AnalysisRow& r, const AnalysisRow& b, char decimal = '.');
 
 // The print layout: the two header lines and one line per row, with the
 // columns whose width is 10 pixels or less left out.

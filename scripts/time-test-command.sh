@@ -7,8 +7,9 @@
 # to a file in that folder and, at the end, the whole time and its parts:
 # the build, the tests, the README's examples, the fuzz targets' seeds and
 # the rest of the GCC check (what was left of it when the rest had ended),
-# with the time the GCC check took beside them.  The clone is removed
-# afterwards unless KEEP=1.  Exits with the test command's status.
+# with the time the GCC check took beside them.  The folder is removed
+# afterwards when the run passed, unless KEEP=1; a failed run's is kept, its
+# log named.  Exits with the test command's status.
 #
 #   bash scripts/time-test-command.sh [CORES]
 set -euo pipefail
@@ -28,7 +29,6 @@ fi
 pick=$(IFS=,; echo "${cpus[*]:0:$cores}")
 work=$(mktemp -d "${TMPDIR:-/tmp}/ruvovar-time.XXXXXX")
 chmod 700 "$work"
-[ "${KEEP:-0}" = 1 ] || trap 'rm -rf "$work"' EXIT
 git clone -q "$PWD" "$work/clone"
 log="$work/test-command.log"
 echo "time-test-command: $(git -C "$work/clone" rev-parse --short HEAD) on processors $pick, log in $log"
@@ -76,4 +76,9 @@ for label, a, b in ends:
 if gcc:
     print("  (the GCC check took %s beside the rest)" % minutes(gcc[0]))
 PY
+if [ "$status" -eq 0 ] && [ "${KEEP:-0}" != 1 ]; then
+  rm -rf "$work"
+else
+  echo "time-test-command: the clone and its log are kept in $work"
+fi
 exit "$status"

@@ -160,12 +160,16 @@ void add_two_rows(CEnUpAnalysisDlg& dlg) {
     r.label = "All selected upgrades", r.cost = 5700, r.energy = 111.0f, r.fuelCost = 2110.45f, r.rating = 75;
     dlg.AddRow(r);
 }
+// That window made with its two rows.
+bool make_two_rows(CEnUpAnalysisDlg& dlg) {
+    add_two_rows(dlg);
+    return dlg.Create(CEnUpAnalysisDlg::IDD, nullptr);
+}
 }  // namespace
 
 TEST_F(DesktopUpgrades, AnalysisDialogShowsItsTable) {
     CEnUpAnalysisDlg dlg;
-    add_two_rows(dlg);
-    ASSERT_TRUE(dlg.Create(CEnUpAnalysisDlg::IDD, nullptr));
+    ASSERT_TRUE(make_two_rows(dlg));
     qthost::WindowWidget w(&dlg);
     w.show();
     qthost::refresh_all();
@@ -178,8 +182,7 @@ TEST_F(DesktopUpgrades, FrenchAnalysisDialogWritesDecimalCommas) {
     dv::set_language(dv::French);
     {
         CEnUpAnalysisDlg dlg;
-        add_two_rows(dlg);
-        ASSERT_TRUE(dlg.Create(CEnUpAnalysisDlg::IDD, nullptr));
+        ASSERT_TRUE(make_two_rows(dlg));
         qthost::WindowWidget w(&dlg);
         w.show();
         qthost::refresh_all();
